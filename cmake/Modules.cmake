@@ -1,0 +1,41 @@
+# One static library per source folder; the folder's .cpp files are picked up
+# automatically so that adding a class never needs a CMake edit.
+set(PM_WARNINGS -Wall -Wextra -Wpedantic -Werror)
+
+function(pm_module name)
+  cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+  set(srcs)
+  foreach(dir ${ARG_DIRS})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
+    list(APPEND srcs ${found})
+  endforeach()
+  if(srcs)
+    add_library(${name} STATIC ${srcs})
+    target_compile_options(${name} PRIVATE ${PM_WARNINGS})
+    target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    target_precompile_headers(${name} PRIVATE "${CMAKE_SOURCE_DIR}/src/platform/core/Pch.h")
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE "${CMAKE_SOURCE_DIR}/src")
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+  endif()
+endfunction()
+
+# Test executable for one tests/ folder, registered test by test with ctest.
+function(pm_tests name dir)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${name} ${srcs})
+  target_compile_options(${name} PRIVATE ${PM_WARNINGS})
+  target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests" SYSTEM "${HTTPLIB_INCLUDE_DIR}")
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} pm_testsupport GTest::gtest GTest::gmock)
+  target_compile_definitions(${name} PRIVATE PM_TEST_DIR="${CMAKE_SOURCE_DIR}/tests"
+                                               PM_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  target_precompile_headers(${name} PRIVATE "${CMAKE_SOURCE_DIR}/src/platform/core/Pch.h")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+endfunction()

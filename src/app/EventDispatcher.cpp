@@ -1,0 +1,6 @@
+#include "app/EventDispatcher.h"
+
+EventController& EventDispatcher::Controller() {
+    static EventController* const m_eventController = new EventController();
+    return *m_eventController;
+}

@@ -1,0 +1,2 @@
+// Temporary entry point until the program layer lands.
+int main() { return 0; }

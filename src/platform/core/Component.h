@@ -1,0 +1,81 @@
+#pragma once
+// A behaviour attached to a GameObject. The engine calls the lifecycle hooks in
+// the frame order written down in Engine.cpp and docs/ARCHITECTURE.md.
+#include <any>
+#include <string_view>
+
+#include "platform/core/Object.h"
+#include "platform/routine/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Reflector;
+
+// Declares the serialized type name of a component class.
+#define PM_COMPONENT(ClassName)                                         \
+public:                                                                 \
+    static constexpr std::string_view kTypeName = #ClassName;           \
+    std::string_view TypeName() const override { return kTypeName; }   \
+                                                                        \
+private:
+
+class Component : public Object {
+public:
+    ~Component() override;
+
+    virtual std::string_view TypeName() const = 0;
+    // Serializable fields; one function serves prefab loading, dumping and scripting.
+    virtual void Reflect(Reflector&) {}
+    // By-name messages (SendMessage). Return true when the name was handled.
+    virtual bool OnMessage(std::string_view /*name*/, const std::any& /*arg*/) { return false; }
+
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool e);
+    bool isActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+
+    // Routines run on game time and end with this component or its object's deactivation.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle& handle);
+    void StopAllRoutines();
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    // Behaviours take part in the per-frame hooks; the Transform does not.
+    virtual bool IsBehaviour() const { return true; }
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableNotified_ = false;  // OnEnable was delivered and OnDisable is still due
+    bool destroyed_ = false;
+};
+
+}  // namespace engine
+
+// GetComponent's body needs the complete GameObject type.
+#include "platform/core/GameObject.h"
+
+template <class T>
+T* engine::Component::GetComponent() const {
+    return gameObject_->GetComponent<T>();
+}

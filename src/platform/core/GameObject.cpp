@@ -1,0 +1,128 @@
+#include "platform/core/GameObject.h"
+
+#include "platform/core/Scene.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string name, Scene* scene) : scene_(scene) {
+    setName(std::move(name));
+    auto t = std::make_unique<Transform>();
+    transform_ = t.get();
+    t->gameObject_ = this;
+    components_.push_back(std::move(t));
+}
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+    Scene* s = parent ? parent->gameObject()->scene() : Scene::Current();
+    return s ? s->CreateObject(std::move(name), parent) : nullptr;
+}
+
+bool GameObject::activeInHierarchy() const {
+    for (const Transform* t = transform_; t; t = t->parent())
+        if (!t->gameObject()->activeSelf_) return false;
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    const bool was = activeInHierarchy();
+    activeSelf_ = active;
+    if (scene_) scene_->OnActivationChanged(this, was);
+}
+
+Component* GameObject::AddComponent(std::unique_ptr<Component> c) {
+    Component* raw = c.get();
+    raw->gameObject_ = this;
+    components_.push_back(std::move(c));
+    if (scene_) scene_->OnComponentAttached(raw);
+    return raw;
+}
+
+Component* GameObject::GetComponentByTypeName(std::string_view typeName) const {
+    for (const auto& c : components_)
+        if (c->TypeName() == typeName && !c->destroyRequested()) return c.get();
+    return nullptr;
+}
+
+void GameObject::SendMessage(std::string_view name, const std::any& arg) const {
+    // Index loop: a receiver may add components.
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (!c->destroyed_) c->OnMessage(name, arg);
+    }
+}
+
+void GameObject::BroadcastMessage(std::string_view name, const std::any& arg) const {
+    ForEachInHierarchy([&](GameObject* go) { go->SendMessage(name, arg); }, false);
+}
+
+void GameObject::DontDestroyOnLoad() {
+    if (transform_->parent()) transform_->SetParent(nullptr);
+    keepAcrossLoads_ = true;
+}
+
+void GameObject::ForEachInHierarchy(const std::function<void(GameObject*)>& fn, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy()) return;
+    fn(const_cast<GameObject*>(this));
+    for (size_t i = 0; i < transform_->children().size(); ++i) {
+        GameObject* child = transform_->children()[i]->gameObject();
+        if (includeInactive || child->activeSelf_) child->ForEachInHierarchy(fn, includeInactive);
+    }
+}
+
+const GameObject* GameObject::ParentObject(const GameObject* go) {
+    Transform* p = go->transform_->parent();
+    return p ? p->gameObject() : nullptr;
+}
+
+namespace {
+void Roots(std::vector<GameObject*>& out) {
+    if (Scene* s = Scene::Current()) s->GetRootObjects(out);
+}
+}  // namespace
+
+GameObject* GameObject::Find(std::string_view path) {
+    // "A/B/C" walks from a root named A; a bare name searches active objects everywhere.
+    std::vector<GameObject*> roots;
+    Roots(roots);
+    if (path.find('/') != std::string_view::npos) {
+        const size_t slash = path.find('/');
+        const std::string_view first = path.substr(0, slash);
+        for (GameObject* r : roots)
+            if (r->name() == first && r->activeInHierarchy())
+                if (Transform* t = r->transform()->Find(path.substr(slash + 1)))
+                    if (t->gameObject()->activeInHierarchy()) return t->gameObject();
+        return nullptr;
+    }
+    GameObject* found = nullptr;
+    for (GameObject* r : roots) {
+        r->ForEachInHierarchy(
+            [&](GameObject* go) {
+                if (!found && go->name() == path) found = go;
+            },
+            false);
+        if (found) break;
+    }
+    return found;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+    std::vector<GameObject*> all;
+    FindGameObjectsWithTag(tag, all);
+    return all.empty() ? nullptr : all.front();
+}
+
+void GameObject::FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out) {
+    std::vector<GameObject*> roots;
+    Roots(roots);
+    for (GameObject* r : roots)
+        r->ForEachInHierarchy(
+            [&](GameObject* go) {
+                if (go->tag_ == tag) out.push_back(go);
+            },
+            false);
+}
+
+}  // namespace engine

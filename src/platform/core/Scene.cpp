@@ -1,0 +1,264 @@
+#include "platform/core/Scene.h"
+
+#include <spdlog/spdlog.h>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+
+namespace engine {
+
+namespace {
+Scene* g_current = nullptr;
+
+// Pre-order walk over a subtree, inactive nodes included.
+template <class Fn>
+void Walk(GameObject* go, Fn&& fn) {
+    fn(go);
+    for (size_t i = 0; i < go->transform()->children().size(); ++i)
+        Walk(go->transform()->children()[i]->gameObject(), fn);
+}
+}  // namespace
+
+Scene::Scene() {
+    if (!g_current) g_current = this;
+}
+
+Scene::~Scene() {
+    tearingDown_ = true;
+    DestroyAll();
+    routines_.Clear();
+    if (g_current == this) g_current = nullptr;
+}
+
+Scene* Scene::Current() { return g_current; }
+void Scene::SetCurrent(Scene* s) { g_current = s; }
+
+GameObject* Scene::CreateObject(std::string name, Transform* parent) {
+    auto go = std::make_unique<GameObject>(std::move(name), this);
+    GameObject* raw = go.get();
+    raw->sceneIndex_ = objects_.size();
+    objects_.push_back(std::move(go));
+    if (parent) {
+        raw->transform()->parent_ = parent;
+        parent->children_.push_back(raw->transform());
+    }
+    return raw;
+}
+
+void Scene::GetRootObjects(std::vector<GameObject*>& out) const {
+    for (const auto& go : objects_)
+        if (!go->transform()->parent() && !go->destroyRequested()) out.push_back(go.get());
+}
+
+void Scene::EndBuild(GameObject* root) {
+    if (--buildDepth_ > 0 || !root) return;
+    Walk(root, [&](GameObject* go) {
+        if (!go->activeInHierarchy()) return;
+        for (size_t i = 0; i < go->components().size(); ++i) {
+            Component* c = go->components()[i].get();
+            if (!c->IsBehaviour() || c->destroyed_) continue;
+            Wake(c);
+            if (c->enabled_) Enable(c);
+        }
+    });
+}
+
+void Scene::OnComponentAttached(Component* c) {
+    if (!c->IsBehaviour()) return;
+    behaviours_.push_back(c);
+    if (building() || !c->gameObject()->activeInHierarchy()) return;
+    Wake(c);
+    if (c->enabled_) Enable(c);
+}
+
+void Scene::Wake(Component* c) {
+    if (c->awoken_) return;
+    c->awoken_ = true;
+    pendingStart_.push_back(c);
+    c->Awake();
+}
+
+void Scene::Enable(Component* c) {
+    if (c->enableNotified_ || c->destroyed_) return;
+    c->enableNotified_ = true;
+    c->OnEnable();
+}
+
+void Scene::Disable(Component* c) {
+    if (!c->enableNotified_) return;
+    c->enableNotified_ = false;
+    c->OnDisable();
+}
+
+void Scene::OnActivationChanged(GameObject* root, bool wasActiveInHierarchy) {
+    const bool now = root->activeInHierarchy();
+    if (now == wasActiveInHierarchy || building()) return;
+    Walk(root, [&](GameObject* go) {
+        if (go != root && !go->activeSelf()) return;  // its subtree keeps its state
+        if (now && !go->activeInHierarchy()) return;
+        for (size_t i = 0; i < go->components().size(); ++i) {
+            Component* c = go->components()[i].get();
+            if (!c->IsBehaviour() || c->destroyed_) continue;
+            if (now) {
+                Wake(c);
+                if (c->enabled_) Enable(c);
+            } else {
+                Disable(c);
+                // Deactivating an object ends the routines its components host.
+                routines_.StopAllOf(c->slot().get());
+            }
+        }
+    });
+}
+
+void Scene::OnEnabledChanged(Component* c) {
+    if (!c->IsBehaviour() || building() || !c->gameObject()->activeInHierarchy()) return;
+    if (c->enabled_) {
+        Wake(c);
+        Enable(c);
+    } else {
+        Disable(c);
+    }
+}
+
+void Scene::RequestDestroy(Object* obj, float delay) {
+    destroyQueue_.push_back({obj->slot(), Time::timeAsDouble() + (delay > 0 ? delay : 0)});
+}
+
+void Scene::ProcessDestroyQueue(double now) {
+    // Index loop: OnDestroy handlers may queue more destroys.
+    for (size_t i = 0; i < destroyQueue_.size(); ++i) {
+        if (destroyQueue_[i].at > now) continue;
+        Object* target = destroyQueue_[i].slot->target;
+        destroyQueue_[i].slot.reset();
+        if (target) DestroyNow(target);
+    }
+    std::erase_if(destroyQueue_, [](const PendingDestroy& p) { return !p.slot || !p.slot->target; });
+    CompactBehaviours();
+}
+
+void Scene::DestroyNow(Object* obj) {
+    if (auto* go = dynamic_cast<GameObject*>(obj))
+        DestroyObject(go);
+    else if (auto* c = dynamic_cast<Component*>(obj)) {
+        if (dynamic_cast<Transform*>(c)) {
+            spdlog::warn("a Transform cannot be destroyed on its own; destroying its object");
+            DestroyObject(c->gameObject());
+        } else {
+            DestroyComponent(c);
+        }
+    }
+}
+
+void Scene::DestroyComponent(Component* c) {
+    if (c->destroyed_) return;
+    Disable(c);
+    c->destroyed_ = true;
+    if (c->awoken_) c->OnDestroy();
+    c->Invalidate();
+    auto it = std::find(behaviours_.begin(), behaviours_.end(), c);
+    if (it != behaviours_.end()) {
+        *it = nullptr;
+        ++behaviourHoles_;
+    }
+    std::erase(pendingStart_, c);
+    auto& list = c->gameObject()->components_;
+    std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+}
+
+void Scene::DestroyObject(GameObject* root) {
+    if (!root->slot()->target) return;
+    std::vector<GameObject*> subtree;
+    Walk(root, [&](GameObject* go) { subtree.push_back(go); });
+    for (GameObject* go : subtree)
+        for (auto& c : go->components_) Disable(c.get());
+    for (GameObject* go : subtree)
+        for (auto& c : go->components_) {
+            if (c->destroyed_) continue;
+            c->destroyed_ = true;
+            if (c->awoken_ && c->IsBehaviour()) c->OnDestroy();
+        }
+    root->transform()->DetachFromParent();
+    for (GameObject* go : subtree) Release(go);
+}
+
+void Scene::Release(GameObject* go) {
+    for (auto& c : go->components_) {
+        c->Invalidate();
+        auto it = std::find(behaviours_.begin(), behaviours_.end(), c.get());
+        if (it != behaviours_.end()) {
+            *it = nullptr;
+            ++behaviourHoles_;
+        }
+        std::erase(pendingStart_, c.get());
+    }
+    go->Invalidate();
+    // Swap-remove keeps removal O(1); object order carries no meaning.
+    const size_t idx = go->sceneIndex_;
+    std::unique_ptr<GameObject> owned = std::move(objects_[idx]);
+    if (idx + 1 != objects_.size()) {
+        objects_[idx] = std::move(objects_.back());
+        objects_[idx]->sceneIndex_ = idx;
+    }
+    objects_.pop_back();
+    owned->transform()->children_.clear();
+    owned->transform()->parent_ = nullptr;
+}
+
+void Scene::DestroyAllExceptKept() {
+    std::vector<GameObject*> roots;
+    GetRootObjects(roots);
+    for (GameObject* r : roots)
+        if (!r->keptAcrossLoads()) DestroyObject(r);
+    CompactBehaviours();
+}
+
+void Scene::DestroyAll() {
+    std::vector<GameObject*> roots;
+    for (const auto& go : objects_)
+        if (!go->transform()->parent()) roots.push_back(go.get());
+    for (GameObject* r : roots) DestroyObject(r);
+    destroyQueue_.clear();
+    CompactBehaviours();
+}
+
+void Scene::RunStarts() {
+    // Start runs once, before the first update of a component that is active and enabled.
+    for (size_t i = 0; i < pendingStart_.size();) {
+        Component* c = pendingStart_[i];
+        if (c->isActiveAndEnabled() && !c->started_) {
+            c->started_ = true;
+            pendingStart_.erase(pendingStart_.begin() + static_cast<std::ptrdiff_t>(i));
+            c->Start();
+        } else {
+            ++i;
+        }
+    }
+}
+
+template <class Fn>
+void Scene::ForEachBehaviour(Fn&& fn) {
+    const size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = behaviours_[i];
+        if (c && c->started_ && c->isActiveAndEnabled()) fn(c);
+    }
+}
+
+void Scene::RunFixedUpdate() {
+    ForEachBehaviour([](Component* c) { c->FixedUpdate(); });
+}
+void Scene::RunUpdate() {
+    ForEachBehaviour([](Component* c) { c->Update(); });
+}
+void Scene::RunLateUpdate() {
+    ForEachBehaviour([](Component* c) { c->LateUpdate(); });
+}
+
+void Scene::CompactBehaviours() {
+    if (behaviourHoles_ < 64 && behaviourHoles_ * 4 < behaviours_.size() + 1) return;
+    std::erase(behaviours_, nullptr);
+    behaviourHoles_ = 0;
+}
+
+}  // namespace engine

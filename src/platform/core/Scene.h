@@ -1,0 +1,86 @@
+#pragma once
+// Owns every GameObject and delivers the component lifecycle.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/routine/RoutineRunner.h"
+
+namespace engine {
+
+class Object;
+class GameObject;
+class Component;
+class Transform;
+struct ObjectSlot;
+
+class Scene {
+public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // The scene of the running engine (or the one a test made current).
+    static Scene* Current();
+    static void SetCurrent(Scene* s);
+
+    GameObject* CreateObject(std::string name, Transform* parent);
+    void GetRootObjects(std::vector<GameObject*>& out) const;
+    size_t objectCount() const { return objects_.size(); }
+    const std::string& name() const { return name_; }
+    void setName(std::string n) { name_ = std::move(n); }
+
+    // While a build is open, new components are not woken up; EndBuild wakes the tree.
+    void BeginBuild() { ++buildDepth_; }
+    void EndBuild(GameObject* root);
+    bool building() const { return buildDepth_ > 0; }
+
+    void RequestDestroy(Object* obj, float delay);
+    void DestroyNow(Object* obj);
+    // Destroys every root not kept across loads.
+    void DestroyAllExceptKept();
+    void DestroyAll();
+
+    // Lifecycle delivery, in the order the engine calls them.
+    void RunStarts();
+    void RunFixedUpdate();
+    void RunUpdate();
+    void RunLateUpdate();
+    void ProcessDestroyQueue(double now);
+
+    RoutineRunner& routines() { return routines_; }
+
+    // Called by GameObject and Component when state changes.
+    void OnComponentAttached(Component* c);
+    void OnActivationChanged(GameObject* go, bool wasActiveInHierarchy);
+    void OnEnabledChanged(Component* c);
+
+private:
+    void Wake(Component* c);
+    void Enable(Component* c);
+    void Disable(Component* c);
+    void DestroyObject(GameObject* go);
+    void DestroyComponent(Component* c);
+    void Release(GameObject* go);
+    void CompactBehaviours();
+    template <class Fn>
+    void ForEachBehaviour(Fn&& fn);
+
+    std::string name_ = "Main";
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> behaviours_;  // in creation order; holes are null
+    size_t behaviourHoles_ = 0;
+    std::vector<Component*> pendingStart_;
+    struct PendingDestroy {
+        std::shared_ptr<ObjectSlot> slot;
+        double at;
+    };
+    std::vector<PendingDestroy> destroyQueue_;
+    RoutineRunner routines_;
+    int buildDepth_ = 0;
+    bool tearingDown_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,114 @@
+#include "platform/core/Settings.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <spdlog/spdlog.h>
+
+#include "platform/core/Layers.h"
+
+namespace engine {
+
+namespace {
+nlohmann::json& Root() {
+    static nlohmann::json root = nlohmann::json::object();
+    return root;
+}
+
+const nlohmann::json* Lookup(std::string_view key) {
+    const nlohmann::json* cur = &Root();
+    while (!key.empty()) {
+        const size_t dot = key.find('.');
+        const std::string part(key.substr(0, dot));
+        if (!cur->is_object()) return nullptr;
+        auto it = cur->find(part);
+        if (it == cur->end()) return nullptr;
+        cur = &*it;
+        key = dot == std::string_view::npos ? std::string_view{} : key.substr(dot + 1);
+    }
+    return cur;
+}
+}  // namespace
+
+bool Settings::MergeFile(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) return false;
+    try {
+        MergeJson(nlohmann::json::parse(in));
+        return true;
+    } catch (const nlohmann::json::exception& e) {
+        spdlog::error("settings file {} is not valid JSON ({}); ignored", path, e.what());
+        return false;
+    }
+}
+
+void Settings::MergeJson(const nlohmann::json& obj) {
+    if (obj.is_object()) Root().merge_patch(obj);
+}
+
+void Settings::Set(std::string_view key, const nlohmann::json& value) {
+    nlohmann::json* cur = &Root();
+    while (true) {
+        const size_t dot = key.find('.');
+        const std::string part(key.substr(0, dot));
+        if (!cur->is_object()) *cur = nlohmann::json::object();
+        if (dot == std::string_view::npos) {
+            (*cur)[part] = value;
+            return;
+        }
+        cur = &(*cur)[part];
+        key = key.substr(dot + 1);
+    }
+}
+
+void Settings::Clear() { Root() = nlohmann::json::object(); }
+
+std::string Settings::GetString(std::string_view key, const std::string& def) {
+    const auto* v = Lookup(key);
+    return v && v->is_string() ? v->get<std::string>() : def;
+}
+
+double Settings::GetNumber(std::string_view key, double def) {
+    const auto* v = Lookup(key);
+    return v && v->is_number() ? v->get<double>() : def;
+}
+
+int Settings::GetInt(std::string_view key, int def) {
+    const auto* v = Lookup(key);
+    return v && v->is_number() ? v->get<int>() : def;
+}
+
+bool Settings::GetBool(std::string_view key, bool def) {
+    const auto* v = Lookup(key);
+    return v && v->is_boolean() ? v->get<bool>() : def;
+}
+
+bool Settings::Has(std::string_view key) { return Lookup(key) != nullptr; }
+
+const nlohmann::json& Settings::All() { return Root(); }
+
+std::string Settings::UserFilePath() {
+    if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x) return std::string(x) + "/pellmark/settings.json";
+    if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.config/pellmark/settings.json";
+    return "";
+}
+
+void Settings::ApplyLayers() {
+    if (const auto* names = Lookup("layers"); names && names->is_array()) {
+        for (size_t i = 0; i < names->size() && i < static_cast<size_t>(Layers::kCount); ++i)
+            if ((*names)[i].is_string()) Layers::SetName(static_cast<int>(i), (*names)[i].get<std::string>());
+    }
+    if (const auto* pairs = Lookup("ignoreLayerCollisions"); pairs && pairs->is_array()) {
+        for (const auto& p : *pairs) {
+            if (!p.is_array() || p.size() != 2 || !p[0].is_string() || !p[1].is_string()) continue;
+            const int a = Layers::NameToLayer(p[0].get<std::string>());
+            const int b = Layers::NameToLayer(p[1].get<std::string>());
+            if (a < 0 || b < 0)
+                spdlog::warn("ignoreLayerCollisions names an unknown layer: {}", p.dump());
+            else
+                Layers::IgnoreLayerCollision(a, b, true);
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+// Settings: assets/settings.json holds the defaults, the user's
+// $XDG_CONFIG_HOME/pellmark/settings.json overrides them, and command-line flags
+// override both. Keys are dotted paths into the JSON ("ads.fillRate").
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Settings {
+public:
+    // Merges a JSON file over the current values; a missing file is fine, a
+    // malformed one is logged and skipped.
+    static bool MergeFile(const std::string& path);
+    static void MergeJson(const nlohmann::json& obj);
+    static void Set(std::string_view key, const nlohmann::json& value);
+    static void Clear();
+
+    static std::string GetString(std::string_view key, const std::string& def = "");
+    static double GetNumber(std::string_view key, double def = 0);
+    static int GetInt(std::string_view key, int def = 0);
+    static bool GetBool(std::string_view key, bool def = false);
+    static bool Has(std::string_view key);
+    static const nlohmann::json& All();
+
+    // The user's settings file path ($XDG_CONFIG_HOME or ~/.config).
+    static std::string UserFilePath();
+    // Applies the "layers" names and "ignoreLayerCollisions" pairs to Layers.
+    static void ApplyLayers();
+};
+
+}  // namespace engine

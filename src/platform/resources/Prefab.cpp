@@ -1,0 +1,253 @@
+#include "platform/resources/Prefab.h"
+
+#include <fstream>
+#include <spdlog/spdlog.h>
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Layers.h"
+#include "platform/core/Scene.h"
+#include "platform/resources/ComponentRegistry.h"
+#include "platform/resources/Reflector.h"
+#include "platform/resources/Resources.h"
+
+namespace engine {
+
+namespace {
+constexpr int kMaxNesting = 16;
+
+// Fields still to apply once the whole tree exists, so references can resolve.
+struct PendingFields {
+    Component* component;
+    const nlohmann::json* fields;
+};
+struct PendingOverride {
+    GameObject* root;
+    const nlohmann::json* overrides;
+};
+struct Build {
+    std::string source;
+    std::vector<PendingFields> fields;
+    std::vector<PendingOverride> overrides;
+    std::vector<std::shared_ptr<const Prefab>> keepAlive;  // nested prefabs whose JSON is referenced
+    GameObject* top = nullptr;
+    std::vector<std::pair<GameObject*, GameObject*>> nestedRoots;  // (nested root, its own root)
+};
+
+int LayerOf(const nlohmann::json& j, const std::string& source) {
+    if (j.is_number_integer()) return j.get<int>();
+    if (j.is_string()) {
+        const int l = Layers::NameToLayer(j.get<std::string>());
+        if (l >= 0) return l;
+    }
+    spdlog::warn("{}: unknown layer {}; using Default", source, j.dump());
+    return 0;
+}
+
+GameObject* BuildNode(Build& b, const nlohmann::json& node, Transform* parent, int depth, GameObject* scope);
+
+void ApplyNodeHeader(Build& b, GameObject* go, const nlohmann::json& node) {
+    if (auto it = node.find("name"); it != node.end() && it->is_string()) go->setName(it->get<std::string>());
+    if (auto it = node.find("tag"); it != node.end() && it->is_string()) go->setTag(it->get<std::string>());
+    if (auto it = node.find("layer"); it != node.end()) go->setLayer(LayerOf(*it, b.source));
+    if (auto it = node.find("active"); it != node.end() && it->is_boolean()) go->SetActive(it->get<bool>());
+    if (auto it = node.find("transform"); it != node.end()) {
+        nlohmann::json t = *it;
+        Reflector r(t, Reflector::Mode::Read, go, b.source);
+        go->transform()->Reflect(r);
+    }
+}
+
+GameObject* BuildNested(Build& b, const nlohmann::json& node, Transform* parent, int depth, GameObject* scope) {
+    const std::string path = node["prefab"].get<std::string>();
+    auto nested = Resources::LoadPrefab(path);
+    if (!nested) throw std::runtime_error(b.source + ": nested prefab '" + path + "' not found");
+    b.keepAlive.push_back(nested);
+    const std::string outer = b.source;
+    b.source = nested->source();
+    GameObject* go = BuildNode(b, nested->root(), parent, depth + 1, nullptr);
+    b.source = outer;
+    b.nestedRoots.emplace_back(go, scope);
+    return go;
+}
+
+GameObject* BuildNode(Build& b, const nlohmann::json& node, Transform* parent, int depth, GameObject* scope) {
+    if (depth > kMaxNesting) throw std::runtime_error(b.source + ": prefabs nest too deeply (a cycle?)");
+    if (!node.is_object()) throw std::runtime_error(b.source + ": an object node must be a JSON object");
+    GameObject* go = nullptr;
+    if (node.contains("prefab") && node["prefab"].is_string())
+        go = BuildNested(b, node, parent, depth, scope);
+    else
+        go = Scene::Current()->CreateObject("GameObject", parent);
+    if (!b.top) b.top = go;
+    // References inside a prefab resolve from the root of the file that declares them.
+    GameObject* fileRoot = scope ? scope : go;
+    ApplyNodeHeader(b, go, node);
+    if (auto it = node.find("components"); it != node.end() && it->is_array()) {
+        for (const auto& cj : *it) {
+            const std::string type = cj.value("type", "");
+            auto c = ComponentRegistry::Create(type);
+            if (!c) {
+                spdlog::error("{}: unknown component type '{}' on '{}'", b.source, type, go->name());
+                continue;
+            }
+            Component* raw = go->AddComponent(std::move(c));
+            b.fields.push_back({raw, &cj});
+            (void)fileRoot;
+        }
+    }
+    if (auto it = node.find("children"); it != node.end() && it->is_array())
+        for (const auto& child : *it) BuildNode(b, child, go->transform(), depth, fileRoot);
+    if (auto it = node.find("overrides"); it != node.end() && it->is_object()) b.overrides.push_back({go, &*it});
+    return go;
+}
+
+GameObject* RootFor(const Build& b, Component* c) {
+    // The root of the file that declared the component: walk up to the nearest nested root or the top.
+    for (Transform* t = c->gameObject()->transform(); t; t = t->parent()) {
+        for (const auto& [nestedRoot, scope] : b.nestedRoots)
+            if (nestedRoot == t->gameObject()) return nestedRoot;
+        if (t->gameObject() == b.top) return b.top;
+    }
+    return b.top;
+}
+
+void ApplyOverrides(const Build& b, const PendingOverride& o) {
+    for (const auto& [key, fields] : o.overrides->items()) {
+        const auto colon = key.find(':');
+        const std::string path = key.substr(0, colon);
+        Transform* t = path.empty() || path == "." ? o.root->transform() : o.root->transform()->Find(path);
+        if (!t) {
+            spdlog::warn("{}: override '{}' names no object", b.source, key);
+            continue;
+        }
+        if (colon == std::string::npos) {
+            ApplyNodeHeader(const_cast<Build&>(b), t->gameObject(), fields);
+            continue;
+        }
+        Component* c = t->gameObject()->GetComponentByTypeName(key.substr(colon + 1));
+        if (!c)
+            spdlog::warn("{}: override '{}' names no component", b.source, key);
+        else
+            ApplyFields(*c, fields, o.root, b.source);
+    }
+}
+
+GameObject* BuildTree(const nlohmann::json& node, Transform* parent, const std::string& source) {
+    Scene* scene = Scene::Current();
+    if (!scene) throw std::runtime_error("no scene to instantiate " + source + " into");
+    Build b;
+    b.source = source;
+    scene->BeginBuild();
+    GameObject* root = nullptr;
+    try {
+        root = BuildNode(b, node, parent, 0, nullptr);
+        for (const auto& p : b.fields) ApplyFields(*p.component, *p.fields, RootFor(b, p.component), b.source);
+        for (const auto& o : b.overrides) ApplyOverrides(b, o);
+    } catch (...) {
+        scene->EndBuild(nullptr);
+        if (b.top) scene->DestroyNow(b.top);
+        throw;
+    }
+    scene->EndBuild(root);
+    return root;
+}
+}  // namespace
+
+std::shared_ptr<Prefab> Prefab::Parse(const std::string& text, std::string source) {
+    try {
+        return std::make_shared<Prefab>(nlohmann::json::parse(text), std::move(source));
+    } catch (const nlohmann::json::parse_error& e) {
+        throw std::runtime_error(source + ": malformed JSON at byte " + std::to_string(e.byte) + ": " + e.what());
+    }
+}
+
+std::shared_ptr<Prefab> Prefab::LoadAsset(const std::string& file, std::string_view path) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    try {
+        return Parse(ss.str(), file);
+    } catch (const std::exception& e) {
+        spdlog::error("prefab '{}' cannot be loaded: {}", path, e.what());
+        return nullptr;
+    }
+}
+
+int ApplyFields(Component& c, const nlohmann::json& fields, GameObject* root, const std::string& source) {
+    nlohmann::json copy = fields;
+    Reflector r(copy, Reflector::Mode::Read, root, source + " " + std::string(c.TypeName()));
+    if (auto it = fields.find("enabled"); it != fields.end() && it->is_boolean()) c.setEnabled(it->get<bool>());
+    c.Reflect(r);
+    return r.errors();
+}
+
+GameObject* BuildObject(const nlohmann::json& node, Transform* parent, const std::string& source) {
+    return BuildTree(node, parent, source);
+}
+
+GameObject* Instantiate(const Prefab& prefab, Transform* parent) {
+    try {
+        return BuildTree(prefab.root(), parent, prefab.source());
+    } catch (const std::exception& e) {
+        spdlog::error("Instantiate failed: {}", e.what());
+        return nullptr;
+    }
+}
+
+GameObject* Instantiate(const Prefab& prefab, const Vector3& position, const Quaternion& rotation, Transform* parent) {
+    GameObject* go = Instantiate(prefab, parent);
+    if (go) go->transform()->SetPositionAndRotation(position, rotation);
+    return go;
+}
+
+GameObject* Instantiate(const GameObject& original, Transform* parent) {
+    const nlohmann::json dump = DumpObject(original);
+    try {
+        return BuildTree(dump, parent, "copy of " + original.name());
+    } catch (const std::exception& e) {
+        spdlog::error("Instantiate failed: {}", e.what());
+        return nullptr;
+    }
+}
+
+nlohmann::json DumpComponent(Component& c, GameObject* root) {
+    nlohmann::json j = nlohmann::json::object();
+    j["type"] = std::string(c.TypeName());
+    if (!c.enabled()) j["enabled"] = false;
+    Reflector r(j, Reflector::Mode::Write, root);
+    c.Reflect(r);
+    return j;
+}
+
+namespace {
+nlohmann::json DumpNode(const GameObject& go, GameObject* root, bool children) {
+    nlohmann::json j;
+    j["name"] = go.name();
+    j["tag"] = go.tag();
+    const std::string& layerName = Layers::LayerToName(go.layer());
+    j["layer"] = layerName.empty() ? nlohmann::json(go.layer()) : nlohmann::json(layerName);
+    j["active"] = go.activeSelf();
+    nlohmann::json t = nlohmann::json::object();
+    Reflector r(t, Reflector::Mode::Write, root);
+    go.transform()->Reflect(r);
+    j["transform"] = std::move(t);
+    nlohmann::json comps = nlohmann::json::array();
+    for (const auto& c : go.components())
+        if (c.get() != go.transform() && !c->destroyRequested()) comps.push_back(DumpComponent(*c, root));
+    j["components"] = std::move(comps);
+    if (children) {
+        nlohmann::json kids = nlohmann::json::array();
+        for (Transform* child : go.transform()->children()) kids.push_back(DumpNode(*child->gameObject(), root, true));
+        j["children"] = std::move(kids);
+    }
+    return j;
+}
+}  // namespace
+
+nlohmann::json DumpObject(const GameObject& go, bool includeChildren) {
+    return DumpNode(go, const_cast<GameObject*>(&go), includeChildren);
+}
+
+}  // namespace engine

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Layers.h"
+#include "platform/core/Scene.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+std::vector<std::string> g_log;
+
+class Recorder : public Component {
+    PM_COMPONENT(Recorder)
+public:
+    std::string id = "r";
+    bool OnMessage(std::string_view name, const std::any& arg) override {
+        if (name != "OnTakeDamage") return false;
+        g_log.push_back(id + ".OnTakeDamage(" + std::to_string(std::any_cast<int>(arg)) + ")");
+        return true;
+    }
+
+protected:
+    void Awake() override { g_log.push_back(id + ".Awake"); }
+    void OnEnable() override { g_log.push_back(id + ".OnEnable"); }
+    void Start() override { g_log.push_back(id + ".Start"); }
+    void FixedUpdate() override { g_log.push_back(id + ".FixedUpdate"); }
+    void Update() override { g_log.push_back(id + ".Update"); }
+    void LateUpdate() override { g_log.push_back(id + ".LateUpdate"); }
+    void OnDisable() override { g_log.push_back(id + ".OnDisable"); }
+    void OnDestroy() override { g_log.push_back(id + ".OnDestroy"); }
+};
+
+class LifecycleTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        g_log.clear();
+    }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, HooksRunInFrameOrder) {
+    GameObject* go = GameObject::Create("A");
+    go->AddComponent<Recorder>();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+    g_log.clear();
+    // 1/60 s frames: the first fixed step (0.02 s) falls in the second frame.
+    Frames(2);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"r.Start", "r.Update", "r.LateUpdate", "r.FixedUpdate", "r.Update",
+                                               "r.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ActivationAndEnableDeliverPairs) {
+    GameObject* parent = GameObject::Create("P");
+    GameObject* child = GameObject::Create("C", parent->transform());
+    parent->SetActive(false);
+    child->AddComponent<Recorder>();
+    EXPECT_TRUE(g_log.empty()) << "nothing wakes inside an inactive parent";
+    parent->SetActive(true);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+    g_log.clear();
+    auto* r = child->GetComponent<Recorder>();
+    r->setEnabled(false);
+    r->setEnabled(false);
+    parent->SetActive(false);  // already disabled: no second OnDisable
+    EXPECT_EQ(g_log, (std::vector<std::string>{"r.OnDisable"}));
+    g_log.clear();
+    Frames(3);
+    EXPECT_TRUE(g_log.empty()) << "no hooks for an inactive, disabled component";
+}
+
+TEST_F(LifecycleTest, DeferredAndDelayedDestroyClearHandles) {
+    GameObject* a = GameObject::Create("A");
+    GameObject* b = GameObject::Create("B");
+    GameObject* child = GameObject::Create("Child", a->transform());
+    child->AddComponent<Recorder>()->id = "c";
+    Ref<GameObject> ra(a), rb(b), rc(child);
+    Ref<Recorder> rr(child->GetComponent<Recorder>());
+    Object::Destroy(a);
+    Object::Destroy(b, 0.5f);
+    EXPECT_TRUE(ra) << "destroy takes effect at the end of the frame";
+    g_log.clear();
+    Frames(1);
+    EXPECT_FALSE(ra);
+    EXPECT_FALSE(rc) << "children go with their parent";
+    EXPECT_FALSE(rr);
+    EXPECT_TRUE(ra == nullptr);
+    // The frame still ran its hooks before the destroy at its end.
+    EXPECT_EQ(g_log, (std::vector<std::string>{"c.Start", "c.Update", "c.LateUpdate", "c.OnDisable", "c.OnDestroy"}));
+    EXPECT_TRUE(rb);
+    eng().RunSeconds(0.45);
+    EXPECT_TRUE(rb);
+    eng().RunSeconds(0.1);
+    EXPECT_FALSE(rb);
+    EXPECT_EQ(eng().scene().objectCount(), 0u);
+}
+
+TEST_F(LifecycleTest, SendMessageReachesEveryReceiver) {
+    GameObject* go = GameObject::Create("A");
+    go->AddComponent<Recorder>()->id = "x";
+    go->AddComponent<Recorder>()->id = "y";
+    g_log.clear();
+    go->SendMessage("OnTakeDamage", 3);
+    go->SendMessage("NobodyListens", 1);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"x.OnTakeDamage(3)", "y.OnTakeDamage(3)"}));
+}
+
+TEST_F(LifecycleTest, SceneLoadKeepsOnlyObjectsKeptAcrossLoads) {
+    GameObject* kept = GameObject::Create("Service");
+    kept->DontDestroyOnLoad();
+    Ref<GameObject> rk(kept), rg(GameObject::Create("Level"));
+    std::vector<std::string> loaded;
+    eng().SetSceneBuilder([](Scene&, const std::string& name) { GameObject::Create("Built-" + name); });
+    eng().AddSceneLoadedListener([&](const std::string& name) { loaded.push_back(name); });
+    eng().LoadScene("Main");
+    EXPECT_TRUE(rg) << "loading happens at the end of the frame";
+    Frames(1);
+    EXPECT_TRUE(rk);
+    EXPECT_FALSE(rg);
+    EXPECT_NE(GameObject::Find("Built-Main"), nullptr);
+    EXPECT_EQ(loaded, std::vector<std::string>{"Main"});
+}
+
+TEST_F(LifecycleTest, FindByPathTagAndLayers) {
+    GameObject* root = GameObject::Create("World");
+    GameObject* gate = GameObject::Create("Gate", root->transform());
+    gate->setTag("Gate");
+    EXPECT_EQ(GameObject::Find("World/Gate"), gate);
+    EXPECT_EQ(GameObject::Find("Gate"), gate);
+    EXPECT_EQ(GameObject::FindWithTag("Gate"), gate);
+    gate->SetActive(false);
+    EXPECT_EQ(GameObject::Find("Gate"), nullptr) << "Find skips inactive objects";
+    EXPECT_EQ(Layers::NameToLayer("Enemy"), 10);
+    EXPECT_EQ(Layers::GetMask({"Default", "Ground"}), (1u << 0) | (1u << 8));
+    Layers::IgnoreLayerCollision(Layers::NameToLayer("Corpse"), Layers::NameToLayer("Actor"));
+    EXPECT_FALSE(Layers::LayersCollide(12, 11));
+    EXPECT_TRUE(Layers::LayersCollide(11, 11));
+    Layers::Reset();
+}

@@ -1,0 +1,12 @@
+// Shared main of every test executable: quiet logs unless asked for.
+#include <gtest/gtest.h>
+#include <spdlog/spdlog.h>
+
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    const char* level = std::getenv("PM_LOG_LEVEL");
+    spdlog::set_level(level ? spdlog::level::from_str(level) : spdlog::level::err);
+    return RUN_ALL_TESTS();
+}
