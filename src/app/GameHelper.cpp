@@ -1,5 +1,7 @@
 #include "app/GameHelper.h"
 
+#include "platform/core/Layers.h"
+
 #include <stdexcept>
 
 #include "app/Base64.h"
@@ -28,4 +30,69 @@ void GameHelper::WriteUserDataText(std::string_view dataName, std::string_view j
     if (!DataFolder::WriteAllText(path, Base64::Encode(json))) {
         throw std::runtime_error("cannot write user data file " + path);
     }
+}
+
+namespace {
+bool g_layersReady = false;
+
+int LayerNamed(std::string_view name) {
+    const int layer = engine::Layers::NameToLayer(name);
+    if (layer < 0) throw std::runtime_error("the engine has no layer named " + std::string(name));
+    return layer;
+}
+}  // namespace
+
+void GameHelper::SetupLayers() {
+    if (g_layersReady) return;
+    EnvironmentLayer = LayerNamed("Default");
+    GroundLayer = LayerNamed("Ground");
+    ObstacleLayer = LayerNamed("Obstacle");
+    UILayer = LayerNamed("UI");
+    EnemyLayer = LayerNamed("Enemy");
+    ActorLayer = LayerNamed("Actor");
+    CorpseLayer = LayerNamed("Corpse");
+    PropLayer = LayerNamed("Prop");
+    GhostLayer = LayerNamed("Ghost");
+    BulletLayer = LayerNamed("Bullet");
+    EnvironmentLayerMasks = 1u << EnvironmentLayer;
+    GroundLayerMasks = 1u << GroundLayer;
+    ObstacleLayerMasks = 1u << ObstacleLayer;
+    EnemyLayerMasks = 1u << EnemyLayer;
+    ActorLayerMasks = 1u << ActorLayer;
+    CorpseLayerMasks = 1u << CorpseLayer;
+    PropLayerMasks = 1u << PropLayer;
+    GhostLayerMasks = 1u << GhostLayer;
+    BulletLayerMasks = 1u << BulletLayer;
+    SceneLayerMasks = EnvironmentLayerMasks | GroundLayerMasks | ObstacleLayerMasks;
+    FireObjectsLayerMasks = ActorLayerMasks | PropLayerMasks;
+    g_layersReady = true;
+}
+
+void GameHelper::SetLayer(engine::GameObject* go, int layer, bool includeChildren) {
+    if (!go) return;
+    go->setLayer(layer);
+    if (!includeChildren) return;
+    for (engine::Transform* child : go->transform()->children()) SetLayer(child->gameObject(), layer, true);
+}
+
+namespace {
+engine::Transform* Search(engine::Transform* node, std::string_view name, bool activeOnly) {
+    if (!node || (activeOnly && !node->gameObject()->activeInHierarchy())) return nullptr;
+    if (node->gameObject()->name() == name) return node;
+    for (engine::Transform* child : node->children())
+        if (engine::Transform* found = Search(child, name, activeOnly)) return found;
+    return nullptr;
+}
+}  // namespace
+
+engine::Transform* GameHelper::GetTransformByName(engine::Transform* parent, std::string_view name) {
+    return Search(parent, name, false);
+}
+
+engine::Transform* GameHelper::FindInChildren(engine::Transform* node, std::string_view name) {
+    return Search(node, name, true);
+}
+
+engine::Transform* GameHelper::FindInChildren(engine::GameObject* go, std::string_view name) {
+    return go ? Search(go->transform(), name, true) : nullptr;
 }

@@ -8,9 +8,40 @@
 #include <string_view>
 
 #include <nlohmann/json.hpp>
+#include <unordered_map>
+
+#include "platform/core/GameObject.h"
 
 class GameHelper {
 public:
+    // Layers and masks, looked up once from the engine's named layers (SetupLayers).
+    static inline int EnvironmentLayer = 0, GroundLayer = 0, ObstacleLayer = 0, UILayer = 0, EnemyLayer = 0,
+                      ActorLayer = 0, CorpseLayer = 0, PropLayer = 0, GhostLayer = 0, BulletLayer = 0;
+    static inline std::uint32_t EnvironmentLayerMasks = 0, GroundLayerMasks = 0, ObstacleLayerMasks = 0,
+                                EnemyLayerMasks = 0, ActorLayerMasks = 0, CorpseLayerMasks = 0,
+                                PropLayerMasks = 0, GhostLayerMasks = 0, BulletLayerMasks = 0;
+    static inline std::uint32_t SceneLayerMasks = 0;        // Default | Ground | Obstacle
+    static inline std::uint32_t FireObjectsLayerMasks = 0;  // Actor | Prop
+    // Scratch map reused by the analytics wrapper to assemble event parameters.
+    static inline std::unordered_map<std::string, std::string> parameters;
+
+    // Fills the layer fields; later calls do nothing.
+    static void SetupLayers();
+
+    // Sets the layer of the object and, if asked, of every descendant (inactive ones too).
+    static void SetLayer(engine::GameObject* go, int layer, bool includeChildren);
+    // Depth-first pre-order search from `parent` itself, inactive nodes included.
+    static engine::Transform* GetTransformByName(engine::Transform* parent, std::string_view name);
+    // The same search limited to active nodes.
+    static engine::Transform* FindInChildren(engine::Transform* node, std::string_view name);
+    static engine::Transform* FindInChildren(engine::GameObject* go, std::string_view name);
+
+    template <class T>
+    static T* GetOrAddComponent(engine::GameObject* go) {
+        if (T* c = go->GetComponent<T>()) return c;
+        return go->AddComponent<T>();
+    }
+
     // The folder for the app's own files, ending with "/".
     static std::string DataPath();
 

@@ -1,0 +1,45 @@
+#include "app/GameLoader.h"
+
+#include <spdlog/spdlog.h>
+
+#include "app/GameHelper.h"
+#include "app/GameLauncher.h"
+#include "platform/core/Time.h"
+#include "platform/resources/Prefab.h"
+#include "platform/resources/Reflector.h"
+#include "platform/resources/Resources.h"
+
+using namespace engine;
+
+void GameLoader::Reflect(Reflector& r) {
+    r.Field("InitObjects", InitObjects);
+    r.Field("delayObjects", delayObjects);
+}
+
+void GameLoader::Awake() {
+    Instance = this;
+    GameHelper::SetupLayers();
+    GameLauncher::Instance().Awake(InitObjects);
+    for (const std::string& path : delayObjects) {
+        if (auto prefab = Resources::LoadPrefab(path))
+            Instantiate(*prefab);
+        else
+            spdlog::error("scene object '{}' is missing", path);
+    }
+}
+
+void GameLoader::Start() { GameLauncher::Instance().Start(); }
+
+void GameLoader::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void GameLoader::PauseGame() { Time::setTimeScale(0); }
+void GameLoader::ConsumeGame() { Time::setTimeScale(1); }
+
+void GameLoader::OnApplicationPause(bool paused) { GameLauncher::Instance().OnApplicationPause(paused); }
+
+void GameLoader::OnApplicationQuit() {
+    spdlog::info("Application ending after {} seconds", Time::time());
+    GameLauncher::Instance().OnApplicationQuit();
+}

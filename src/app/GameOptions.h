@@ -1,0 +1,20 @@
+#pragma once
+// What the command line asks of a run.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct GameOptions {
+    bool headless = false;
+    std::uint64_t seed = 0;
+    std::optional<long> frames;
+    std::optional<double> seconds;
+    std::string script;
+    std::string dataDir;
+    std::string configUrl;
+    std::string screenshot;
+    int width = 540;
+    int height = 960;
+    std::string logLevel = "info";
+    std::string assetDir;
+};

@@ -1,0 +1,60 @@
+#pragma once
+// The automation driver: plays and checks the game from a text script, one
+// command per line ('#' starts a comment):
+//   seed 7 | frames 60 | seconds 2.5 | set PATH VALUE | expect PATH OP VALUE
+//   wait-until PATH OP VALUE TIMEOUT | dump PATH | echo TEXT
+// plus commands the game and other modules add (event, tap, press, release,
+// drag, screenshot). A failed check stops the run with the line, the
+// expression and the actual value.
+#include <functional>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/automation/ValuePath.h"
+
+namespace engine {
+
+class Engine;
+
+struct ScriptError {
+    std::string message;
+};
+
+class ScriptRunner {
+public:
+    using Args = std::vector<std::string>;
+    // A command returns nothing on success or throws ScriptError.
+    using Command = std::function<void(const Args&)>;
+
+    ScriptRunner(Engine& engine, std::ostream& out);
+
+    void AddCommand(std::string name, Command cmd);
+    // Runs a script file; returns the process exit code (0 when every line passed).
+    int RunFile(const std::string& path);
+    int RunText(const std::string& text, const std::string& source);
+
+    // Splits a line into words; double-quoted words keep their spaces.
+    static Args Tokenize(const std::string& line);
+    // Parses a literal: number, true/false, null, "text", or a bare word as text.
+    static nlohmann::json ParseLiteral(const std::string& word);
+    // Evaluates `actual OP expected`; numbers compare with a small tolerance.
+    static bool Compare(const nlohmann::json& actual, const std::string& op, const nlohmann::json& expected);
+
+    Engine& engine() { return engine_; }
+    std::ostream& out() { return out_; }
+
+private:
+    void RegisterBuiltins();
+    void Expect(const Args& a, const std::string& text);
+    void WaitUntil(const Args& a, const std::string& text);
+
+    Engine& engine_;
+    std::ostream& out_;
+    std::map<std::string, Command, std::less<>> commands_;
+    std::string currentLine_;
+};
+
+}  // namespace engine

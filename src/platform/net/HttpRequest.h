@@ -1,0 +1,28 @@
+#pragma once
+#include <atomic>
+#include <memory>
+
+namespace engine {
+
+// The handle of one request made with HttpClient::Get. Copies share the request.
+class HttpRequest {
+public:
+    struct State {
+        std::atomic<bool> cancelled{false};
+        std::atomic<bool> finished{false};  // its callback has run (or never will)
+    };
+
+    HttpRequest() = default;
+    explicit HttpRequest(std::shared_ptr<State> state) : state_(std::move(state)) {}
+
+    // Aborts the transfer; once this returns, the callback never runs.
+    void Cancel();
+    // True until the callback has run or the request was cancelled.
+    bool IsPending() const;
+    explicit operator bool() const { return state_ != nullptr; }
+
+private:
+    std::shared_ptr<State> state_;
+};
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The persistent key-value store of the player's progress: one SQLite table in
+// WAL mode. Every setter is one committed transaction, durable when it returns;
+// a Batch groups the writes of one save point into a single transaction.
+//
+// Values are typed. A key holds an int, a float or a string, whichever was set
+// last; a getter returns its default when the key is missing or holds another
+// type (GetInt on a float key gives the default, never a conversion). HasKey and
+// DeleteKey ignore the type.
+//
+// A file that is not a usable database is logged and renamed to
+// "<file>.corrupt-YYYYMMDD-HHMMSS" (never deleted), and a fresh store is created.
+// Not thread-safe: use it from the main thread.
+class KeyValueStore {
+public:
+    // Groups writes into one transaction: committed when the outermost Batch
+    // leaves its scope normally, rolled back when it leaves by an exception, so a
+    // save point is stored whole or not at all. Batches may nest.
+    class Batch {
+    public:
+        explicit Batch(KeyValueStore& store = KeyValueStore::Instance());
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        // Ends this batch now; true when its writes are stored (or will be with the
+        // enclosing batch).
+        bool Commit();
+        void Rollback();
+
+    private:
+        bool End(bool keep);
+
+        KeyValueStore* store_;
+        unsigned generation_;
+        int uncaughtAtStart_;
+        bool active_;
+    };
+
+    KeyValueStore();
+    explicit KeyValueStore(const std::string& path);
+    ~KeyValueStore();
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+    // The process-wide store, opened on DataFolder::Path() + "prefs.db" at its first
+    // use unless Open chose another file before.
+    static KeyValueStore& Instance();
+
+    // Closes the current file, then opens (or creates) this one. False when it
+    // cannot be opened; the store is then closed and every getter gives defaults.
+    bool Open(const std::string& path);
+    void Close();
+    bool IsOpen() const;
+    const std::string& FilePath() const;
+
+    // Setters return false (and log) when the value could not be stored.
+    bool SetInt(std::string_view key, int value);
+    int GetInt(std::string_view key, int defaultValue = 0);
+    // NaN is refused: the store could not give it back.
+    bool SetFloat(std::string_view key, float value);
+    float GetFloat(std::string_view key, float defaultValue = 0.f);
+    bool SetString(std::string_view key, std::string_view value);
+    std::string GetString(std::string_view key, std::string_view defaultValue = "");
+    bool HasKey(std::string_view key);
+    bool DeleteKey(std::string_view key);
+    bool DeleteAll();
+
+private:
+    struct Impl;
+    struct DefaultFileTag {};
+    explicit KeyValueStore(DefaultFileTag);
+    Impl& Ready();
+
+    std::unique_ptr<Impl> impl_;
+    unsigned generation_ = 0;  // changes on every Open, so a Batch never ends on another file
+    bool openDefaultOnUse_ = false;
+};
+
+}  // namespace engine
