@@ -1,0 +1,52 @@
+// Costs of the engine core's recurring work: routine resumption and a frame of updates.
+#include <benchmark/benchmark.h>
+#include <spdlog/spdlog.h>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+
+using namespace engine;
+
+namespace {
+class Spinner : public Component {
+    PM_COMPONENT(Spinner)
+public:
+    float angle = 0;
+
+protected:
+    void Update() override { angle += 90.f * Time::deltaTime(); }
+};
+
+Routine WaitForever(int* resumes) {
+    for (;;) {
+        co_await NextFrame{};
+        ++*resumes;
+    }
+}
+
+// One frame in which 1,000 routines each resume once.
+void BM_Resume1000Routines(benchmark::State& state) {
+    spdlog::set_level(spdlog::level::err);
+    Engine eng;
+    auto* host = GameObject::Create("Host")->AddComponent<Spinner>();
+    int resumes = 0;
+    for (int i = 0; i < 1000; ++i) host->StartRoutine(WaitForever(&resumes));
+    eng.Frame();
+    for (auto _ : state) eng.Frame();
+    state.counters["resumes/frame"] = benchmark::Counter(static_cast<double>(resumes) / (state.iterations() + 1));
+}
+BENCHMARK(BM_Resume1000Routines);
+
+// One whole frame of 5,000 objects, each with one component that updates.
+void BM_Frame5000Objects(benchmark::State& state) {
+    spdlog::set_level(spdlog::level::err);
+    Engine eng;
+    for (int i = 0; i < 5000; ++i) GameObject::Create("Obj")->AddComponent<Spinner>();
+    eng.Frame();
+    for (auto _ : state) eng.Frame();
+}
+BENCHMARK(BM_Frame5000Objects);
+}  // namespace
+
+BENCHMARK_MAIN();
