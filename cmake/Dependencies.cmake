@@ -20,7 +20,7 @@ add_library(pm_recast INTERFACE)
 target_include_directories(pm_recast SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
 target_link_libraries(pm_recast INTERFACE ${PM_DetourCrowd_LIB} ${PM_Detour_LIB} ${PM_Recast_LIB})
 
-# Header-only libraries (CLI11, glm, cpp-httplib) live in /usr/include.
+# Header-only libraries (CLI11, glm) live in /usr/include.
 find_path(CLI11_INCLUDE_DIR CLI/CLI.hpp REQUIRED)
 find_path(GLM_INCLUDE_DIR glm/glm.hpp REQUIRED)
 

@@ -31,8 +31,10 @@ function(pm_tests name dir)
   endif()
   add_executable(${name} ${srcs})
   target_compile_options(${name} PRIVATE ${PM_WARNINGS})
-  target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests" SYSTEM "${HTTPLIB_INCLUDE_DIR}")
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} pm_testsupport GTest::gtest GTest::gmock)
+  target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests")
+  target_include_directories(${name} SYSTEM PRIVATE "${HTTPLIB_INCLUDE_DIR}")
+  # Tests may start a real HTTP server on 127.0.0.1 (cpp-httplib).
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} pm_testsupport GTest::gtest GTest::gmock ${HTTPLIB_LIBRARY})
   target_compile_definitions(${name} PRIVATE PM_TEST_DIR="${CMAKE_SOURCE_DIR}/tests"
                                                PM_BINARY_DIR="${CMAKE_BINARY_DIR}")
   target_precompile_headers(${name} PRIVATE "${CMAKE_SOURCE_DIR}/src/platform/core/Pch.h")

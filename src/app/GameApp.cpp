@@ -10,6 +10,7 @@
 #include "app/EventDispatcher.h"
 #include "app/GameLoader.h"
 #include "app/GameModule.h"
+#include "data/GameDataLoader.h"
 #include "platform/automation/ScriptRunner.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Settings.h"
@@ -84,6 +85,13 @@ int GameApp::Run(const GameOptions& o) {
     if (!o.dataDir.empty()) DataFolder::SetOverride(o.dataDir);
     ConfigureSettings(o);
     RegisterGameComponents();
+    try {
+        // The six data tables, once per process; a broken table stops the game here.
+        GameDataLoader::LoadAll();
+    } catch (const std::exception& e) {
+        spdlog::critical("{}", e.what());
+        return 3;
+    }
 
     Engine eng(EngineOptions{.fixedFrameTime = 1.f / 60.f, .seed = o.seed});
     NetSystem net;

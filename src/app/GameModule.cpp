@@ -2,6 +2,7 @@
 
 #include "app/DelayActive.h"
 #include "app/GameLoader.h"
+#include "data/DataModule.h"
 #include "platform/resources/ComponentRegistry.h"
 
 using engine::ComponentRegistry;
@@ -9,4 +10,5 @@ using engine::ComponentRegistry;
 void RegisterGameComponents() {
     ComponentRegistry::Register<GameLoader>();
     ComponentRegistry::Register<DelayActive>();
+    RegisterDataModule();
 }

@@ -47,6 +47,8 @@ public:
     using SceneBuilder = std::function<void(Scene&, const std::string& name)>;
     void SetSceneBuilder(SceneBuilder builder) { sceneBuilder_ = std::move(builder); }
     void LoadScene(const std::string& name);
+    // Loads the active scene again (at the end of the frame).
+    void ReloadScene() { LoadScene(activeScene_); }
     // Loads at once; for start-up and tests outside a frame.
     void LoadSceneNow(const std::string& name);
     const std::string& activeSceneName() const { return activeScene_; }

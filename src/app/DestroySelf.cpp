@@ -1,0 +1,8 @@
+#include "app/DestroySelf.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/resources/Reflector.h"
+
+void DestroySelf::Start() { engine::Object::Destroy(gameObject(), lifeLine); }
+
+void DestroySelf::Reflect(engine::Reflector& r) { r.Field("lifeLine", lifeLine); }

@@ -1,0 +1,133 @@
+#include "data/GameConfigUpdate.h"
+
+#include <ctime>
+
+#include <spdlog/spdlog.h>
+
+#include "app/GameHelper.h"
+#include "data/StaticDatas.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Settings.h"
+#include "platform/net/HttpClient.h"
+#include "platform/storage/KeyValueStore.h"
+
+using namespace engine;
+
+namespace {
+
+std::string LastSegment(const std::string& uri) {
+    return uri.substr(uri.find_last_of('/') + 1);
+}
+
+bool IsSuccessStatus(long status) {
+    return status >= 200 && status < 300;
+}
+
+}  // namespace
+
+GameConfigUpdate::~GameConfigUpdate() {
+    request_.Cancel();
+}
+
+void GameConfigUpdate::Awake() {
+    Begin();
+}
+
+void GameConfigUpdate::OnDestroy() {
+    *alive_ = false;
+    request_.Cancel();
+}
+
+void GameConfigUpdate::Begin() {
+    if (IsStarted) return;
+    if (gameObject() != nullptr) gameObject()->DontDestroyOnLoad();
+    IsStarted = true;
+    DoReadGameConfig();
+    if (!lastConfig || lastConfig->IsUpdateEvery) {
+        UpdateGameConfig("");
+        return;
+    }
+    const std::string today = Today();
+    const std::string stored = KeyValueStore::Instance().GetString(updateDateKey, "");
+    if (stored.empty() || stored != today) UpdateGameConfig(today);
+}
+
+bool GameConfigUpdate::IsDownloadPending() const {
+    return request_.IsPending();
+}
+
+std::string GameConfigUpdate::Today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+    return text;
+}
+
+void GameConfigUpdate::ResetProcessState() {
+    IsStarted = false;
+    lastConfig.reset();
+}
+
+void GameConfigUpdate::DoReadGameConfig() {
+    try {
+        if (std::optional<GameConfig> cached =
+                GameHelper::ReadUserDataServiceRequest<GameConfig>(configFileName)) {
+            DoUpdateConfig(*cached);
+            lastConfig = std::move(cached);
+        }
+    } catch (const std::exception& e) {
+        spdlog::warn("DoReadGameConfig:{}", e.what());
+    }
+}
+
+void GameConfigUpdate::UpdateGameConfig(std::string today) {
+    const std::string url = Settings::GetString(configUrlSetting, "");
+    if (url.empty()) {
+        spdlog::info("GameConfigUpdate: no configuration URL is set, running offline on the current values");
+        return;
+    }
+    GetRequest(url, [today = std::move(today)](const std::string& body) { HandleDownload(body, today); });
+}
+
+void GameConfigUpdate::GetRequest(const std::string& uri, std::function<void(const std::string&)> handler) {
+    std::weak_ptr<bool> alive = alive_;
+    request_ =
+        HttpClient::Instance().Get(uri, HttpOptions{}, [alive, uri, handler](const HttpResponse& response) {
+            const auto owner = alive.lock();
+            if (!owner || !*owner) return;
+            const std::string segment = LastSegment(uri);
+            if (!response.error.empty()) {
+                spdlog::warn("{}: Error: {}", segment, response.error);
+            } else if (IsSuccessStatus(response.status)) {
+                handler(response.body);
+            } else {
+                // An error page is not a configuration, whatever its body says.
+                spdlog::warn("{}: Unknow Error: {}", segment, response.status);
+            }
+        });
+}
+
+void GameConfigUpdate::HandleDownload(const std::string& body, const std::string& today) {
+    if (body.empty()) return;
+    try {
+        const nlohmann::json parsed = nlohmann::json::parse(body);
+        if (!parsed.is_null()) {
+            const GameConfig config = parsed.get<GameConfig>();
+            GameHelper::WriteUserDataServiceRequest(configFileName, config);
+            if (config.IsUpdateNow) {
+                DoUpdateConfig(config);
+                lastConfig = config;
+            }
+            spdlog::info("{}", GameHelper::ToJson(config));
+        }
+        if (!today.empty()) KeyValueStore::Instance().SetString(updateDateKey, today);
+    } catch (const std::exception& e) {
+        spdlog::error("GameConfigUpdate: the downloaded configuration was not used: {}", e.what());
+    }
+}
+
+void GameConfigUpdate::DoUpdateConfig(const GameConfig& config) {
+    StaticDatas::Apply(config);
+}

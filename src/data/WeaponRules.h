@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "data/WeaponInfo.h"
+#include "data/WeaponLevelInfo.h"
+
+// The weapon numbers that depend on the game level and on the weapon's level:
+// the level growth term, the attack a weapon carries into battle, the blast
+// records' raise and the values the weapon shop shows.
+class WeaponRules {
+public:
+    // (c div 20) * c * levelAttackGrow with c = min(gameLevel, cap), in 64-bit arithmetic.
+    static std::int64_t LevelGrowthTerm(int gameLevel, int cap, int levelAttackGrow);
+    // The same for the current game level and StaticDatas::MaxEnemyHPGrowLevel.
+    static std::int64_t LevelGrowthTerm(const WeaponInfo& weapon);
+
+    // The level the player's weapon is set up with: the last level for the offered
+    // trial weapon while it is chosen, else the stored level. A stored level past
+    // the end of the list is logged and clamped to the last level.
+    static int EffectiveLevel(const std::string& weaponId, int storedLevel);
+    // Attack := Attack of the level entry + growth term (a weapon without levels
+    // keeps its attack and gains the term).
+    static void ApplyLevelGrownAttack(WeaponInfo& weapon, int effectiveLevel);
+    // A blast record's attack grows by one growth term per blast; nothing resets it.
+    static void RaiseBlastRecord(WeaponInfo& record);
+
+    // Weapon shop values of level entry `level` of `weapon`.
+    static float ReloadTime(const WeaponInfo& weapon, const WeaponLevelInfo& level);
+    static std::string ReloadTimeText(const WeaponInfo& weapon, const WeaponLevelInfo& level);  // "1.25"
+    static double AttackBarFraction(const WeaponLevelInfo& level);
+    static float AmmoBarFraction(const WeaponLevelInfo& level);
+    static float ReloadBarFraction(const WeaponInfo& weapon, const WeaponLevelInfo& level);
+};
