@@ -1,0 +1,425 @@
+#include "platform/render/GlRenderBackend.h"
+
+#include <epoxy/gl.h>
+#include <spdlog/spdlog.h>
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/matrix.hpp>
+
+#include "platform/render/GlShaderSources.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/Texture2D.h"
+#include "platform/render/UiDrawList.h"
+
+namespace engine {
+
+namespace {
+
+// GPU copies hang off the CPU objects (gpuHandle) and die with them; the
+// token tells them whether the context that made them still exists.
+using ContextToken = std::weak_ptr<bool>;
+
+struct GlMesh {
+    ContextToken context;
+    GLuint vao = 0, vbo = 0, ebo = 0;
+    GLsizei indexCount = 0;
+    std::uint64_t version = 0;
+    ~GlMesh() {
+        if (context.expired()) return;
+        glDeleteVertexArrays(1, &vao);
+        glDeleteBuffers(1, &vbo);
+        glDeleteBuffers(1, &ebo);
+    }
+};
+
+struct GlTexture {
+    ContextToken context;
+    GLuint id = 0;
+    std::uint64_t version = 0;
+    ~GlTexture() {
+        if (!context.expired()) glDeleteTextures(1, &id);
+    }
+};
+
+GLuint MakeTexture(int w, int h, const std::uint8_t* pixels, bool repeat, bool bilinear) {
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    const GLint filter = bilinear ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    return id;
+}
+
+// A soft round dot: the default particle.
+std::vector<std::uint8_t> SoftDot(int size) {
+    std::vector<std::uint8_t> px(static_cast<size_t>(size * size * 4));
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / static_cast<float>(size) * 2.f - 1.f;
+            const float dy = (static_cast<float>(y) + 0.5f) / static_cast<float>(size) * 2.f - 1.f;
+            const float d = std::sqrt(dx * dx + dy * dy);
+            const float a = Mathf::Clamp01(1.f - d);
+            std::uint8_t* p = &px[static_cast<size_t>((y * size + x) * 4)];
+            p[0] = p[1] = p[2] = 255;
+            p[3] = static_cast<std::uint8_t>(std::sqrt(a) * 255.f);
+        }
+    return px;
+}
+
+// A vertex array with one streamed buffer of interleaved floats.
+struct StreamBuffer {
+    GLuint vao = 0, vbo = 0;
+    size_t capacity = 0;
+    void Create(std::initializer_list<int> components) {
+        glGenVertexArrays(1, &vao);
+        glGenBuffers(1, &vbo);
+        glBindVertexArray(vao);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo);
+        int stride = 0;
+        for (int c : components) stride += c;
+        int offset = 0, index = 0;
+        for (int c : components) {
+            glEnableVertexAttribArray(static_cast<GLuint>(index));
+            glVertexAttribPointer(
+                static_cast<GLuint>(index++), c, GL_FLOAT, GL_FALSE, stride * static_cast<int>(sizeof(float)),
+                reinterpret_cast<const void*>(static_cast<uintptr_t>(offset * sizeof(float))));
+            offset += c;
+        }
+    }
+    void Upload(const void* data, size_t bytes) {
+        glBindVertexArray(vao);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo);
+        if (bytes > capacity) {
+            capacity = std::max(bytes, capacity * 2);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+        } else {
+            // Orphan the old storage so the driver need not wait for the previous draw.
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+        }
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
+    }
+    void Destroy() {
+        glDeleteVertexArrays(1, &vao);
+        glDeleteBuffers(1, &vbo);
+    }
+};
+
+}  // namespace
+
+struct GlRenderBackend::Impl {
+    std::shared_ptr<bool> context = std::make_shared<bool>(true);
+    GlProgram mesh, billboard, ui;
+    GLuint fbo = 0, colorRb = 0, depthRb = 0;
+    int width = 0, height = 0;
+    bool frameDrawn = false;
+    GLuint white = 0, dot = 0;
+    StreamBuffer billboards, uiBuffer;
+    CameraState camera;
+    // Looked up once: DrawMesh runs hundreds of times a frame.
+    struct {
+        int model, normalMatrix, uvTransform, color, shading, grayscale;
+    } meshUniforms{};
+};
+
+GlRenderBackend::GlRenderBackend() : impl_(std::make_unique<Impl>()) {}
+
+GlRenderBackend::~GlRenderBackend() {
+    impl_->context.reset();  // GPU copies still held by meshes and textures must not touch GL any more
+    impl_->billboards.Destroy();
+    impl_->uiBuffer.Destroy();
+    glDeleteTextures(1, &impl_->white);
+    glDeleteTextures(1, &impl_->dot);
+    glDeleteFramebuffers(1, &impl_->fbo);
+    glDeleteRenderbuffers(1, &impl_->colorRb);
+    glDeleteRenderbuffers(1, &impl_->depthRb);
+}
+
+bool GlRenderBackend::Initialize() {
+    Impl& s = *impl_;
+    if (!s.mesh.Build(GlShaderSources::kMeshVertex, GlShaderSources::kMeshFragment, "mesh") ||
+        !s.billboard.Build(GlShaderSources::kBillboardVertex, GlShaderSources::kBillboardFragment,
+                           "billboard") ||
+        !s.ui.Build(GlShaderSources::kUiVertex, GlShaderSources::kUiFragment, "ui"))
+        return false;
+    const std::uint8_t whitePx[4] = {255, 255, 255, 255};
+    s.white = MakeTexture(1, 1, whitePx, true, false);
+    const auto dot = SoftDot(32);
+    s.dot = MakeTexture(32, 32, dot.data(), false, true);
+    s.meshUniforms = {s.mesh.Location("uModel"),       s.mesh.Location("uNormalMatrix"),
+                      s.mesh.Location("uUvTransform"), s.mesh.Location("uColor"),
+                      s.mesh.Location("uShading"),     s.mesh.Location("uGrayscale")};
+    s.billboards.Create({3, 2, 4});
+    s.uiBuffer.Create({2, 2, 4});
+    glGenFramebuffers(1, &s.fbo);
+    glGenRenderbuffers(1, &s.colorRb);
+    glGenRenderbuffers(1, &s.depthRb);
+    ResizeTarget(16, 16);
+    return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
+void GlRenderBackend::ResizeTarget(int width, int height) {
+    Impl& s = *impl_;
+    s.width = width;
+    s.height = height;
+    glBindRenderbuffer(GL_RENDERBUFFER, s.colorRb);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, s.depthRb);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, s.fbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, s.colorRb);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, s.depthRb);
+}
+
+void GlRenderBackend::BeginFrame(int width, int height) {
+    Impl& s = *impl_;
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    if (width != s.width || height != s.height) ResizeTarget(width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, s.fbo);
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glFrontFace(GL_CW);  // see ClipSpace.h
+    glCullFace(GL_BACK);
+}
+
+void GlRenderBackend::BeginCamera(const CameraState& camera) {
+    Impl& s = *impl_;
+    s.camera = camera;
+    glViewport(camera.viewportX, camera.viewportY, camera.viewportWidth, camera.viewportHeight);
+    glScissor(camera.viewportX, camera.viewportY, camera.viewportWidth, camera.viewportHeight);
+    glEnable(GL_SCISSOR_TEST);
+    GLbitfield mask = 0;
+    if (camera.clearColor) {
+        glClearColor(camera.background.r, camera.background.g, camera.background.b, 1.f);
+        mask |= GL_COLOR_BUFFER_BIT;
+    }
+    if (camera.clearDepth) mask |= GL_DEPTH_BUFFER_BIT;
+    glDepthMask(GL_TRUE);
+    if (mask) glClear(mask);
+    glDisable(GL_SCISSOR_TEST);
+
+    for (GlProgram* p : {&s.mesh, &s.billboard}) {
+        p->Use();
+        glUniformMatrix4fv(p->Location("uView"), 1, GL_FALSE, glm::value_ptr(camera.view));
+        glUniformMatrix4fv(p->Location("uProjection"), 1, GL_FALSE, glm::value_ptr(camera.projection));
+        SetFogUniforms(*p, camera);
+    }
+    s.mesh.Use();
+    glUniform3fv(s.mesh.Location("uLightDir"), 1, glm::value_ptr(camera.lightDirection));
+    glUniform3f(s.mesh.Location("uLightColor"), camera.lightColor.r, camera.lightColor.g,
+                camera.lightColor.b);
+    glUniform3f(s.mesh.Location("uAmbient"), camera.ambient.r, camera.ambient.g, camera.ambient.b);
+    glUniform1i(s.mesh.Location("uTexture"), 0);
+}
+
+void GlRenderBackend::SetFogUniforms(GlProgram& program, const CameraState& camera) {
+    glUniform1i(program.Location("uFog"), camera.fog ? 1 : 0);
+    glUniform3f(program.Location("uFogColor"), camera.fogColor.r, camera.fogColor.g, camera.fogColor.b);
+    glUniform2f(program.Location("uFogRange"), camera.fogStart, camera.fogEnd);
+}
+
+void GlRenderBackend::SetTransparentState(bool transparent, bool additive) {
+    glEnable(GL_DEPTH_TEST);
+    if (!transparent) {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+        return;
+    }
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    if (additive)
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    else
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+namespace {
+GlMesh& MeshFor(const Mesh& mesh, const std::shared_ptr<bool>& context) {
+    auto* gl = static_cast<GlMesh*>(mesh.gpuHandle.get());
+    if (!gl || gl->context.expired()) {
+        auto fresh = std::make_shared<GlMesh>();
+        fresh->context = context;
+        glGenVertexArrays(1, &fresh->vao);
+        glGenBuffers(1, &fresh->vbo);
+        glGenBuffers(1, &fresh->ebo);
+        glBindVertexArray(fresh->vao);
+        glBindBuffer(GL_ARRAY_BUFFER, fresh->vbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, fresh->ebo);
+        const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offsetof(MeshVertex, uv)));
+        gl = fresh.get();
+        mesh.gpuHandle = fresh;
+    }
+    if (gl->version != mesh.version()) {
+        glBindVertexArray(gl->vao);
+        glBindBuffer(GL_ARRAY_BUFFER, gl->vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex)),
+                     mesh.vertices.data(), GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gl->ebo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
+                     mesh.indices.data(), GL_STATIC_DRAW);
+        gl->indexCount = static_cast<GLsizei>(mesh.indices.size());
+        gl->version = mesh.version();
+    }
+    return *gl;
+}
+}  // namespace
+
+unsigned GlRenderBackend::TextureFor(const Texture2D* texture) {
+    if (!texture || texture->width() == 0 || texture->height() == 0) return impl_->white;
+    auto* gl = static_cast<GlTexture*>(texture->gpuHandle.get());
+    if (!gl || gl->context.expired()) {
+        auto fresh = std::make_shared<GlTexture>();
+        fresh->context = impl_->context;
+        gl = fresh.get();
+        texture->gpuHandle = fresh;
+    }
+    if (gl->version != texture->version() || gl->id == 0) {
+        if (gl->id) glDeleteTextures(1, &gl->id);
+        gl->id = MakeTexture(texture->width(), texture->height(), texture->pixels().data(),
+                             texture->wrap == Texture2D::Wrap::Repeat,
+                             texture->filter == Texture2D::Filter::Bilinear);
+        gl->version = texture->version();
+    }
+    return gl->id;
+}
+
+void GlRenderBackend::DrawMesh(const Mesh& mesh, const glm::mat4& model, const Material& material,
+                               Color color, const Texture2D* texture) {
+    Impl& s = *impl_;
+    if (mesh.indices.empty()) return;
+    GlMesh& gl = MeshFor(mesh, s.context);
+    SetTransparentState(material.transparent, false);
+    const glm::mat3 linear(model);
+    if (material.transparent) {
+        glDisable(GL_CULL_FACE);
+    } else {
+        glEnable(GL_CULL_FACE);
+        // A mirroring scale turns the winding around.
+        glFrontFace(glm::determinant(linear) < 0 ? GL_CCW : GL_CW);
+    }
+    s.mesh.Use();
+    const auto& u = s.meshUniforms;
+    glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(model));
+    // A flattened object (scale 0 on an axis) has no inverse; its normals only need a direction.
+    const glm::mat3 normalMatrix =
+        std::abs(glm::determinant(linear)) > 1e-12f ? glm::transpose(glm::inverse(linear)) : linear;
+    glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    glUniform4f(u.uvTransform, material.mainTextureScale.x, material.mainTextureScale.y,
+                material.mainTextureOffset.x, material.mainTextureOffset.y);
+    glUniform4f(u.color, color.r, color.g, color.b, color.a);
+    glUniform1i(u.shading, static_cast<int>(material.shading));
+    glUniform1i(u.grayscale, material.grayscale ? 1 : 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, TextureFor(texture ? texture : material.mainTexture.get()));
+    glBindVertexArray(gl.vao);
+    glDrawElements(GL_TRIANGLES, gl.indexCount, GL_UNSIGNED_INT, nullptr);
+}
+
+void GlRenderBackend::DrawBillboards(std::span<const BillboardVertex> vertices, const Texture2D* texture,
+                                     bool additive, const CameraState&) {
+    Impl& s = *impl_;
+    if (vertices.empty()) return;
+    static_assert(sizeof(BillboardVertex) == 9 * sizeof(float));
+    SetTransparentState(true, additive);
+    glDisable(GL_CULL_FACE);
+    s.billboard.Use();
+    glUniform1i(s.billboard.Location("uTexture"), 0);
+    glUniform1i(s.billboard.Location("uAdditive"), additive ? 1 : 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture ? TextureFor(texture) : s.dot);
+    s.billboards.Upload(vertices.data(), vertices.size_bytes());
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+}
+
+void GlRenderBackend::DrawUi(const UiDrawList& list, int screenWidth, int screenHeight) {
+    Impl& s = *impl_;
+    if (list.empty()) return;
+    static_assert(sizeof(UiVertex) == 8 * sizeof(float));
+    glViewport(0, 0, s.width, s.height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    s.ui.Use();
+    glUniform2f(s.ui.Location("uScreen"), static_cast<float>(screenWidth), static_cast<float>(screenHeight));
+    glUniform1i(s.ui.Location("uTexture"), 0);
+    s.uiBuffer.Upload(list.vertices().data(), list.vertices().size() * sizeof(UiVertex));
+    // Draw in sorting order; equal orders keep the order they were added in.
+    thread_local std::vector<const UiDrawCommand*> order;
+    order.clear();
+    for (const auto& c : list.commands()) order.push_back(&c);
+    std::stable_sort(order.begin(), order.end(), [](const UiDrawCommand* a, const UiDrawCommand* b) {
+        return a->state.sortingOrder < b->state.sortingOrder;
+    });
+    const float sx = static_cast<float>(s.width) / static_cast<float>(std::max(screenWidth, 1));
+    const float sy = static_cast<float>(s.height) / static_cast<float>(std::max(screenHeight, 1));
+    glActiveTexture(GL_TEXTURE0);
+    for (const UiDrawCommand* c : order) {
+        if (c->state.clipEnabled) {
+            const UiRect& r = c->state.clipRect;
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(static_cast<GLint>(std::floor(r.x * sx)), static_cast<GLint>(std::floor(r.y * sy)),
+                      static_cast<GLsizei>(std::ceil(std::max(r.width, 0.f) * sx)),
+                      static_cast<GLsizei>(std::ceil(std::max(r.height, 0.f) * sy)));
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        glUniform1i(s.ui.Location("uGrayscale"), c->state.effect == UiEffect::Grayscale ? 1 : 0);
+        glBindTexture(GL_TEXTURE_2D, TextureFor(c->state.texture));
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(c->firstVertex), static_cast<GLsizei>(c->vertexCount));
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlRenderBackend::EndFrame() {
+    Impl& s = *impl_;
+    glDepthMask(GL_TRUE);
+    s.frameDrawn = true;
+    if (!presentToWindow) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, s.fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, s.width, s.height, 0, 0, s.width, s.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, s.fbo);
+}
+
+void GlRenderBackend::Finish() {
+    glFinish();
+}
+
+bool GlRenderBackend::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {
+    Impl& s = *impl_;
+    if (!s.frameDrawn) return false;
+    width = s.width;
+    height = s.height;
+    const size_t row = static_cast<size_t>(width) * 4;
+    std::vector<std::uint8_t> flipped(row * static_cast<size_t>(height));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, s.fbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+    // GL returns the bottom row first; images start at the top.
+    rgba.resize(flipped.size());
+    for (int y = 0; y < height; ++y)
+        std::copy_n(&flipped[static_cast<size_t>(height - 1 - y) * row], row,
+                    &rgba[static_cast<size_t>(y) * row]);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+// The OpenGL 3.3 core backend. Draws into its own framebuffer object of the
+// frame's size, so screenshots read exactly what was drawn with or without a
+// visible window; EndFrame copies it to the window's framebuffer.
+// Needs a current GL context for its whole lifetime.
+#include <memory>
+#include <vector>
+
+#include "platform/render/GlProgram.h"
+#include "platform/render/RenderBackend.h"
+
+namespace engine {
+
+class GlRenderBackend final : public RenderBackend {
+public:
+    GlRenderBackend();
+    ~GlRenderBackend() override;
+    // False when the shaders or the framebuffer could not be made.
+    bool Initialize();
+
+    bool draws() const override { return true; }
+    void BeginFrame(int width, int height) override;
+    void BeginCamera(const CameraState& camera) override;
+    void DrawMesh(const Mesh& mesh, const glm::mat4& model, const Material& material, Color color,
+                  const Texture2D* texture) override;
+    void DrawBillboards(std::span<const BillboardVertex> vertices, const Texture2D* texture, bool additive,
+                        const CameraState& camera) override;
+    void DrawUi(const UiDrawList& list, int screenWidth, int screenHeight) override;
+    void EndFrame() override;
+    void Finish() override;
+    bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) override;
+
+    // When set, EndFrame copies the frame to the default framebuffer (a window).
+    bool presentToWindow = true;
+
+private:
+    struct Impl;
+    void ResizeTarget(int width, int height);
+    unsigned TextureFor(const Texture2D* texture);
+    void SetFogUniforms(GlProgram& program, const CameraState& camera);
+    void SetTransparentState(bool transparent, bool additive);
+
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#include "platform/render/MeshPart.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/resources/JsonTypes.h"
+
+namespace engine {
+
+void to_json(nlohmann::json& j, const MeshPart& p) {
+    j = nlohmann::json{{"mesh", std::string(Mesh::KindName(p.mesh))},
+                       {"position", p.position},
+                       {"rotation", p.rotation},
+                       {"scale", p.scale}};
+    if (p.color) j["color"] = *p.color;
+}
+
+void from_json(const nlohmann::json& j, MeshPart& p) {
+    p.mesh = Mesh::KindFromName(j.at("mesh").get<std::string>());
+    if (j.contains("position")) p.position = j["position"].get<Vector3>();
+    if (j.contains("rotation")) p.rotation = j["rotation"].get<Vector3>();
+    if (j.contains("scale")) p.scale = j["scale"].get<Vector3>();
+    if (j.contains("color"))
+        p.color = j["color"].get<Color>();
+    else
+        p.color.reset();
+}
+
+}  // namespace engine

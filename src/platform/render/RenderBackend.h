@@ -1,0 +1,62 @@
+#pragma once
+// What the render system asks of a graphics backend, one frame at a time:
+// BeginFrame, then per camera BeginCamera and draws, then the UI, EndFrame.
+#include <cstdint>
+#include <glm/mat4x4.hpp>
+#include <span>
+#include <vector>
+
+#include "platform/core/MathTypes.h"
+
+namespace engine {
+
+class Mesh;
+class Material;
+class Texture2D;
+class UiDrawList;
+
+struct CameraState {
+    glm::mat4 view{1.f};
+    glm::mat4 projection{1.f};
+    int viewportX = 0, viewportY = 0, viewportWidth = 1, viewportHeight = 1;  // pixels, bottom-left origin
+    bool clearColor = true;
+    bool clearDepth = true;
+    Color background = Color::Black();
+    // Lighting and fog of the scene.
+    Vector3 lightDirection{0, -1, 0};  // the way the light travels, world space, unit length
+    Color lightColor = Color::Black();
+    Color ambient = Color::White();
+    bool fog = false;
+    Color fogColor = Color::Black();
+    float fogStart = 0, fogEnd = 1;
+};
+
+struct BillboardVertex {
+    Vector3 position;  // world
+    Vector2 uv;
+    Color color;
+};
+
+class RenderBackend {
+public:
+    virtual ~RenderBackend() = default;
+    // False when this backend draws nothing (headless): the caller may skip building draws.
+    virtual bool draws() const = 0;
+    virtual void BeginFrame(int width, int height) = 0;
+    virtual void BeginCamera(const CameraState& camera) = 0;
+    // `color` replaces the material's colour (parts carry their own); `texture`, when set,
+    // replaces the material's texture.
+    virtual void DrawMesh(const Mesh& mesh, const glm::mat4& model, const Material& material, Color color,
+                          const Texture2D* texture) = 0;
+    // Triangles of camera-facing quads (particles); null texture uses a soft round dot.
+    virtual void DrawBillboards(std::span<const BillboardVertex> vertices, const Texture2D* texture,
+                                bool additive, const CameraState& camera) = 0;
+    virtual void DrawUi(const UiDrawList& list, int screenWidth, int screenHeight) = 0;
+    virtual void EndFrame() = 0;
+    // Blocks until the GPU has finished every submitted frame (benchmarks).
+    virtual void Finish() {}
+    // The last finished frame as RGBA8, top row first. False when nothing was drawn.
+    virtual bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) = 0;
+};
+
+}  // namespace engine

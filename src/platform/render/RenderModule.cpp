@@ -1,0 +1,31 @@
+#include "platform/render/RenderModule.h"
+
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/resources/ComponentRegistry.h"
+#include "platform/resources/Resources.h"
+#include "platform/ui/Sprite.h"
+
+namespace engine {
+
+void RegisterRenderComponents() {
+    ComponentRegistry::Register<Camera>();
+    ComponentRegistry::Register<Light>();
+    ComponentRegistry::Register<MeshRenderer>();
+    ComponentRegistry::Register<SpriteRenderer>();
+    ComponentRegistry::Register<ParticleSystem>();
+    // World sprites use the UI toolkit's sprite recipes ("<path>.sprite").
+    SpriteRenderer::SetSpriteLoader([](std::string_view path) -> std::shared_ptr<const Texture2D> {
+        auto sprite = Resources::Load<Sprite>(path);
+        return sprite ? sprite->sharedTexture() : nullptr;
+    });
+}
+
+std::unique_ptr<RenderSystem> InstallRender(Engine& engine, const RenderOptions& options) {
+    return std::make_unique<RenderSystem>(engine, options);
+}
+
+}  // namespace engine

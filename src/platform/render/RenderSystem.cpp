@@ -1,0 +1,236 @@
+#include "platform/render/RenderSystem.h"
+
+#include <spdlog/spdlog.h>
+#include <glm/ext/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/input/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/render/GlRenderBackend.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/NullRenderBackend.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/PngWriter.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/UiDrawList.h"
+#include "platform/render/Window.h"
+
+namespace engine {
+
+namespace {
+glm::mat4 PartMatrix(const MeshPart& p) {
+    glm::mat4 m = glm::translate(glm::mat4(1.f), p.position);
+    m *= glm::mat4_cast(Quat::Euler(p.rotation));
+    return glm::scale(m, p.scale);
+}
+
+bool Sees(const Camera& camera, const Renderer& r) {
+    const int layer = r.gameObject()->layer();
+    return layer < 0 || layer > 31 || ((camera.cullingMask >> layer) & 1u);
+}
+}  // namespace
+
+RenderSystem::RenderSystem(Engine& engine, const RenderOptions& options) : engine_(&engine) {
+    Screen::SetSize(options.width, options.height);
+    if (!options.headless) {
+        window_ = Window::Create({options.width, options.height, options.title, true});
+        if (window_) {
+            auto gl = std::make_unique<GlRenderBackend>();
+            gl->presentToWindow = !window_->offscreen();
+            if (gl->Initialize())
+                backend_ = std::move(gl);
+            else
+                spdlog::error("the OpenGL renderer could not start; drawing nothing");
+        }
+    }
+    if (!backend_) backend_ = std::make_unique<NullRenderBackend>();
+    UpdateScreenSize();
+    engine_->AddSystem(this);
+    current_ = this;
+}
+
+RenderSystem::~RenderSystem() {
+    if (Engine::Current() == engine_) engine_->RemoveSystem(this);
+    if (current_ == this) current_ = nullptr;
+    UiDrawList::Main().Clear();
+    backend_.reset();  // before the window: the backend needs its context
+    window_.reset();
+}
+
+void RenderSystem::UpdateScreenSize() {
+    if (!window_) return;
+    int w = 0, h = 0;
+    window_->DrawableSize(w, h);
+    Screen::SetSize(w, h);
+}
+
+void RenderSystem::OnRender() {
+    if (!drawing()) return;
+    RenderFrame();
+    if (window_ && !window_->offscreen()) window_->Swap();
+    if (Input::GetKeyDown(KeyCode::F12))
+        Screenshot("pellmark-" + std::to_string(Time::frameCount()) + ".png");
+}
+
+void RenderSystem::RenderFrame() {
+    stats_ = {};
+    if (!drawing()) return;
+    UpdateScreenSize();
+    backend_->BeginFrame(Screen::width(), Screen::height());
+    Camera::GetAllCameras(cameras_);
+    for (Camera* c : cameras_) DrawCamera(*c);
+    DrawUi();
+    backend_->EndFrame();
+    frameDrawn_ = true;
+}
+
+CameraState RenderSystem::StateFor(const Camera& camera) const {
+    CameraState s;
+    s.view = camera.worldToCameraMatrix();
+    s.projection = camera.projectionMatrix();
+    s.viewportX = static_cast<int>(camera.rect.x * static_cast<float>(Screen::width()));
+    s.viewportY = static_cast<int>(camera.rect.y * static_cast<float>(Screen::height()));
+    s.viewportWidth = camera.pixelWidth();
+    s.viewportHeight = camera.pixelHeight();
+    s.clearColor = camera.clearFlags == CameraClearFlags::SolidColor;
+    s.clearDepth = camera.clearFlags != CameraClearFlags::Nothing;
+    s.background = camera.backgroundColor;
+    if (const Light* light = Light::Main()) {
+        s.lightDirection = light->transform()->forward();
+        s.lightColor = {light->color.r * light->intensity, light->color.g * light->intensity,
+                        light->color.b * light->intensity, 1.f};
+    } else {
+        s.lightColor = Color::Black();
+    }
+    s.ambient = RenderSettings::ambientLight;
+    s.fog = RenderSettings::fog;
+    s.fogColor = RenderSettings::fogColor;
+    s.fogStart = RenderSettings::fogStartDistance;
+    s.fogEnd = RenderSettings::fogEndDistance;
+    return s;
+}
+
+void RenderSystem::DrawCamera(Camera& camera) {
+    ++stats_.cameras;
+    const CameraState state = StateFor(camera);
+    backend_->BeginCamera(state);
+    transparent_.clear();
+    for (Renderer* r : Renderer::All()) {
+        if (!r->isActiveAndEnabled() || !Sees(camera, *r)) continue;
+        auto* mesh = dynamic_cast<MeshRenderer*>(r);
+        if (mesh && !mesh->material().transparent) {
+            DrawMeshRenderer(*mesh);
+            continue;
+        }
+        const Vector3 view = state.view * glm::vec4(r->transform()->position(), 1.f);
+        transparent_.push_back({r, view.z});
+    }
+    std::stable_sort(transparent_.begin(), transparent_.end(),
+                     [](const Transparent& a, const Transparent& b) {
+                         if (a.renderer->sortingLayerID != b.renderer->sortingLayerID)
+                             return a.renderer->sortingLayerID < b.renderer->sortingLayerID;
+                         if (a.renderer->sortingOrder != b.renderer->sortingOrder)
+                             return a.renderer->sortingOrder < b.renderer->sortingOrder;
+                         return a.depth > b.depth;  // far ones first
+                     });
+    for (const Transparent& t : transparent_) {
+        if (auto* mesh = dynamic_cast<MeshRenderer*>(t.renderer))
+            DrawMeshRenderer(*mesh);
+        else if (auto* sprite = dynamic_cast<SpriteRenderer*>(t.renderer))
+            DrawSprite(*sprite, camera);
+        else if (auto* particles = dynamic_cast<ParticleSystem*>(t.renderer))
+            DrawParticles(*particles, camera, state);
+    }
+}
+
+void RenderSystem::DrawMeshRenderer(const MeshRenderer& r) {
+    const glm::mat4 world = r.transform()->localToWorldMatrix();
+    const Material& m = r.material();
+    if (auto mesh = r.mainMesh()) {
+        backend_->DrawMesh(*mesh, world, m, m.color, nullptr);
+        ++stats_.meshDraws;
+    }
+    for (const MeshPart& part : r.parts) {
+        auto mesh = Mesh::Primitive(part.mesh);
+        if (!mesh) continue;
+        backend_->DrawMesh(*mesh, world * PartMatrix(part), m, part.color.value_or(m.color), nullptr);
+        ++stats_.meshDraws;
+    }
+}
+
+void RenderSystem::DrawSprite(const SpriteRenderer& s, const Camera& camera) {
+    const Vector2 size = s.size();
+    const Transform* t = s.transform();
+    glm::mat4 world;
+    if (s.billboard) {
+        world =
+            glm::translate(glm::mat4(1.f), t->position()) * glm::mat4_cast(camera.transform()->rotation());
+        world = glm::scale(world, t->lossyScale());
+    } else {
+        world = t->localToWorldMatrix();
+    }
+    world = glm::scale(world, {size.x * (s.flipX ? -1.f : 1.f), size.y * (s.flipY ? -1.f : 1.f), 1.f});
+    const Color c{s.color.r * s.material().color.r, s.color.g * s.material().color.g,
+                  s.color.b * s.material().color.b, s.color.a * s.material().color.a};
+    backend_->DrawMesh(*Mesh::Primitive(MeshKind::Quad), world, s.material(), c, s.sprite.get());
+    ++stats_.meshDraws;
+}
+
+void RenderSystem::DrawParticles(const ParticleSystem& p, const Camera& camera, const CameraState& state) {
+    if (p.particles().empty()) return;
+    const Vector3 right = camera.transform()->right();
+    const Vector3 up = camera.transform()->up();
+    const glm::mat4 local = p.transform()->localToWorldMatrix();
+    billboards_.clear();
+    for (const Particle& particle : p.particles()) {
+        const Vector3 centre =
+            p.worldSpace ? particle.position : Vector3(local * glm::vec4(particle.position, 1.f));
+        const float half = p.SizeOf(particle) * 0.5f;
+        const Color c = p.ColorOf(particle);
+        const Color tinted{c.r * p.material().color.r, c.g * p.material().color.g, c.b * p.material().color.b,
+                           c.a * p.material().color.a};
+        const Vector3 r = right * half, u = up * half;
+        const BillboardVertex tl{centre - r + u, {0, 0}, tinted}, tr{centre + r + u, {1, 0}, tinted},
+            br{centre + r - u, {1, 1}, tinted}, bl{centre - r - u, {0, 1}, tinted};
+        billboards_.insert(billboards_.end(), {tl, tr, br, tl, br, bl});
+    }
+    stats_.particles += p.particleCount();
+    backend_->DrawBillboards(billboards_, p.material().mainTexture.get(),
+                             p.blendMode == ParticleBlend::Additive, state);
+}
+
+void RenderSystem::DrawUi() {
+    UiDrawList& list = UiDrawList::Main();
+    list.Clear();
+    if (const auto& build = UiDrawList::builder()) build(list);
+    stats_.uiCommands = static_cast<int>(list.commands().size());
+    backend_->DrawUi(list, Screen::width(), Screen::height());
+}
+
+bool RenderSystem::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {
+    if (!drawing()) return false;
+    if (!frameDrawn_) RenderFrame();
+    return backend_->ReadPixels(rgba, width, height);
+}
+
+bool RenderSystem::Screenshot(const std::string& path) {
+    std::vector<std::uint8_t> rgba;
+    int w = 0, h = 0;
+    if (!ReadPixels(rgba, w, h)) {
+        spdlog::error("no screenshot '{}': nothing is drawn without the OpenGL renderer", path);
+        return false;
+    }
+    // The screen has no transparency; blended surfaces may have left alpha below one.
+    for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+    if (!PngWriter::Write(path, w, h, rgba)) return false;
+    spdlog::info("screenshot saved to {}", path);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#pragma once
+// Draws the scene once per frame: every enabled camera in depth order with the
+// renderers it sees (opaque first, then transparent ones by sorting layer,
+// order and distance), then the UI draw list over everything. Headless it
+// uses the null backend: components still run, nothing is drawn. With a
+// window, the SDL input backend (InputSystem with SDL) pumps its events.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/EngineSystem.h"
+#include "platform/render/RenderBackend.h"
+
+namespace engine {
+
+class Engine;
+class Window;
+class Camera;
+class Renderer;
+class MeshRenderer;
+class SpriteRenderer;
+class ParticleSystem;
+
+struct RenderOptions {
+    bool headless = false;
+    int width = 540;
+    int height = 960;
+    std::string title = "Pellmark";
+};
+
+struct RenderStats {
+    int cameras = 0;
+    int meshDraws = 0;
+    int particles = 0;
+    int uiCommands = 0;
+};
+
+class RenderSystem final : public EngineSystem {
+public:
+    // Registers itself with `engine`. Without a usable window it falls back to the null backend.
+    RenderSystem(Engine& engine, const RenderOptions& options);
+    ~RenderSystem() override;
+    RenderSystem(const RenderSystem&) = delete;
+    RenderSystem& operator=(const RenderSystem&) = delete;
+
+    // The render system of the running program (screenshots from the automation driver), or null.
+    static RenderSystem* current() { return current_; }
+    // True when frames are really drawn (OpenGL), false with the null backend.
+    bool drawing() const { return backend_->draws(); }
+    Window* window() const { return window_.get(); }
+    const RenderStats& stats() const { return stats_; }
+
+    void OnRender() override;
+    // Draws a frame now, outside the frame loop.
+    void RenderFrame();
+    // Saves the last drawn frame (drawing one first if none was) as PNG.
+    bool Screenshot(const std::string& path);
+    // Waits until the GPU has drawn everything submitted (for timing).
+    void Finish() { backend_->Finish(); }
+    // The last drawn frame, RGBA8, top row first.
+    bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height);
+
+private:
+    struct Transparent {
+        Renderer* renderer;
+        float depth;
+    };
+    void DrawCamera(Camera& camera);
+    CameraState StateFor(const Camera& camera) const;
+    void DrawMeshRenderer(const MeshRenderer& r);
+    void DrawSprite(const SpriteRenderer& s, const Camera& camera);
+    void DrawParticles(const ParticleSystem& p, const Camera& camera, const CameraState& state);
+    void DrawUi();
+    void UpdateScreenSize();
+
+    Engine* engine_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<RenderBackend> backend_;
+    RenderStats stats_;
+    bool frameDrawn_ = false;
+    // Reused every frame so steady-state frames do not allocate.
+    std::vector<Camera*> cameras_;
+    std::vector<Transparent> transparent_;
+    std::vector<BillboardVertex> billboards_;
+    static inline RenderSystem* current_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "platform/tween/TweenModule.h"
+
+namespace engine {
+
+void RegisterTweenComponents() {}
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderModule.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/resources/ComponentRegistry.h"
+#include "platform/resources/Prefab.h"
+#include "platform/resources/Resources.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+// Renderers, cameras, lights and effects come out of prefab text with their
+// materials and sprites loaded by resource path.
+class RenderModuleTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        RegisterRenderComponents();
+        savedRoot_ = Resources::Root();
+        root_ = std::filesystem::temp_directory_path() / "pm-render-assets";
+        std::filesystem::create_directories(root_ / "Fx");
+        std::ofstream(root_ / "Fx" / "Red.mat") << R"({"color": "#FF0000", "shading": "smooth"})";
+        std::ofstream(root_ / "Fx" / "Dot.sprite")
+            << R"({"width": 8, "height": 4, "shapes": [{"type": "roundedRect", "rect": [0, 0, 8, 4], "radius": 0, "color": "#00FF00FF"}]})";
+        Resources::SetRoot(root_.string());
+        Resources::ClearCaches();
+    }
+    void TearDown() override {
+        Resources::SetRoot(savedRoot_);
+        Resources::ClearCaches();
+        std::filesystem::remove_all(root_);
+        EngineFixture::TearDown();
+    }
+    std::string savedRoot_;
+    std::filesystem::path root_;
+};
+
+TEST_F(RenderModuleTest, PrefabBuildsEveryRenderComponentWithItsAssets) {
+    for (const char* type : {"Camera", "Light", "MeshRenderer", "SpriteRenderer", "ParticleSystem"})
+        EXPECT_TRUE(ComponentRegistry::Has(type)) << type;
+    auto prefab = Prefab::Parse(R"({"name": "Set", "children": [
+        {"name": "Cam", "tag": "MainCamera", "components": [{"type": "Camera", "fieldOfView": 40, "clearFlags": "Depth"}]},
+        {"name": "Sun", "components": [{"type": "Light", "intensity": 0.5, "color": "#FFEECC"}]},
+        {"name": "Crate", "components": [{"type": "MeshRenderer", "mesh": "Box", "material": "Fx/Red"}]},
+        {"name": "Flash", "components": [{"type": "SpriteRenderer", "sprite": "Fx/Dot", "pixelsPerUnit": 4,
+                                          "sortingOrder": 7}]},
+        {"name": "Smoke", "components": [{"type": "ParticleSystem", "playOnAwake": false, "rateOverTime": 3}]}]})",
+                                "test");
+    GameObject* set = Instantiate(*prefab);
+    ASSERT_TRUE(set);
+    auto* cam = Camera::main();
+    ASSERT_TRUE(cam);
+    EXPECT_FLOAT_EQ(cam->fieldOfView, 40.f);
+    EXPECT_EQ(cam->clearFlags, CameraClearFlags::Depth);
+    ASSERT_TRUE(Light::Main());
+    EXPECT_FLOAT_EQ(Light::Main()->intensity, 0.5f);
+    auto* crate = set->transform()->Find("Crate")->gameObject()->GetComponent<MeshRenderer>();
+    EXPECT_EQ(crate->material().color, Color(1, 0, 0, 1));
+    EXPECT_EQ(crate->material().shading, Shading::Smooth);
+    auto* flash = set->transform()->Find("Flash")->gameObject()->GetComponent<SpriteRenderer>();
+    ASSERT_TRUE(flash->sprite);
+    EXPECT_EQ(flash->sprite->width(), 8);
+    EXPECT_EQ(flash->size(), Vector2(2, 1));
+    EXPECT_EQ(flash->sortingOrder, 7);
+    EXPECT_TRUE(flash->material().transparent);
+    auto* smoke = set->transform()->Find("Smoke")->gameObject()->GetComponent<ParticleSystem>();
+    EXPECT_FALSE(smoke->isPlaying());
+    EXPECT_EQ(Renderer::All().size(), 3u);
+    // Renderers leave the draw set when their object goes inactive.
+    set->transform()->Find("Crate")->gameObject()->SetActive(false);
+    EXPECT_EQ(Renderer::All().size(), 2u);
+}
