@@ -3,6 +3,10 @@
 #include "platform/core/GameObject.h"
 #include "platform/resources/Reflector.h"
 
-void DestroySelf::Start() { engine::Object::Destroy(gameObject(), lifeLine); }
+void DestroySelf::Start() {
+    engine::Object::Destroy(gameObject(), lifeLine);
+}
 
-void DestroySelf::Reflect(engine::Reflector& r) { r.Field("lifeLine", lifeLine); }
+void DestroySelf::Reflect(engine::Reflector& r) {
+    r.Field("lifeLine", lifeLine);
+}

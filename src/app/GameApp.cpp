@@ -7,9 +7,11 @@
 #include <spdlog/spdlog.h>
 #include <thread>
 
+#include "app/EngineServices.h"
 #include "app/EventDispatcher.h"
 #include "app/GameLoader.h"
 #include "app/GameModule.h"
+#include "app/ScriptCommands.h"
 #include "data/GameDataLoader.h"
 #include "platform/automation/ScriptRunner.h"
 #include "platform/core/Engine.h"
@@ -18,7 +20,6 @@
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/Resources.h"
 #include "platform/resources/SceneLoader.h"
-#include "platform/net/NetSystem.h"
 #include "platform/storage/DataFolder.h"
 
 using namespace engine;
@@ -54,10 +55,15 @@ void AddEventCommand(ScriptRunner& runner) {
     });
 }
 
-int RunLoop(Engine& eng, const GameOptions& o) {
+int RunLoop(Engine& eng, const GameOptions& o, const EngineServices& services) {
     if (!o.script.empty()) {
         ScriptRunner runner(eng, std::cout);
         AddEventCommand(runner);
+        ScriptCommands::Register(runner);
+        runner.AddCommand("screenshot", [&services](const ScriptRunner::Args& a) {
+            if (a.size() != 1) throw ScriptError{"usage: screenshot FILE"};
+            if (!services.Screenshot(a[0])) throw ScriptError{"screenshot " + a[0] + " failed"};
+        });
         return runner.RunFile(o.script);
     }
     if (o.frames || o.seconds) {
@@ -65,15 +71,21 @@ int RunLoop(Engine& eng, const GameOptions& o) {
         if (o.seconds) eng.RunSeconds(*o.seconds);
         return 0;
     }
-    // No limit: run in real time until asked to stop.
+    // No limit: run in real time until the window closes or a signal arrives.
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
-    const auto frame = std::chrono::duration<double>(eng.options().fixedFrameTime);
-    auto next = std::chrono::steady_clock::now();
+    using Clock = std::chrono::steady_clock;
+    const auto budget = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60.0));
+    auto last = Clock::now();
     while (!g_stop && !eng.quitRequested()) {
-        eng.Frame();
-        next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(frame);
-        std::this_thread::sleep_until(next);
+        const auto start = Clock::now();
+        // Windowed frames follow the wall clock; headless ones keep the fixed step.
+        if (services.windowed())
+            eng.Frame(std::chrono::duration<float>(start - last).count());
+        else
+            eng.Frame();
+        last = start;
+        std::this_thread::sleep_until(start + budget);
     }
     return 0;
 }
@@ -84,6 +96,7 @@ int GameApp::Run(const GameOptions& o) {
     if (!o.assetDir.empty()) Resources::SetRoot(o.assetDir);
     if (!o.dataDir.empty()) DataFolder::SetOverride(o.dataDir);
     ConfigureSettings(o);
+    EngineServices::RegisterComponents();
     RegisterGameComponents();
     try {
         // The six data tables, once per process; a broken table stops the game here.
@@ -94,13 +107,13 @@ int GameApp::Run(const GameOptions& o) {
     }
 
     Engine eng(EngineOptions{.fixedFrameTime = 1.f / 60.f, .seed = o.seed});
-    NetSystem net;
-    eng.AddSystem(&net);
+    EngineServices services(eng, o);
     eng.SetSceneBuilder([](Scene& scene, const std::string& name) { SceneLoader::Build(scene, name); });
     eng.LoadSceneNow("Main");
     if (!GameLoader::Instance) spdlog::warn("the main scene has no GameLoader");
 
-    const int code = RunLoop(eng, o);
+    int code = RunLoop(eng, o, services);
+    if (!o.screenshot.empty() && !services.Screenshot(o.screenshot) && code == 0) code = 4;
     if (GameLoader::Instance) GameLoader::Instance->OnApplicationQuit();
     return code;
 }

@@ -1,14 +1,37 @@
 #include "app/GameModule.h"
 
+#include "app/AddForceTest.h"
+#include "app/BGMusic.h"
+#include "app/ChangeSortingLayerAndOrder.h"
 #include "app/DelayActive.h"
+#include "app/DestroySelf.h"
 #include "app/GameLoader.h"
+#include "app/PlaySoundScript.h"
+#include "app/ScrollUV.h"
+#include "app/UIScaler.h"
 #include "data/DataModule.h"
+#include "platform/animation/StateMachineBehaviourRegistry.h"
 #include "platform/resources/ComponentRegistry.h"
+#include "player/EasyCameraShaker.h"
+#include "player/EasyUIShaker.h"
+#include "ui/DiamondSpawner.h"
+#include "ui/EasyDiamondMove.h"
 
 using engine::ComponentRegistry;
 
 void RegisterGameComponents() {
     ComponentRegistry::Register<GameLoader>();
     ComponentRegistry::Register<DelayActive>();
+    ComponentRegistry::Register<ScrollUV>();
+    ComponentRegistry::Register<ChangeSortingLayerAndOrder>();
+    ComponentRegistry::Register<DestroySelf>();
+    ComponentRegistry::Register<AddForceTest>();
+    ComponentRegistry::Register<BGMusic>();
+    ComponentRegistry::Register<UIScaler>();
+    ComponentRegistry::Register<EasyCameraShaker>();
+    ComponentRegistry::Register<EasyUIShaker>();
+    ComponentRegistry::Register<EasyDiamondMove>();
+    ComponentRegistry::Register<DiamondSpawner>();
+    engine::StateMachineBehaviourRegistry::Register<PlaySoundScript>();
     RegisterDataModule();
 }

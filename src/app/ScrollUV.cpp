@@ -6,7 +6,9 @@
 
 using namespace engine;
 
-void ScrollUV::Start() { renderer = GetComponent<Renderer>(); }
+void ScrollUV::Start() {
+    renderer = GetComponent<Renderer>();
+}
 
 void ScrollUV::Update() {
     Renderer* r = renderer.get();

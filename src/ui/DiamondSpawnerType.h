@@ -4,5 +4,5 @@
 
 enum class DiamondSpawnerType : int { Diamond = 0, Coin = 1 };
 
-NLOHMANN_JSON_SERIALIZE_ENUM(DiamondSpawnerType, {{DiamondSpawnerType::Diamond, "Diamond"},
-                                                  {DiamondSpawnerType::Coin, "Coin"}})
+NLOHMANN_JSON_SERIALIZE_ENUM(DiamondSpawnerType,
+                             {{DiamondSpawnerType::Diamond, "Diamond"}, {DiamondSpawnerType::Coin, "Coin"}})

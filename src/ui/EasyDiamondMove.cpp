@@ -20,7 +20,8 @@ void EasyDiamondMove::Start() {
 
 void EasyDiamondMove::OnDestroy() {
     if (listening_)
-        EventDispatcher::RemoveEventListener(Texts::EventSpawnUIDiamonds, this, &EasyDiamondMove::OnSpawnUIDiamonds);
+        EventDispatcher::RemoveEventListener(Texts::EventSpawnUIDiamonds, this,
+                                             &EasyDiamondMove::OnSpawnUIDiamonds);
 }
 
 void EasyDiamondMove::OnSpawnUIDiamonds(const EasyDiamondParameter& p) {
@@ -41,4 +42,6 @@ Routine EasyDiamondMove::SpawnIcons(EasyDiamondParameter p, std::shared_ptr<cons
     }
 }
 
-void EasyDiamondMove::Reflect(Reflector& r) { r.Field("DiamondSpawnerPrefab", DiamondSpawnerPrefab); }
+void EasyDiamondMove::Reflect(Reflector& r) {
+    r.Field("DiamondSpawnerPrefab", DiamondSpawnerPrefab);
+}

@@ -7,8 +7,8 @@
 class EasyDiamondParameter {
 public:
     // A count of 0 means "a handful": it is replaced at once by a number from 8 to 11.
-    EasyDiamondParameter(engine::Vector3 spawnPosition, engine::Vector3 targetPosition, DiamondSpawnerType type,
-                         int count);
+    EasyDiamondParameter(engine::Vector3 spawnPosition, engine::Vector3 targetPosition,
+                         DiamondSpawnerType type, int count);
     EasyDiamondParameter() : EasyDiamondParameter({}, {}, DiamondSpawnerType::Diamond, 0) {}
 
     engine::Vector3 SpawnPosition{0, 0, 0};  // UI world space

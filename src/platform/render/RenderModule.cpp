@@ -7,6 +7,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/Resources.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
 
 namespace engine {
@@ -22,6 +23,9 @@ void RegisterRenderComponents() {
         auto sprite = Resources::Load<Sprite>(path);
         return sprite ? sprite->sharedTexture() : nullptr;
     });
+    // UI images name their material (the grey one) by path; materials belong to the renderer.
+    Image::SetMaterialLoader(
+        [](const std::string& path) -> std::shared_ptr<const Material> { return Resources::Load<Material>(path); });
 }
 
 std::unique_ptr<RenderSystem> InstallRender(Engine& engine, const RenderOptions& options) {

@@ -1,0 +1,22 @@
+#pragma once
+// Fades, disables or makes click-through a whole UI subtree at once (panels
+// that fade in, dialogs that lock the screen behind them).
+#include "platform/core/Component.h"
+
+namespace engine {
+
+class CanvasGroup final : public Component {
+    PM_COMPONENT(CanvasGroup)
+public:
+    float alpha = 1.f;           // multiplies the alpha of everything below
+    bool interactable = true;    // false: buttons below do not respond
+    bool blocksRaycasts = true;  // false: the pointer passes through everything below
+    bool ignoreParentGroups = false;
+
+    // Whether the groups from `go` up allow interaction.
+    static bool AllowsInteraction(const GameObject* go);
+
+    void Reflect(Reflector& r) override;
+};
+
+}  // namespace engine

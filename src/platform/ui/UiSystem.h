@@ -1,0 +1,68 @@
+#pragma once
+// The UI's part of the frame: lays out every root canvas to the screen, routes
+// the pointer at the start of the frame, and fills the UI draw list when the
+// renderer asks for it. One UiSystem runs per engine.
+#include <vector>
+
+#include "platform/core/EngineSystem.h"
+#include "platform/core/MathTypes.h"
+#include "platform/render/UiDrawList.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Rect.h"
+
+namespace engine {
+
+class Canvas;
+class Graphic;
+
+class UiSystem final : public EngineSystem {
+public:
+    UiSystem();
+    ~UiSystem() override;
+    UiSystem(const UiSystem&) = delete;
+    UiSystem& operator=(const UiSystem&) = delete;
+
+    static UiSystem* current();
+
+    // Lays out every enabled root canvas to the screen and lists its graphics in draw order.
+    void Layout();
+    // Adds every listed graphic to `list`, in draw order.
+    void Fill(UiDrawList& list);
+    // The topmost raycast target at a screen point, as of the last layout.
+    Graphic* Raycast(const Vector2& screenPos) const;
+
+    EventSystem& eventSystem() { return events_; }
+    // Whether the pointer is fed from Input each frame (off for scripted tests that inject).
+    bool feedFromInput = true;
+    Vector2 screenSize() const;
+
+    void OnBeginFrame() override;
+    void OnRender() override;
+
+private:
+    struct Item {
+        Graphic* graphic;
+        int order;
+        int sequence;
+        bool clipped;
+        Rect clip;
+        Rect bounds;  // screen-space bounding box, for quick rejection
+        bool visible;
+        bool blocks;  // takes the pointer (no CanvasGroup above turns that off)
+    };
+    struct Inherited {
+        int order;
+        bool clipped;
+        Rect clip;
+        float alpha;
+        bool blocks;
+    };
+    void Collect(Transform* t, Inherited in);
+
+    EventSystem events_;
+    std::vector<Item> items_;
+    std::vector<Canvas*> roots_;
+    std::int64_t layoutFrame_ = -1;
+};
+
+}  // namespace engine

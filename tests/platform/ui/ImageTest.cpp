@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "UiFixture.h"
+
+using namespace engine;
+
+namespace {
+float PolygonArea(const std::vector<Vector2>& fan) {
+    float a = 0;
+    for (size_t i = 1; i + 1 < fan.size(); ++i) {
+        const Vector2 u = fan[i] - fan[0], v = fan[i + 1] - fan[0];
+        a += std::abs(u.x * v.y - u.y * v.x) * 0.5f;
+    }
+    return a;
+}
+
+bool FanContains(const std::vector<Vector2>& fan, const Vector2& p) {
+    for (size_t i = 1; i + 1 < fan.size(); ++i) {
+        const Vector2 a = fan[0], b = fan[i], c = fan[i + 1];
+        const float d1 = (p.x - b.x) * (a.y - b.y) - (a.x - b.x) * (p.y - b.y);
+        const float d2 = (p.x - c.x) * (b.y - c.y) - (b.x - c.x) * (p.y - c.y);
+        const float d3 = (p.x - a.x) * (c.y - a.y) - (c.x - a.x) * (p.y - a.y);
+        const bool neg = d1 < 0 || d2 < 0 || d3<0, pos = d1> 0 || d2 > 0 || d3 > 0;
+        if (!(neg && pos)) return true;
+    }
+    return false;
+}
+}  // namespace
+
+TEST(ImageFillTest, RadialFillCoversItsShareOfTheRectangle) {
+    const Rect r{0, 0, 200, 100};
+    std::vector<Vector2> fan;
+    for (float amount : {0.1f, 0.25f, 0.4f, 0.5f, 0.8f, 1.f})
+        for (int origin = 0; origin < 4; ++origin)
+            for (bool cw : {true, false}) {
+                Image::RadialFillPolygon(r, amount, origin, cw, fan);
+                // Equal angles do not cover equal areas of a non-square rectangle, so check at
+                // the quarter marks, where the share is exact by symmetry.
+                if (std::fmod(amount * 4.f, 1.f) < 1e-4f) {
+                    EXPECT_NEAR(PolygonArea(fan), amount * r.width * r.height, 0.5f)
+                        << amount << " origin " << origin << " cw " << cw;
+                }
+                EXPECT_LE(PolygonArea(fan), r.width * r.height + 0.5f);
+            }
+    Image::RadialFillPolygon(r, 0.f, 0, true, fan);
+    EXPECT_TRUE(fan.empty());
+}
+
+TEST(ImageFillTest, RadialFillSweepsFromItsOriginInItsDirection) {
+    const Rect r{0, 0, 100, 100};
+    std::vector<Vector2> fan;
+    // From the top, clockwise, a quarter covers the upper-right quadrant only.
+    Image::RadialFillPolygon(r, 0.25f, 2, true, fan);
+    EXPECT_TRUE(FanContains(fan, {80, 80}));
+    EXPECT_FALSE(FanContains(fan, {20, 80}));
+    EXPECT_FALSE(FanContains(fan, {80, 20}));
+    // Counter-clockwise from the top: the upper-left quadrant.
+    Image::RadialFillPolygon(r, 0.25f, 2, false, fan);
+    EXPECT_TRUE(FanContains(fan, {20, 80}));
+    EXPECT_FALSE(FanContains(fan, {80, 80}));
+    // From the bottom, clockwise, three quarters leave the lower-right quadrant empty.
+    Image::RadialFillPolygon(r, 0.75f, 0, true, fan);
+    EXPECT_TRUE(FanContains(fan, {20, 20}));
+    EXPECT_TRUE(FanContains(fan, {20, 80}));
+    EXPECT_TRUE(FanContains(fan, {80, 80}));
+    EXPECT_FALSE(FanContains(fan, {80, 20}));
+}
+
+class ImageDrawTest : public UiFixture {};
+
+TEST_F(ImageDrawTest, FilledImagesEmitOnlyTheirFilledPart) {
+    Canvas* canvas = MakeCanvas();
+    auto* rt = MakeRect(canvas->transform(), "Bar", {200, 20}, {0, 0}, {0, 0});
+    rt->pivot = {0, 0};
+    auto* img = rt->gameObject()->AddComponent<Image>();
+    img->color = {1, 0, 0, 1};
+    img->type = Image::Type::Filled;
+    img->fillMethod = Image::FillMethod::Horizontal;
+    img->fillAmount = 0.3f;
+    ui_->Layout();
+    UiDrawList list;
+    ui_->Fill(list);
+    ASSERT_EQ(list.vertices().size(), 6u);
+    float maxX = 0;
+    for (const UiVertex& v : list.vertices()) maxX = std::max(maxX, v.position.x);
+    EXPECT_NEAR(maxX, 60.f, 0.01f);
+    EXPECT_EQ(list.vertices()[0].color, (Color{1, 0, 0, 1}));
+
+    img->fillMethod = Image::FillMethod::Radial360;
+    img->fillAmount = 0.f;
+    list.Clear();
+    ui_->Fill(list);
+    EXPECT_TRUE(list.empty());
+    img->fillAmount = 0.5f;
+    ui_->Fill(list);
+    EXPECT_EQ(list.vertices().size() % 3, 0u);
+    EXPECT_GE(list.vertices().size(), 9u);
+}
+
+TEST_F(ImageDrawTest, SpriteRecipeRasterizesShapes) {
+    const auto recipe = nlohmann::json::parse(R"({
+        "width": 64, "height": 32,
+        "shapes": [
+            {"type": "roundedRect", "rect": [0, 0, 64, 32], "radius": 8, "color": "#0000FFFF"},
+            {"type": "circle", "center": [16, 16], "radius": 10, "color": "#FF0000FF"},
+            {"type": "ring", "center": [48, 16], "radius": 12, "thickness": 3, "color": "#00FF00FF"}
+        ]})");
+    auto sprite = Sprite::FromRecipe(recipe, "test");
+    ASSERT_TRUE(sprite);
+    const Texture2D& t = *sprite->texture();
+    auto px = [&](int x, int y) { return &t.pixels()[(static_cast<size_t>(y) * t.width() + x) * 4]; };
+    EXPECT_EQ(px(0, 0)[3], 0) << "rounded corner is transparent";
+    EXPECT_EQ(px(16, 16)[0], 255) << "circle centre is red";
+    EXPECT_EQ(px(48, 16)[2], 255) << "ring hole shows the blue panel";
+    EXPECT_EQ(px(48, 5)[1], 255) << "ring band is green";
+    EXPECT_EQ(px(32, 2)[2], 255) << "panel edge is blue";
+
+    EXPECT_FALSE(Sprite::FromRecipe(nlohmann::json::parse(R"({"width": 8, "height": 8,
+        "shapes": [{"type": "star"}]})"),
+                                    "bad"));
+    EXPECT_FALSE(Sprite::FromRecipe(nlohmann::json::parse(R"({"width": 0, "height": 8})"), "empty"));
+}
