@@ -3,6 +3,7 @@
 // as Base64 text), JSON text of a value and a membership test.
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,8 @@
 #include <unordered_map>
 
 #include "platform/core/GameObject.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/ConfigurableJoint.h"
 
 class GameHelper {
 public:
@@ -77,4 +80,20 @@ public:
     // the file is missing. Throws std::runtime_error when it exists but cannot be read.
     static std::optional<std::string> ReadUserDataText(std::string_view dataName);
     static void WriteUserDataText(std::string_view dataName, std::string_view json);
+
+    // ---- Joint set-up for ragdoll rigs (GameHelperJoints.cpp); nothing calls these during play.
+    // Probe direction per joint key ("Chest_Head": up, ...), filled once per run.
+    static const std::map<std::string, engine::Vector3>& nodeRayNormals();
+    // Slerp drive, axes right/up, anchors by UpdateAnchor, angular motion locked, projection on.
+    static void ToDefault(engine::ConfigurableJoint* joint);
+    // As ToDefault, but angular motion about x limited to -45..45 degrees.
+    static void ToDynamic(engine::ConfigurableJoint* joint);
+    // Places the anchors: at the connected body (or between two bone boxes), or above the joint.
+    static void UpdateAnchor(engine::ConfigurableJoint* joint);
+    static engine::Vector3 GenerateJointParentAnchor(engine::ConfigurableJoint* joint,
+                                                     engine::BoxCollider* parentBox,
+                                                     engine::BoxCollider* childBox);
+    static engine::Vector3 GenerateJointAnchor(engine::ConfigurableJoint* joint,
+                                               engine::Collider* parentCollider,
+                                               engine::Collider* childCollider);
 };
