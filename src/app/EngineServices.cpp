@@ -60,7 +60,6 @@ EngineServices::EngineServices(Engine& engine, const GameOptions& o) : systems_(
     if (windowed_) {
         Device::SetLaunchUrls(true);
         Haptics::OpenDevice();
-        Device::KeepScreenAwake(true);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "app/EventDispatcher.h"
 #include "app/GameLoader.h"
 #include "app/GameModule.h"
+#include "app/PointerCommands.h"
 #include "app/ScriptCommands.h"
 #include "data/GameDataLoader.h"
 #include "platform/automation/ScriptRunner.h"
@@ -59,6 +60,7 @@ int RunLoop(Engine& eng, const GameOptions& o, const EngineServices& services) {
     if (!o.script.empty()) {
         ScriptRunner runner(eng, std::cout);
         AddEventCommand(runner);
+        PointerCommands::Register(runner);
         ScriptCommands::Register(runner);
         runner.AddCommand("screenshot", [&services](const ScriptRunner::Args& a) {
             if (a.size() != 1) throw ScriptError{"usage: screenshot FILE"};

@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/services/Device.h"
 #include "platform/resources/Prefab.h"
 #include "platform/resources/Resources.h"
 
@@ -25,6 +26,7 @@ void GameLauncher::Awake(const std::vector<std::string>& initObjects) {
         }
         if (GameObject* go = Instantiate(*prefab)) go->DontDestroyOnLoad();
     }
+    Device::KeepScreenAwake(true);
 }
 
 void GameLauncher::Start() {

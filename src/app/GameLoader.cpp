@@ -5,6 +5,7 @@
 #include "app/GameHelper.h"
 #include "app/GameLauncher.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
 #include "platform/resources/Prefab.h"
 #include "platform/resources/Reflector.h"
 #include "platform/resources/Resources.h"
@@ -26,6 +27,8 @@ void GameLoader::Awake() {
         else
             spdlog::error("scene object '{}' is missing", path);
     }
+    // Only one touch is tracked in play.
+    Input::setMultiTouchEnabled(false);
 }
 
 void GameLoader::Start() { GameLauncher::Instance().Start(); }

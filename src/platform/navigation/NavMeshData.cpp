@@ -95,6 +95,12 @@ std::optional<PolyMeshes> Polygonize(rcContext& ctx, const rcConfig& c, rcCompac
         return std::nullopt;
     for (int i = 0; i < out.poly->npolys; ++i)
         out.poly->flags[i] = out.poly->areas[i] == RC_WALKABLE_AREA ? kWalkableFlag : 0;
+    // Recast puts the surface at the top of each voxel span, one cell above a floor that
+    // lies on a cell boundary. Lowering the output by one cell puts agents on the floor
+    // itself (and never above it), so enabling an agent does not lift its object.
+    out.poly->bmin[1] -= c.ch;
+    out.poly->bmax[1] -= c.ch;
+    for (int i = 0; i < out.detail->nverts; ++i) out.detail->verts[i * 3 + 1] -= c.ch;
     return out;
 }
 

@@ -84,7 +84,9 @@ void Rigidbody::setPosition(const Vector3& p) {
     body_->setWorldTransform(t);
     body_->setInterpolationWorldTransform(t);
     body_->activate();
-    if (PhysicsWorld* w = PhysicsWorld::Current()) w->impl().world().updateSingleAabb(body_);
+    // A body created this frame joins the Bullet world at the next step; until then it has no broadphase entry.
+    if (PhysicsWorld* w = PhysicsWorld::Current(); w && body_->getBroadphaseHandle())
+        w->impl().world().updateSingleAabb(body_);
 }
 
 void Rigidbody::setRotation(const Quaternion& q) {
@@ -95,7 +97,9 @@ void Rigidbody::setRotation(const Quaternion& q) {
     body_->setWorldTransform(t);
     body_->setInterpolationWorldTransform(t);
     body_->activate();
-    if (PhysicsWorld* w = PhysicsWorld::Current()) w->impl().world().updateSingleAabb(body_);
+    // A body created this frame joins the Bullet world at the next step; until then it has no broadphase entry.
+    if (PhysicsWorld* w = PhysicsWorld::Current(); w && body_->getBroadphaseHandle())
+        w->impl().world().updateSingleAabb(body_);
 }
 
 // A kinematic body follows its Transform at the next step, with the velocity that move implies.

@@ -177,3 +177,13 @@ TEST_F(NavFixture, DestroyedAgentLeavesTheCrowd) {
     Frames(1);
     EXPECT_EQ(nav_->agentCount(), 0);
 }
+
+TEST_F(NavFixture, EnablingAnAgentOnTheFloorKeepsItsHeight) {
+    BakeFloor();
+    auto* agent = AddAgent({2, 0, 2});
+    Frames(2);
+    EXPECT_NEAR(agent->transform()->position().y, 0.f, 0.02f);
+    agent->SetDestination({-3, 0, 4});
+    Frames(30);
+    EXPECT_NEAR(agent->transform()->position().y, 0.f, 0.02f);
+}

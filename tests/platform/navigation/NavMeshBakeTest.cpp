@@ -24,9 +24,9 @@ TEST_F(NavFixture, SamplePositionSnapsToTheSurfaceWithinTheDistance) {
     BakeFloor(10);
     NavMeshHit hit;
     ASSERT_TRUE(NavMesh::SamplePosition({1, 0.8f, 1}, hit, 1.f));
-    EXPECT_NEAR(hit.position.y, 0.f, 0.25f);
+    EXPECT_NEAR(hit.position.y, 0.f, 0.02f) << "the surface lies on the floor, not a voxel above it";
     EXPECT_NEAR(hit.position.x, 1.f, 1e-3f);
-    EXPECT_NEAR(hit.distance, 0.8f, 0.25f);
+    EXPECT_NEAR(hit.distance, 0.8f, 0.02f);
     // Outside the floor (eroded by the agent radius at its rim) and too far away.
     EXPECT_FALSE(NavMesh::SamplePosition({9, 0, 0}, hit, 1.f));
     EXPECT_FALSE(hit.hit);
