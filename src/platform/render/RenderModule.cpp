@@ -4,6 +4,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/SceneLook.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/Resources.h"
@@ -18,6 +19,7 @@ void RegisterRenderComponents() {
     ComponentRegistry::Register<MeshRenderer>();
     ComponentRegistry::Register<SpriteRenderer>();
     ComponentRegistry::Register<ParticleSystem>();
+    ComponentRegistry::Register<SceneLook>();
     // World sprites use the UI toolkit's sprite recipes ("<path>.sprite").
     SpriteRenderer::SetSpriteLoader([](std::string_view path) -> std::shared_ptr<const Texture2D> {
         auto sprite = Resources::Load<Sprite>(path);

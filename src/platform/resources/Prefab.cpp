@@ -218,6 +218,11 @@ nlohmann::json DumpComponent(Component& c, GameObject* root) {
     if (!c.enabled()) j["enabled"] = false;
     Reflector r(j, Reflector::Mode::Write, root);
     c.Reflect(r);
+    if (j["type"] != c.TypeName()) {
+        // "type" names the component; a field of that name would break the round trip.
+        spdlog::error("{} reflects a field named 'type', which is reserved", c.TypeName());
+        j["type"] = std::string(c.TypeName());
+    }
     return j;
 }
 

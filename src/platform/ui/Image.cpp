@@ -177,7 +177,7 @@ void Image::Reflect(Reflector& r) {
         if (!spritePath.empty() && (!sprite_ || sprite_->path() != spritePath)) SetSpritePath(spritePath);
         if (materialPath != materialPath_) LoadMaterial(materialPath);
     }
-    r.Field("type", type);
+    r.Field("imageType", type);  // "type" names the component itself
     r.Field("fillMethod", fillMethod);
     r.Field("fillAmount", fillAmount);
     r.Field("fillOrigin", fillOrigin);

@@ -48,6 +48,14 @@ const char* kPrefab = R"({
                 "children": [{"name": "Head", "active": false}, {"name": "FootL"}, {"name": "FootR"}]}]
 })";
 
+// A component whose own field is called "type" must not lose its type name in a dump.
+class Clashing : public Component {
+    PM_COMPONENT(Clashing)
+public:
+    std::string kind = "Sliced";
+    void Reflect(Reflector& r) override { r.Field("type", kind); }
+};
+
 class PrefabTest : public EngineFixture {
 protected:
     void SetUp() override {
@@ -121,4 +129,10 @@ TEST_F(PrefabTest, NamedRootsReadAndWriteFields) {
     EXPECT_EQ(state, "Ready");
     EXPECT_FALSE(NamedRoots::Dump("Nope").has_value());
     NamedRoots::Unregister("Menu");
+}
+
+TEST_F(PrefabTest, DumpKeepsTheComponentTypeName) {
+    GameObject* go = GameObject::Create("X");
+    go->AddComponent<Clashing>();
+    EXPECT_EQ(DumpObject(*go)["components"][0]["type"], "Clashing");
 }
