@@ -124,7 +124,7 @@ struct RawScene {
         const auto& skeleton = ragdoll_rig::Skeleton();
         std::vector<btRigidBody*> made;
         std::vector<btVector3> worldPos;
-        for (const engine::RagdollBoneSpec& s : ragdoll_rig::Specs()) {
+        for (const engine::RagdollBoneDesc& s : ragdoll_rig::Descs()) {
             btVector3 pos(at.x, at.y, at.z);
             for (size_t b = 0; b < skeleton.size();
                  ++b) {  // world position: the sum of the locals up the chain
@@ -160,7 +160,7 @@ struct RawScene {
             if (!s.parent.empty()) {
                 btRigidBody* parent = nullptr;
                 btVector3 parentPos(0, 0, 0);
-                const auto specs = ragdoll_rig::Specs();
+                const auto specs = ragdoll_rig::Descs();
                 for (size_t k = 0; k < made.size(); ++k)
                     if (specs[k].bone == s.parent) parent = made[k], parentPos = worldPos[k];
                 const btTransform frameB(btQuaternion::getIdentity(), btVector3(0, 0, 0));

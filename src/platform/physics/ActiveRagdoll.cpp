@@ -83,7 +83,7 @@ bool ActiveRagdoll::EnsureInitialized() {
         spdlog::error(kNoBalancer);
         return valid_ = false;
     }
-    if (!ragdollRoot && !boneSpecs.empty()) BuildFromSpecs();
+    if (!ragdollRoot && !boneDescs.empty()) BuildFromDescs();
     Collect();
     valid_ = !links_.empty();
     if (!valid_) spdlog::warn("ActiveRagdoll '{}': no ragdoll bones found", gameObject()->name());
@@ -95,13 +95,13 @@ void ActiveRagdoll::Build() {
     RequireBalancer();
     if (initialized_) return;
     initialized_ = true;
-    if (!ragdollRoot && !boneSpecs.empty()) BuildFromSpecs();
+    if (!ragdollRoot && !boneDescs.empty()) BuildFromDescs();
     Collect();
     valid_ = !links_.empty();
     if (valid_) ApplyMode();
 }
 
-void ActiveRagdoll::BuildFromSpecs() {
+void ActiveRagdoll::BuildFromDescs() {
     Transform* animRoot = AnimatedRootObject()->transform();
     GameObject* holder = GameObject::Create("Ragdoll", transform());
     holder->setLayer(gameObject()->layer());
@@ -111,7 +111,7 @@ void ActiveRagdoll::BuildFromSpecs() {
             if (n == name) return go;
         return nullptr;
     };
-    for (const RagdollBoneSpec& s : boneSpecs) {
+    for (const RagdollBoneDesc& s : boneDescs) {
         Transform* anim = FindDeep(animRoot, s.bone);
         if (!anim)
             throw std::runtime_error("ragdoll bone '" + s.bone + "' not found under " +
@@ -197,7 +197,7 @@ void ActiveRagdoll::Collect() {
 void ActiveRagdoll::Reflect(Reflector& r) {
     r.Field("animatedRoot", animatedRoot);
     r.Field("ragdollRoot", ragdollRoot);
-    r.Field("boneSpecs", boneSpecs);
+    r.Field("boneDescs", boneDescs);
     r.Field("muscleSpring", muscleSpring);
     r.Field("muscleDamper", muscleDamper);
     r.Field("limpDamper", limpDamper);

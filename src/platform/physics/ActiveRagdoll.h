@@ -2,7 +2,7 @@
 // A physical body that follows an animated skeleton. The ragdoll is a separate
 // set of bones (each with a Rigidbody, a Collider and, except the root, a
 // ConfigurableJoint to its parent bone), placed under `ragdollRoot` by the
-// prefab or built from `boneSpecs`. Each ragdoll bone follows the animated bone
+// prefab or built from `boneDescs`. Each ragdoll bone follows the animated bone
 // of the same name under `animatedRoot`, whatever moves those (animation, code).
 //
 // Connected: joint slerp drives and a per-bone rotation pull turn every bone toward
@@ -21,7 +21,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/MathTypes.h"
 #include "platform/core/Object.h"
-#include "platform/physics/RagdollBoneSpec.h"
+#include "platform/physics/RagdollBoneDesc.h"
 
 namespace engine {
 
@@ -36,8 +36,8 @@ public:
     static constexpr const char* kNoBalancer = "No balancer defined on the actor";
 
     Ref<GameObject> animatedRoot;  // default: this object
-    Ref<GameObject> ragdollRoot;   // default: built from boneSpecs under a child "Ragdoll"
-    std::vector<RagdollBoneSpec> boneSpecs;
+    Ref<GameObject> ragdollRoot;   // default: built from boneDescs under a child "Ragdoll"
+    std::vector<RagdollBoneDesc> boneDescs;
 
     // Drive strengths, per kilogram of each bone.
     float muscleSpring = 120.f;  // N·m per radian per kg
@@ -51,7 +51,7 @@ public:
     float teleportDistance = 3.f;  // connected and this far away: snap to the animation
     bool selfCollision = false;    // whether the ragdoll's own bones collide with each other
 
-    // Builds the ragdoll from boneSpecs now (throws without a balancer or when a
+    // Builds the ragdoll from boneDescs now (throws without a balancer or when a
     // named bone is missing). Normally called on the first fixed step.
     void Build();
     Balancer& RequireBalancer() const;
@@ -103,7 +103,7 @@ private:
 
     bool EnsureInitialized();
     void Collect();
-    void BuildFromSpecs();
+    void BuildFromDescs();
     GameObject* AnimatedRootObject() const;
     void CacheTargets(bool force);
     void DriveJoints();

@@ -34,11 +34,11 @@ inline const std::vector<Bone>& Skeleton() {
     return bones;
 }
 
-inline std::vector<engine::RagdollBoneSpec> Specs() {
-    using engine::RagdollBoneSpec;
+inline std::vector<engine::RagdollBoneDesc> Descs() {
+    using engine::RagdollBoneDesc;
     auto capsule = [](const char* bone, const char* parent, engine::Vector3 center, float r, float h, int dir,
                       float mass) {
-        RagdollBoneSpec s;
+        RagdollBoneDesc s;
         s.bone = bone;
         s.parent = parent;
         s.center = center;
@@ -48,7 +48,7 @@ inline std::vector<engine::RagdollBoneSpec> Specs() {
         s.mass = mass;
         return s;
     };
-    RagdollBoneSpec hips;
+    RagdollBoneDesc hips;
     hips.bone = "Hips";
     hips.shape = "box";
     hips.size = {0.3f, 0.2f, 0.2f};
@@ -68,7 +68,7 @@ inline std::vector<engine::RagdollBoneSpec> Specs() {
 }
 
 // An actor at `position` with its animated skeleton, a Balancer and an
-// ActiveRagdoll built from Specs() (built on its first fixed step, or by Build()).
+// ActiveRagdoll built from Descs() (built on its first fixed step, or by Build()).
 inline engine::GameObject* MakeActor(const std::string& name, const engine::Vector3& position,
                                      int layer = 11) {
     using namespace engine;
@@ -89,7 +89,7 @@ inline engine::GameObject* MakeActor(const std::string& name, const engine::Vect
     actor->AddComponent<Balancer>();
     auto* ragdoll = actor->AddComponent<ActiveRagdoll>();
     ragdoll->animatedRoot = model;
-    ragdoll->boneSpecs = Specs();
+    ragdoll->boneDescs = Descs();
     return actor;
 }
 

@@ -9,9 +9,9 @@
 
 namespace engine {
 
-struct RagdollBoneSpec {
+struct RagdollBoneDesc {
     std::string bone;                // name of the animated bone (searched under the animated root)
-    std::string parent;              // `bone` of the parent spec; empty for the root
+    std::string parent;              // `bone` of the parent entry; empty for the root
     std::string shape = "capsule";   // "capsule", "box" or "sphere"
     Vector3 center{0, 0, 0};         // collider centre in the bone's local axes
     Vector3 size{0.2f, 0.2f, 0.2f};  // box
@@ -24,7 +24,7 @@ struct RagdollBoneSpec {
     float twistHigh = 30.f;  // about the joint's x axis
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RagdollBoneSpec, bone, parent, shape, center, size, radius,
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RagdollBoneDesc, bone, parent, shape, center, size, radius,
                                                 height, direction, mass, swing, twistLow, twistHigh)
 
 }  // namespace engine
