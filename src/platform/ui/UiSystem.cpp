@@ -27,7 +27,7 @@ UiSystem::UiSystem() {
     events_.SetRaycaster([this](const Vector2& p) { return Raycast(p); });
     events_.SetLayoutRefresher([this] { Layout(); });
     UiDrawList::SetBuilder([this](UiDrawList& list) {
-        if (layoutFrame_ != Time::frameCount()) Layout();
+        LayoutForRender();
         Fill(list);
     });
 }
@@ -53,11 +53,18 @@ void UiSystem::OnBeginFrame() {
 }
 
 void UiSystem::OnRender() {
+    LayoutForRender();
+}
+
+void UiSystem::LayoutForRender() {
+    // The layout from the start of the frame misses what Update changed; lay out again once in the
+    // render phase, whether the renderer asks before or after this system's turn.
+    if (renderLayoutFrame_ == Time::frameCount()) return;
     Layout();
+    renderLayoutFrame_ = Time::frameCount();
 }
 
 void UiSystem::Layout() {
-    layoutFrame_ = Time::frameCount();
     roots_.clear();
     for (Canvas* c : Canvas::ActiveCanvases())
         if (c->isActiveAndEnabled() && c->isRootCanvas()) roots_.push_back(c);

@@ -58,11 +58,12 @@ private:
         bool blocks;
     };
     void Collect(Transform* t, Inherited in);
+    void LayoutForRender();
 
     EventSystem events_;
     std::vector<Item> items_;
     std::vector<Canvas*> roots_;
-    std::int64_t layoutFrame_ = -1;
+    std::int64_t renderLayoutFrame_ = -1;
 };
 
 }  // namespace engine
