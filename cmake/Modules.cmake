@@ -24,7 +24,7 @@ endfunction()
 
 # Test executable for one tests/ folder, registered test by test with ctest.
 function(pm_tests name dir)
-  cmake_parse_arguments(ARG "" "" "DEPS;ENV" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
   if(NOT srcs)
     return()
@@ -38,6 +38,6 @@ function(pm_tests name dir)
   target_compile_definitions(${name} PRIVATE PM_TEST_DIR="${CMAKE_SOURCE_DIR}/tests"
                                                PM_BINARY_DIR="${CMAKE_BINARY_DIR}")
   target_precompile_headers(${name} PRIVATE "${CMAKE_SOURCE_DIR}/src/platform/core/Pch.h")
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;${ARG_ENV}")
+  # The test main picks the offscreen video and dummy audio drivers.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -5,6 +5,9 @@
 #include <cstdlib>
 
 int main(int argc, char** argv) {
+    // Draw offscreen and mix into nothing unless the caller chose otherwise.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     ::testing::InitGoogleTest(&argc, argv);
     const char* level = std::getenv("PM_LOG_LEVEL");
     spdlog::set_level(level ? spdlog::level::from_str(level) : spdlog::level::err);
