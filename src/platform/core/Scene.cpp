@@ -161,7 +161,7 @@ void Scene::DestroyComponent(Component* c) {
         *it = nullptr;
         ++behaviourHoles_;
     }
-    std::erase(pendingStart_, c);
+    ForgetPendingStart(c);
     auto& list = c->gameObject()->components_;
     std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
 }
@@ -190,7 +190,7 @@ void Scene::Release(GameObject* go) {
             *it = nullptr;
             ++behaviourHoles_;
         }
-        std::erase(pendingStart_, c.get());
+        ForgetPendingStart(c.get());
     }
     go->Invalidate();
     // Swap-remove keeps removal O(1); object order carries no meaning.
@@ -224,16 +224,20 @@ void Scene::DestroyAll() {
 
 void Scene::RunStarts() {
     // Start runs once, before the first update of a component that is active and enabled.
-    for (size_t i = 0; i < pendingStart_.size();) {
-        Component* c = pendingStart_[i];
-        if (c->isActiveAndEnabled() && !c->started_) {
+    // The batch is swapped out so that components created by a Start wait for the next pass.
+    if (pendingStart_.empty()) return;
+    startBatch_.swap(pendingStart_);
+    for (size_t i = 0; i < startBatch_.size(); ++i) {
+        Component* c = startBatch_[i];
+        if (!c || c->started_) continue;  // destroyed meanwhile, or already started
+        if (c->isActiveAndEnabled()) {
             c->started_ = true;
-            pendingStart_.erase(pendingStart_.begin() + static_cast<std::ptrdiff_t>(i));
             c->Start();
         } else {
-            ++i;
+            pendingStart_.push_back(c);
         }
     }
+    startBatch_.clear();
 }
 
 template <class Fn>
@@ -253,6 +257,12 @@ void Scene::RunUpdate() {
 }
 void Scene::RunLateUpdate() {
     ForEachBehaviour([](Component* c) { c->LateUpdate(); });
+}
+
+void Scene::ForgetPendingStart(Component* c) {
+    if (c->started_) return;
+    std::erase(pendingStart_, c);
+    std::replace(startBatch_.begin(), startBatch_.end(), c, static_cast<Component*>(nullptr));
 }
 
 void Scene::CompactBehaviours() {

@@ -65,6 +65,7 @@ private:
     void DestroyComponent(Component* c);
     void Release(GameObject* go);
     void CompactBehaviours();
+    void ForgetPendingStart(Component* c);
     template <class Fn>
     void ForEachBehaviour(Fn&& fn);
 
@@ -73,6 +74,7 @@ private:
     std::vector<Component*> behaviours_;  // in creation order; holes are null
     size_t behaviourHoles_ = 0;
     std::vector<Component*> pendingStart_;
+    std::vector<Component*> startBatch_;  // the components RunStarts is going through
     struct PendingDestroy {
         std::shared_ptr<ObjectSlot> slot;
         double at;
