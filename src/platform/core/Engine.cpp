@@ -91,7 +91,13 @@ void Engine::RunFrames(int count) {
 
 void Engine::RunSeconds(double seconds, int maxFrames) {
     const double until = Time::time_ + seconds;
-    for (int i = 0; i < maxFrames && Time::time_ + 1e-9 < until && !quitRequested_; ++i) Frame();
+    for (int i = 0; i < maxFrames && Time::time_ + 1e-9 < until && !quitRequested_; ++i) {
+        if (Time::timeScale_ <= 0) {
+            spdlog::warn("RunSeconds stopped: game time is paused");
+            return;
+        }
+        Frame();
+    }
 }
 
 void Engine::LoadScene(const std::string& name) {

@@ -16,6 +16,11 @@
 
 namespace engine {
 
+template <class T>
+struct IsFloatVector : std::false_type {};
+template <class F>
+struct IsFloatVector<std::vector<F>> : std::is_floating_point<F> {};
+
 class GameObject;
 class Component;
 
@@ -63,10 +68,15 @@ template <class T>
 void Reflector::Field(std::string_view name, T& value) {
     const std::string key(name);
     if (writing()) {
-        if constexpr (std::is_floating_point_v<T>)
+        if constexpr (std::is_floating_point_v<T>) {
             json_[key] = CleanFloat(value);
-        else
+        } else if constexpr (IsFloatVector<T>::value) {
+            nlohmann::json arr = nlohmann::json::array();
+            for (auto f : value) arr.push_back(CleanFloat(f));
+            json_[key] = std::move(arr);
+        } else {
             json_[key] = value;
+        }
         return;
     }
     if (!Has(name)) return;
