@@ -2,19 +2,28 @@
 
 #include "data/JsonFields.h"
 
+namespace {
+
+template <JsonFields::RecordOrConst<ActorInfo> Self, class Visit>
+void VisitFields(Self& a, Visit&& v) {
+    v("Prefab", a.Prefab);
+    v("HP", a.HP);
+    v("HeadHP", a.HeadHP);
+    v("Level", a.Level);
+    v("Attack", a.Attack);
+    v("Speed", a.Speed);
+    v("ForceScale", a.ForceScale);
+    v("IsBoss", a.IsBoss);
+}
+
+}  // namespace
+
 void to_json(nlohmann::json& j, const ActorInfo& a) {
-    j = {{"Prefab", a.Prefab}, {"HP", a.HP},       {"HeadHP", a.HeadHP},         {"Level", a.Level},
-         {"Attack", a.Attack}, {"Speed", a.Speed}, {"ForceScale", a.ForceScale}, {"IsBoss", a.IsBoss}};
+    j = nlohmann::json::object();
+    VisitFields(a, JsonFields::Writer{j});
 }
 
 void from_json(const nlohmann::json& j, ActorInfo& a) {
     JsonFields::RequireObject(j, "ActorInfo");
-    JsonFields::Read(j, "Prefab", a.Prefab);
-    JsonFields::Read(j, "HP", a.HP);
-    JsonFields::Read(j, "HeadHP", a.HeadHP);
-    JsonFields::Read(j, "Level", a.Level);
-    JsonFields::Read(j, "Attack", a.Attack);
-    JsonFields::Read(j, "Speed", a.Speed);
-    JsonFields::Read(j, "ForceScale", a.ForceScale);
-    JsonFields::Read(j, "IsBoss", a.IsBoss);
+    VisitFields(a, JsonFields::Reader{j});
 }

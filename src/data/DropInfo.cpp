@@ -2,19 +2,25 @@
 
 #include "data/JsonFields.h"
 
+namespace {
+
+template <JsonFields::RecordOrConst<DropInfo> Self, class Visit>
+void VisitFields(Self& d, Visit&& v) {
+    v("Type", d.Type);
+    v("RewardCount", d.RewardCount);
+    v("PrefabPath", d.PrefabPath);
+    v("Life", d.Life);
+    v("IsHeadKill", d.IsHeadKill);
+}
+
+}  // namespace
+
 void to_json(nlohmann::json& j, const DropInfo& d) {
-    j = {{"Type", d.Type},
-         {"RewardCount", d.RewardCount},
-         {"PrefabPath", d.PrefabPath},
-         {"Life", d.Life},
-         {"IsHeadKill", d.IsHeadKill}};
+    j = nlohmann::json::object();
+    VisitFields(d, JsonFields::Writer{j});
 }
 
 void from_json(const nlohmann::json& j, DropInfo& d) {
     JsonFields::RequireObject(j, "DropInfo");
-    JsonFields::Read(j, "Type", d.Type);
-    JsonFields::Read(j, "RewardCount", d.RewardCount);
-    JsonFields::Read(j, "PrefabPath", d.PrefabPath);
-    JsonFields::Read(j, "Life", d.Life);
-    JsonFields::Read(j, "IsHeadKill", d.IsHeadKill);
+    VisitFields(d, JsonFields::Reader{j});
 }

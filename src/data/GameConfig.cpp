@@ -12,85 +12,58 @@ void GameConfig::Validate() const {
     if (AirDropAnchorIds.empty()) throw std::runtime_error("AirDropAnchorIds is empty");
 }
 
+namespace {
+
+template <JsonFields::RecordOrConst<GameConfig> Self, class Visit>
+void VisitFields(Self& c, Visit&& v) {
+    v("IsUpdateNow", c.IsUpdateNow);
+    v("IsUpdateEvery", c.IsUpdateEvery);
+    v("MaxLastLevelCount", c.MaxLastLevelCount);
+    v("MaxLastBossCount", c.MaxLastBossCount);
+    v("IsInsterstitial", c.IsInsterstitial);
+    v("_levelSucceedVideos", c._levelSucceedVideos);
+    v("LevelFailedVideo", c.LevelFailedVideo);
+    v("LevelVideoStart", c.LevelVideoStart);
+    v("ShowRateTime", c.ShowRateTime);
+    v("StartRandomLevel", c.StartRandomLevel);
+    v("BossLevelStartRandomLevel", c.BossLevelStartRandomLevel);
+    v("SubLevelCount", c.SubLevelCount);
+    v("BaseEnemyDropCoin", c.BaseEnemyDropCoin);
+    v("HeadKillCoinRatio", c.HeadKillCoinRatio);
+    v("BossCoinRatio", c.BossCoinRatio);
+    v("HPConvertToCoinRatio", c.HPConvertToCoinRatio);
+    v("EnemyDropCoinFactor", c.EnemyDropCoinFactor);
+    v("MaxEnemyHPGrowLevel", c.MaxEnemyHPGrowLevel);
+    v("LevelAirDropProb", c.LevelAirDropProb);
+    v("AirDropAnchorIds", c.AirDropAnchorIds);
+    v("LevelDiamondDropProb", c.LevelDiamondDropProb);
+    v("LevelDropTimes", c.LevelDropTimes);
+    v("DiamondDropCountPerLevel", c.DiamondDropCountPerLevel);
+    v("MaxHealth", c.MaxHealth);
+    v("EarningCycleDuration", c.EarningCycleDuration);
+    v("EarningCoinPerCycle", c.EarningCoinPerCycle);
+    v("EarningMaxCycle", c.EarningMaxCycle);
+    v("ReliveMaxTimesPerSubLevel", c.ReliveMaxTimesPerSubLevel);
+    v("EnemyBossHPFactor", c.EnemyBossHPFactor);
+    v("EnemyBossHeadHPFactor", c.EnemyBossHeadHPFactor);
+    v("EnemyHPFactor", c.EnemyHPFactor);
+    v("EnemyHeadHPFactor", c.EnemyHeadHPFactor);
+    v("OpenRate", c.OpenRate);
+    v("RateDiamond", c.RateDiamond);
+    v("RateLevels", c.RateLevels);
+    v("RateMaxTimes", c.RateMaxTimes);
+    v("DefaultAUTOFire", c.DefaultAUTOFire);
+}
+
+}  // namespace
+
 void to_json(nlohmann::json& j, const GameConfig& c) {
     j = nlohmann::json::object();
-    j["IsUpdateNow"] = c.IsUpdateNow;
-    j["IsUpdateEvery"] = c.IsUpdateEvery;
-    j["MaxLastLevelCount"] = c.MaxLastLevelCount;
-    j["MaxLastBossCount"] = c.MaxLastBossCount;
-    j["IsInsterstitial"] = c.IsInsterstitial;
-    j["_levelSucceedVideos"] = c._levelSucceedVideos;
-    j["LevelFailedVideo"] = c.LevelFailedVideo;
-    j["LevelVideoStart"] = c.LevelVideoStart;
-    j["ShowRateTime"] = c.ShowRateTime;
-    j["StartRandomLevel"] = c.StartRandomLevel;
-    j["BossLevelStartRandomLevel"] = c.BossLevelStartRandomLevel;
-    j["SubLevelCount"] = c.SubLevelCount;
-    j["BaseEnemyDropCoin"] = c.BaseEnemyDropCoin;
-    j["HeadKillCoinRatio"] = c.HeadKillCoinRatio;
-    j["BossCoinRatio"] = c.BossCoinRatio;
-    j["HPConvertToCoinRatio"] = c.HPConvertToCoinRatio;
-    j["EnemyDropCoinFactor"] = c.EnemyDropCoinFactor;
-    j["MaxEnemyHPGrowLevel"] = c.MaxEnemyHPGrowLevel;
-    j["LevelAirDropProb"] = c.LevelAirDropProb;
-    j["AirDropAnchorIds"] = c.AirDropAnchorIds;
-    j["LevelDiamondDropProb"] = c.LevelDiamondDropProb;
-    j["LevelDropTimes"] = c.LevelDropTimes;
-    j["DiamondDropCountPerLevel"] = c.DiamondDropCountPerLevel;
-    j["MaxHealth"] = c.MaxHealth;
-    j["EarningCycleDuration"] = c.EarningCycleDuration;
-    j["EarningCoinPerCycle"] = c.EarningCoinPerCycle;
-    j["EarningMaxCycle"] = c.EarningMaxCycle;
-    j["ReliveMaxTimesPerSubLevel"] = c.ReliveMaxTimesPerSubLevel;
-    j["EnemyBossHPFactor"] = c.EnemyBossHPFactor;
-    j["EnemyBossHeadHPFactor"] = c.EnemyBossHeadHPFactor;
-    j["EnemyHPFactor"] = c.EnemyHPFactor;
-    j["EnemyHeadHPFactor"] = c.EnemyHeadHPFactor;
-    j["OpenRate"] = c.OpenRate;
-    j["RateDiamond"] = c.RateDiamond;
-    j["RateLevels"] = c.RateLevels;
-    j["RateMaxTimes"] = c.RateMaxTimes;
-    j["DefaultAUTOFire"] = c.DefaultAUTOFire;
+    VisitFields(c, JsonFields::Writer{j});
 }
 
 void from_json(const nlohmann::json& j, GameConfig& c) {
     JsonFields::RequireObject(j, "GameConfig");
-    JsonFields::Read(j, "IsUpdateNow", c.IsUpdateNow);
-    JsonFields::Read(j, "IsUpdateEvery", c.IsUpdateEvery);
-    JsonFields::Read(j, "MaxLastLevelCount", c.MaxLastLevelCount);
-    JsonFields::Read(j, "MaxLastBossCount", c.MaxLastBossCount);
-    JsonFields::Read(j, "IsInsterstitial", c.IsInsterstitial);
-    JsonFields::Read(j, "_levelSucceedVideos", c._levelSucceedVideos);
-    JsonFields::Read(j, "LevelFailedVideo", c.LevelFailedVideo);
-    JsonFields::Read(j, "LevelVideoStart", c.LevelVideoStart);
-    JsonFields::Read(j, "ShowRateTime", c.ShowRateTime);
-    JsonFields::Read(j, "StartRandomLevel", c.StartRandomLevel);
-    JsonFields::Read(j, "BossLevelStartRandomLevel", c.BossLevelStartRandomLevel);
-    JsonFields::Read(j, "SubLevelCount", c.SubLevelCount);
-    JsonFields::Read(j, "BaseEnemyDropCoin", c.BaseEnemyDropCoin);
-    JsonFields::Read(j, "HeadKillCoinRatio", c.HeadKillCoinRatio);
-    JsonFields::Read(j, "BossCoinRatio", c.BossCoinRatio);
-    JsonFields::Read(j, "HPConvertToCoinRatio", c.HPConvertToCoinRatio);
-    JsonFields::Read(j, "EnemyDropCoinFactor", c.EnemyDropCoinFactor);
-    JsonFields::Read(j, "MaxEnemyHPGrowLevel", c.MaxEnemyHPGrowLevel);
-    JsonFields::Read(j, "LevelAirDropProb", c.LevelAirDropProb);
-    JsonFields::Read(j, "AirDropAnchorIds", c.AirDropAnchorIds);
-    JsonFields::Read(j, "LevelDiamondDropProb", c.LevelDiamondDropProb);
-    JsonFields::Read(j, "LevelDropTimes", c.LevelDropTimes);
-    JsonFields::Read(j, "DiamondDropCountPerLevel", c.DiamondDropCountPerLevel);
-    JsonFields::Read(j, "MaxHealth", c.MaxHealth);
-    JsonFields::Read(j, "EarningCycleDuration", c.EarningCycleDuration);
-    JsonFields::Read(j, "EarningCoinPerCycle", c.EarningCoinPerCycle);
-    JsonFields::Read(j, "EarningMaxCycle", c.EarningMaxCycle);
-    JsonFields::Read(j, "ReliveMaxTimesPerSubLevel", c.ReliveMaxTimesPerSubLevel);
-    JsonFields::Read(j, "EnemyBossHPFactor", c.EnemyBossHPFactor);
-    JsonFields::Read(j, "EnemyBossHeadHPFactor", c.EnemyBossHeadHPFactor);
-    JsonFields::Read(j, "EnemyHPFactor", c.EnemyHPFactor);
-    JsonFields::Read(j, "EnemyHeadHPFactor", c.EnemyHeadHPFactor);
-    JsonFields::Read(j, "OpenRate", c.OpenRate);
-    JsonFields::Read(j, "RateDiamond", c.RateDiamond);
-    JsonFields::Read(j, "RateLevels", c.RateLevels);
-    JsonFields::Read(j, "RateMaxTimes", c.RateMaxTimes);
-    JsonFields::Read(j, "DefaultAUTOFire", c.DefaultAUTOFire);
+    VisitFields(c, JsonFields::Reader{j});
     c.Validate();
 }

@@ -2,23 +2,27 @@
 
 #include "data/JsonFields.h"
 
+namespace {
+
+template <JsonFields::RecordOrConst<SpawnInfo> Self, class Visit>
+void VisitFields(Self& s, Visit&& v) {
+    v("Place", s.Place);
+    v("Total", s.Total);
+    v("Delay", s.Delay);
+    v("Interval", s.Interval);
+    v("Actor", s.Actor);
+    v("IsAwaitDead", s.IsAwaitDead);
+    v("MaxAwaitTime", s.MaxAwaitTime);
+}
+
+}  // namespace
+
 void to_json(nlohmann::json& j, const SpawnInfo& s) {
-    j = {{"Place", s.Place},
-         {"Total", s.Total},
-         {"Delay", s.Delay},
-         {"Interval", s.Interval},
-         {"Actor", s.Actor},
-         {"IsAwaitDead", s.IsAwaitDead},
-         {"MaxAwaitTime", s.MaxAwaitTime}};
+    j = nlohmann::json::object();
+    VisitFields(s, JsonFields::Writer{j});
 }
 
 void from_json(const nlohmann::json& j, SpawnInfo& s) {
     JsonFields::RequireObject(j, "SpawnInfo");
-    JsonFields::Read(j, "Place", s.Place);
-    JsonFields::Read(j, "Total", s.Total);
-    JsonFields::Read(j, "Delay", s.Delay);
-    JsonFields::Read(j, "Interval", s.Interval);
-    JsonFields::Read(j, "Actor", s.Actor);
-    JsonFields::Read(j, "IsAwaitDead", s.IsAwaitDead);
-    JsonFields::Read(j, "MaxAwaitTime", s.MaxAwaitTime);
+    VisitFields(s, JsonFields::Reader{j});
 }

@@ -2,17 +2,26 @@
 
 #include "data/JsonFields.h"
 
+namespace {
+
+template <JsonFields::RecordOrConst<WeaponLevelInfo> Self, class Visit>
+void VisitFields(Self& w, Visit&& v) {
+    v("Level", w.Level);
+    v("Reload", w.Reload);
+    v("Ammo", w.Ammo);
+    v("Attack", w.Attack);
+    v("Coins", w.Coins);
+    v("Diamond", w.Diamond);
+}
+
+}  // namespace
+
 void to_json(nlohmann::json& j, const WeaponLevelInfo& w) {
-    j = {{"Level", w.Level},   {"Reload", w.Reload}, {"Ammo", w.Ammo},
-         {"Attack", w.Attack}, {"Coins", w.Coins},   {"Diamond", w.Diamond}};
+    j = nlohmann::json::object();
+    VisitFields(w, JsonFields::Writer{j});
 }
 
 void from_json(const nlohmann::json& j, WeaponLevelInfo& w) {
     JsonFields::RequireObject(j, "WeaponLevelInfo");
-    JsonFields::Read(j, "Level", w.Level);
-    JsonFields::Read(j, "Reload", w.Reload);
-    JsonFields::Read(j, "Ammo", w.Ammo);
-    JsonFields::Read(j, "Attack", w.Attack);
-    JsonFields::Read(j, "Coins", w.Coins);
-    JsonFields::Read(j, "Diamond", w.Diamond);
+    VisitFields(w, JsonFields::Reader{j});
 }
