@@ -1,5 +1,6 @@
 #include "app/PointerCommands.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,9 @@
 using namespace engine;
 
 namespace {
-[[noreturn]] void Fail(const std::string& msg) { throw ScriptError{msg}; }
+[[noreturn]] void Fail(const std::string& msg) {
+    ScriptRunner::Fail(msg);
+}
 
 ScriptedInput& Injector() {
     InputSystem* input = InputSystem::current();
@@ -51,17 +54,16 @@ GameObject* FindTarget(const std::string& target) {
     Engine::Current()->scene().GetRootObjects(roots);
     for (GameObject* r : roots) CollectNamed(r, target, found);
     if (found.empty()) Fail("no active object named '" + target + "'");
-    if (found.size() > 1) Fail("'" + target + "' names " + std::to_string(found.size()) + " objects; use a path");
+    if (found.size() > 1)
+        Fail("'" + target + "' names " + std::to_string(found.size()) + " objects; use a path");
     return found.front();
 }
 
 int FrameCount(const std::string& word) {
-    try {
-        const int n = std::stoi(word);
-        if (n >= 1 && n <= 100000) return n;
-    } catch (const std::exception&) {
-    }
-    Fail("frame count must be a whole number from 1, got '" + word + "'");
+    const double n = ScriptRunner::ParseNumber(word, "frame count");
+    if (n < 1 || n > 100000 || n != std::floor(n))
+        Fail("frame count must be a whole number from 1, got '" + word + "'");
+    return static_cast<int>(n);
 }
 }  // namespace
 

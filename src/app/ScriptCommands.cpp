@@ -22,17 +22,11 @@ namespace {
 using Args = ScriptRunner::Args;
 
 [[noreturn]] void Fail(const std::string& msg) {
-    throw ScriptError{msg};
+    ScriptRunner::Fail(msg);
 }
 
 float Number(const std::string& word, const char* what) {
-    try {
-        size_t used = 0;
-        const float v = std::stof(word, &used);
-        if (used == word.size() && std::isfinite(v)) return v;
-    } catch (const std::exception&) {
-    }
-    Fail(std::string(what) + " must be a number, got '" + word + "'");
+    return static_cast<float>(ScriptRunner::ParseNumber(word, what));
 }
 
 bool ParsePoint(const std::string& word, Vector3& out) {

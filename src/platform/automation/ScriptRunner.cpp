@@ -12,16 +12,8 @@
 namespace engine {
 
 namespace {
-[[noreturn]] void Fail(const std::string& msg) { throw ScriptError{msg}; }
-
-double ParseNumber(const std::string& word, const char* what) {
-    try {
-        size_t used = 0;
-        const double v = std::stod(word, &used);
-        if (used == word.size() && std::isfinite(v)) return v;
-    } catch (const std::exception&) {
-    }
-    Fail(std::string(what) + " must be a number, got '" + word + "'");
+[[noreturn]] void Fail(const std::string& msg) {
+    ScriptRunner::Fail(msg);
 }
 
 void NeedArgs(const ScriptRunner::Args& a, size_t n, const char* usage) {
@@ -31,9 +23,23 @@ void NeedArgs(const ScriptRunner::Args& a, size_t n, const char* usage) {
 const char* kOps[] = {"==", "!=", "<=", ">=", "<", ">"};
 }  // namespace
 
-ScriptRunner::ScriptRunner(Engine& engine, std::ostream& out) : engine_(engine), out_(out) { RegisterBuiltins(); }
+double ScriptRunner::ParseNumber(const std::string& word, const char* what) {
+    try {
+        size_t used = 0;
+        const double v = std::stod(word, &used);
+        if (used == word.size() && std::isfinite(v)) return v;
+    } catch (const std::exception&) {
+    }
+    Fail(std::string(what) + " must be a number, got '" + word + "'");
+}
 
-void ScriptRunner::AddCommand(std::string name, Command cmd) { commands_[std::move(name)] = std::move(cmd); }
+ScriptRunner::ScriptRunner(Engine& engine, std::ostream& out) : engine_(engine), out_(out) {
+    RegisterBuiltins();
+}
+
+void ScriptRunner::AddCommand(std::string name, Command cmd) {
+    commands_[std::move(name)] = std::move(cmd);
+}
 
 ScriptRunner::Args ScriptRunner::Tokenize(const std::string& line) {
     Args words;

@@ -40,6 +40,10 @@ public:
     static Args Tokenize(const std::string& line);
     // Parses a literal: number, true/false, null, "text", or a bare word as text.
     static nlohmann::json ParseLiteral(const std::string& word);
+    // A finite number, or a ScriptError naming `what`.
+    static double ParseNumber(const std::string& word, const char* what);
+    // Stops the script line with this message.
+    [[noreturn]] static void Fail(const std::string& message) { throw ScriptError{message}; }
     // Evaluates `actual OP expected`; numbers compare with a small tolerance.
     static bool Compare(const nlohmann::json& actual, const std::string& op, const nlohmann::json& expected);
 
