@@ -34,7 +34,8 @@ void BM_Resume1000Routines(benchmark::State& state) {
     for (int i = 0; i < 1000; ++i) host->StartRoutine(WaitForever(&resumes));
     eng.Frame();
     for (auto _ : state) eng.Frame();
-    state.counters["resumes/frame"] = benchmark::Counter(static_cast<double>(resumes) / (state.iterations() + 1));
+    state.counters["resumes/frame"] =
+        benchmark::Counter(static_cast<double>(resumes) / (state.iterations() + 1));
 }
 BENCHMARK(BM_Resume1000Routines);
 

@@ -55,7 +55,8 @@ EngineServices::EngineServices(Engine& engine, const GameOptions& o) : systems_(
     s.animation = AnimationSystem::Install(engine);
     s.tweens = TweenSystem::Install(engine);
     s.ui = InstallUi(engine);  // fills the draw list the renderer draws last
-    s.render = InstallRender(engine, RenderOptions{.headless = o.headless, .width = o.width, .height = o.height});
+    s.render =
+        InstallRender(engine, RenderOptions{.headless = o.headless, .width = o.width, .height = o.height});
     s.audio = InstallAudio(engine, AudioOptions{.headless = o.headless});
     if (windowed_) {
         Device::SetLaunchUrls(true);

@@ -1,10 +1,10 @@
 #include "app/GameApp.h"
 
+#include <spdlog/spdlog.h>
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <iostream>
-#include <spdlog/spdlog.h>
 #include <thread>
 
 #include "app/EngineServices.h"
@@ -25,7 +25,9 @@ using namespace engine;
 
 namespace {
 std::atomic<bool> g_stop{false};
-extern "C" void OnSignal(int) { g_stop = true; }
+extern "C" void OnSignal(int) {
+    g_stop = true;
+}
 
 void ConfigureSettings(const GameOptions& o) {
     Settings::MergeFile(Resources::Root() + "/settings.json");
@@ -75,7 +77,8 @@ int RunLoop(Engine& eng, const GameOptions& o, const EngineServices& services) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     using Clock = std::chrono::steady_clock;
-    const auto budget = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60.0));
+    const auto budget =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60.0));
     auto last = Clock::now();
     while (!g_stop && !eng.quitRequested()) {
         const auto start = Clock::now();

@@ -4,9 +4,9 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
-#include "platform/services/Device.h"
 #include "platform/resources/Prefab.h"
 #include "platform/resources/Resources.h"
+#include "platform/services/Device.h"
 
 using namespace engine;
 
@@ -34,7 +34,9 @@ void GameLauncher::Start() {
     IsStarted = true;
 }
 
-void GameLauncher::OnApplicationPause(bool paused) { spdlog::debug("application paused: {}", paused); }
+void GameLauncher::OnApplicationPause(bool paused) {
+    spdlog::debug("application paused: {}", paused);
+}
 
 void GameLauncher::OnApplicationQuit() {
     spdlog::info("Application ending after {} seconds", Time::time());

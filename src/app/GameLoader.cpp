@@ -31,16 +31,24 @@ void GameLoader::Awake() {
     Input::setMultiTouchEnabled(false);
 }
 
-void GameLoader::Start() { GameLauncher::Instance().Start(); }
+void GameLoader::Start() {
+    GameLauncher::Instance().Start();
+}
 
 void GameLoader::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-void GameLoader::PauseGame() { Time::setTimeScale(0); }
-void GameLoader::ConsumeGame() { Time::setTimeScale(1); }
+void GameLoader::PauseGame() {
+    Time::setTimeScale(0);
+}
+void GameLoader::ConsumeGame() {
+    Time::setTimeScale(1);
+}
 
-void GameLoader::OnApplicationPause(bool paused) { GameLauncher::Instance().OnApplicationPause(paused); }
+void GameLoader::OnApplicationPause(bool paused) {
+    GameLauncher::Instance().OnApplicationPause(paused);
+}
 
 void GameLoader::OnApplicationQuit() {
     spdlog::info("Application ending after {} seconds", Time::time());

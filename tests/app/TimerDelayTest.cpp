@@ -79,5 +79,6 @@ TEST_F(TimerDelayTest, NodeSearchesAndLayers) {
     EXPECT_EQ(GameHelper::FindInChildren(root, "Zombie"), root->transform());
     GameHelper::SetLayer(root, GameHelper::CorpseLayer, true);
     EXPECT_EQ(head->layer(), GameHelper::CorpseLayer);
-    EXPECT_EQ(GameHelper::GetOrAddComponent<DelayActive>(root), GameHelper::GetOrAddComponent<DelayActive>(root));
+    EXPECT_EQ(GameHelper::GetOrAddComponent<DelayActive>(root),
+              GameHelper::GetOrAddComponent<DelayActive>(root));
 }

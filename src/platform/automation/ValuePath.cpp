@@ -24,7 +24,9 @@ struct Parsed {
     std::vector<Step> steps;
 };
 
-[[noreturn]] void Fail(const std::string& msg) { throw std::runtime_error(msg); }
+[[noreturn]] void Fail(const std::string& msg) {
+    throw std::runtime_error(msg);
+}
 
 std::vector<Step> ParseSteps(const std::string& path, size_t pos) {
     std::vector<Step> steps;
@@ -88,12 +90,14 @@ Component* FindComponent(const Parsed& p) {
 
 nlohmann::json BaseValue(const Parsed& p) {
     switch (p.base) {
-        case Parsed::Root: return *NamedRoots::Dump(p.root);
+        case Parsed::Root:
+            return *NamedRoots::Dump(p.root);
         case Parsed::ComponentOf: {
             Component* c = FindComponent(p);
             return DumpComponent(*c, c->gameObject());
         }
-        case Parsed::Object: return DumpObject(*FindObject(p.root));
+        case Parsed::Object:
+            return DumpObject(*FindObject(p.root));
     }
     return nullptr;
 }
@@ -125,7 +129,8 @@ const nlohmann::json& Walk(const nlohmann::json& v, const std::vector<Step>& ste
     return *cur;
 }
 
-nlohmann::json& WalkMutable(nlohmann::json& v, const std::vector<Step>& steps, size_t from, const std::string& path) {
+nlohmann::json& WalkMutable(nlohmann::json& v, const std::vector<Step>& steps, size_t from,
+                            const std::string& path) {
     nlohmann::json* cur = &v;
     for (size_t i = from; i < steps.size(); ++i) {
         const Step& s = steps[i];
@@ -148,7 +153,9 @@ nlohmann::json ValuePath::Read(const std::string& path) {
     return Walk(base, p.steps, p.steps.size(), scratch, path);
 }
 
-nlohmann::json ValuePath::Dump(const std::string& path) { return Read(path); }
+nlohmann::json ValuePath::Dump(const std::string& path) {
+    return Read(path);
+}
 
 void ValuePath::Write(const std::string& path, const nlohmann::json& value) {
     const Parsed p = Parse(path);

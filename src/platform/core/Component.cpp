@@ -9,7 +9,9 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+Transform* Component::transform() const {
+    return gameObject_ ? gameObject_->transform() : nullptr;
+}
 
 void Component::setEnabled(bool e) {
     if (enabled_ == e) return;
@@ -23,7 +25,8 @@ bool Component::isActiveAndEnabled() const {
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!gameObject_ || !gameObject_->activeInHierarchy()) {
-        spdlog::warn("StartRoutine on '{}' ignored: its object is inactive", gameObject_ ? gameObject_->name() : "?");
+        spdlog::warn("StartRoutine on '{}' ignored: its object is inactive",
+                     gameObject_ ? gameObject_->name() : "?");
         return {};
     }
     return gameObject_->scene()->routines().Start(std::move(routine), slot());

@@ -14,11 +14,13 @@ class Transform;
 class Reflector;
 
 // Declares the serialized type name of a component class.
-#define PM_COMPONENT(ClassName)                                         \
-public:                                                                 \
-    static constexpr std::string_view kTypeName = #ClassName;           \
-    std::string_view TypeName() const override { return kTypeName; }   \
-                                                                        \
+#define PM_COMPONENT(ClassName)                               \
+public:                                                       \
+    static constexpr std::string_view kTypeName = #ClassName; \
+    std::string_view TypeName() const override {              \
+        return kTypeName;                                     \
+    }                                                         \
+                                                              \
 private:
 
 class Component : public Object {

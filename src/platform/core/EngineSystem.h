@@ -12,8 +12,8 @@ public:
     virtual void OnAnimate(float /*dt*/) {}    // after Update and routines: animation and the IK pass
     virtual void OnTweens(float /*dt*/) {}     // after end-of-frame routines
     virtual void OnRender() {}
-    virtual void OnEndFrame() {}               // after destroys and scene loads
-    virtual void OnSceneUnloaded() {}          // objects of the old scene are gone
+    virtual void OnEndFrame() {}       // after destroys and scene loads
+    virtual void OnSceneUnloaded() {}  // objects of the old scene are gone
 };
 
 }  // namespace engine

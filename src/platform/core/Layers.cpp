@@ -7,8 +7,8 @@ namespace engine {
 namespace {
 // The engine's built-in slots and the named layers the game's content uses.
 constexpr std::array<std::string_view, 16> kDefaultNames = {
-    "Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "",
-    "Ground", "Obstacle", "Enemy", "Actor", "Corpse", "Prop", "Ghost", "Bullet"};
+    "Default", "TransparentFX", "Ignore Raycast", "",      "Water",  "UI",   "",      "",
+    "Ground",  "Obstacle",      "Enemy",          "Actor", "Corpse", "Prop", "Ghost", "Bullet"};
 }  // namespace
 
 std::array<std::string, Layers::kCount>& Layers::Names() {

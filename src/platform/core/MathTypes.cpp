@@ -5,18 +5,30 @@
 namespace engine {
 
 namespace Vec3 {
-float Magnitude(const Vector3& v) { return glm::length(v); }
-float SqrMagnitude(const Vector3& v) { return glm::dot(v, v); }
+float Magnitude(const Vector3& v) {
+    return glm::length(v);
+}
+float SqrMagnitude(const Vector3& v) {
+    return glm::dot(v, v);
+}
 Vector3 Normalized(const Vector3& v) {
     const float m = glm::length(v);
     return m > 1e-6f ? v / m : zero;
 }
-float Distance(const Vector3& a, const Vector3& b) { return glm::length(a - b); }
-float Dot(const Vector3& a, const Vector3& b) { return glm::dot(a, b); }
+float Distance(const Vector3& a, const Vector3& b) {
+    return glm::length(a - b);
+}
+float Dot(const Vector3& a, const Vector3& b) {
+    return glm::dot(a, b);
+}
 // glm's cross product is the right-handed formula; with +Z forward in a
 // left-handed frame the same formula gives Cross(right, up) == forward.
-Vector3 Cross(const Vector3& a, const Vector3& b) { return glm::cross(a, b); }
-Vector3 Lerp(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * Mathf::Clamp01(t); }
+Vector3 Cross(const Vector3& a, const Vector3& b) {
+    return glm::cross(a, b);
+}
+Vector3 Lerp(const Vector3& a, const Vector3& b, float t) {
+    return a + (b - a) * Mathf::Clamp01(t);
+}
 Vector3 MoveTowards(const Vector3& from, const Vector3& to, float maxStep) {
     const Vector3 d = to - from;
     const float m = glm::length(d);
@@ -33,7 +45,9 @@ float Angle(const Vector3& a, const Vector3& b) {
     if (denom < 1e-12f) return 0;
     return std::acos(Mathf::Clamp(glm::dot(a, b) / denom, -1.f, 1.f)) * Mathf::Rad2Deg;
 }
-bool Approximately(const Vector3& a, const Vector3& b, float eps) { return glm::length(a - b) <= eps; }
+bool Approximately(const Vector3& a, const Vector3& b, float eps) {
+    return glm::length(a - b) <= eps;
+}
 }  // namespace Vec3
 
 namespace Quat {
@@ -47,7 +61,9 @@ Quaternion Euler(float x, float y, float z) {
     const Quaternion qz = glm::angleAxis(z * Mathf::Deg2Rad, Vector3(0, 0, 1));
     return qy * qx * qz;
 }
-Quaternion Euler(const Vector3& d) { return Euler(d.x, d.y, d.z); }
+Quaternion Euler(const Vector3& d) {
+    return Euler(d.x, d.y, d.z);
+}
 
 Vector3 ToEuler(const Quaternion& q) {
     // Inverse of Euler(): decompose R = Ry * Rx * Rz.
@@ -104,25 +120,41 @@ Quaternion FromToRotation(const Vector3& from, const Vector3& to) {
     return glm::normalize(Quaternion(1.f + d, axis.x, axis.y, axis.z));
 }
 
-Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t) { return glm::slerp(a, b, Mathf::Clamp01(t)); }
-Quaternion Inverse(const Quaternion& q) { return glm::inverse(q); }
+Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t) {
+    return glm::slerp(a, b, Mathf::Clamp01(t));
+}
+Quaternion Inverse(const Quaternion& q) {
+    return glm::inverse(q);
+}
 float Angle(const Quaternion& a, const Quaternion& b) {
     const float d = std::fabs(glm::dot(a, b));
     return d > 1.f ? 0.f : 2.f * std::acos(d) * Mathf::Rad2Deg;
 }
-Vector3 Rotate(const Quaternion& q, const Vector3& v) { return q * v; }
+Vector3 Rotate(const Quaternion& q, const Vector3& v) {
+    return q * v;
+}
 }  // namespace Quat
 
 namespace Mathf {
-float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
-float Clamp01(float v) { return Clamp(v, 0.f, 1.f); }
-float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-float InverseLerp(float a, float b, float v) { return a == b ? 0.f : Clamp01((v - a) / (b - a)); }
+float Clamp(float v, float lo, float hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+float Clamp01(float v) {
+    return Clamp(v, 0.f, 1.f);
+}
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+float InverseLerp(float a, float b, float v) {
+    return a == b ? 0.f : Clamp01((v - a) / (b - a));
+}
 float MoveTowards(float from, float to, float maxStep) {
     if (std::fabs(to - from) <= maxStep) return to;
     return from + (to > from ? maxStep : -maxStep);
 }
-float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.f, length); }
+float Repeat(float t, float length) {
+    return Clamp(t - std::floor(t / length) * length, 0.f, length);
+}
 float PingPong(float t, float length) {
     t = Repeat(t, length * 2.f);
     return length - std::fabs(t - length);

@@ -39,7 +39,7 @@ float SqrMagnitude(const Vector3& v);
 Vector3 Normalized(const Vector3& v);  // zero stays zero
 float Distance(const Vector3& a, const Vector3& b);
 float Dot(const Vector3& a, const Vector3& b);
-Vector3 Cross(const Vector3& a, const Vector3& b);  // left-handed: Cross(right, up) == forward
+Vector3 Cross(const Vector3& a, const Vector3& b);          // left-handed: Cross(right, up) == forward
 Vector3 Lerp(const Vector3& a, const Vector3& b, float t);  // t clamped to [0, 1]
 Vector3 MoveTowards(const Vector3& from, const Vector3& to, float maxStep);
 Vector3 ProjectOnPlane(const Vector3& v, const Vector3& normal);

@@ -11,9 +11,13 @@ namespace {
 std::atomic<std::uint64_t> g_nextId{1};
 }
 
-Object::Object() : id_(g_nextId++), slot_(std::make_shared<ObjectSlot>()) { slot_->target = this; }
+Object::Object() : id_(g_nextId++), slot_(std::make_shared<ObjectSlot>()) {
+    slot_->target = this;
+}
 
-Object::~Object() { slot_->target = nullptr; }
+Object::~Object() {
+    slot_->target = nullptr;
+}
 
 void Object::Destroy(Object* obj, float delay) {
     if (!obj) return;

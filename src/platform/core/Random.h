@@ -12,7 +12,7 @@ public:
     static void InitState(std::uint64_t seed);
     static float Range(float minInclusive, float maxInclusive);
     static int Range(int minInclusive, int maxExclusive);  // returns min when max <= min
-    static float value();                                   // [0, 1], both ends possible
+    static float value();                                  // [0, 1], both ends possible
     static Vector3 insideUnitSphere();
     static Vector2 insideUnitCircle();
     static Vector3 onUnitSphere();

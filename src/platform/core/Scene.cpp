@@ -30,8 +30,12 @@ Scene::~Scene() {
     if (g_current == this) g_current = nullptr;
 }
 
-Scene* Scene::Current() { return g_current; }
-void Scene::SetCurrent(Scene* s) { g_current = s; }
+Scene* Scene::Current() {
+    return g_current;
+}
+void Scene::SetCurrent(Scene* s) {
+    g_current = s;
+}
 
 GameObject* Scene::CreateObject(std::string name, Transform* parent) {
     auto go = std::make_unique<GameObject>(std::move(name), this);

@@ -1,9 +1,9 @@
 #include "platform/core/Settings.h"
 
+#include <spdlog/spdlog.h>
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <spdlog/spdlog.h>
 
 #include "platform/core/Layers.h"
 
@@ -61,7 +61,9 @@ void Settings::Set(std::string_view key, const nlohmann::json& value) {
     }
 }
 
-void Settings::Clear() { Root() = nlohmann::json::object(); }
+void Settings::Clear() {
+    Root() = nlohmann::json::object();
+}
 
 std::string Settings::GetString(std::string_view key, const std::string& def) {
     const auto* v = Lookup(key);
@@ -83,13 +85,19 @@ bool Settings::GetBool(std::string_view key, bool def) {
     return v && v->is_boolean() ? v->get<bool>() : def;
 }
 
-bool Settings::Has(std::string_view key) { return Lookup(key) != nullptr; }
+bool Settings::Has(std::string_view key) {
+    return Lookup(key) != nullptr;
+}
 
-const nlohmann::json& Settings::All() { return Root(); }
+const nlohmann::json& Settings::All() {
+    return Root();
+}
 
 std::string Settings::UserFilePath() {
-    if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x) return std::string(x) + "/pellmark/settings.json";
-    if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.config/pellmark/settings.json";
+    if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x)
+        return std::string(x) + "/pellmark/settings.json";
+    if (const char* h = std::getenv("HOME"); h && *h)
+        return std::string(h) + "/.config/pellmark/settings.json";
     return "";
 }
 

@@ -4,6 +4,8 @@
 
 namespace engine {
 
-void NetSystem::OnBeginFrame() { HttpClient::Instance().Pump(); }
+void NetSystem::OnBeginFrame() {
+    HttpClient::Instance().Pump();
+}
 
 }  // namespace engine

@@ -84,7 +84,8 @@ void Rigidbody::setPosition(const Vector3& p) {
     body_->setWorldTransform(t);
     body_->setInterpolationWorldTransform(t);
     body_->activate();
-    // A body created this frame joins the Bullet world at the next step; until then it has no broadphase entry.
+    // A body created this frame joins the Bullet world at the next step; until then it has no broadphase
+    // entry.
     if (PhysicsWorld* w = PhysicsWorld::Current(); w && body_->getBroadphaseHandle())
         w->impl().world().updateSingleAabb(body_);
 }
@@ -97,7 +98,8 @@ void Rigidbody::setRotation(const Quaternion& q) {
     body_->setWorldTransform(t);
     body_->setInterpolationWorldTransform(t);
     body_->activate();
-    // A body created this frame joins the Bullet world at the next step; until then it has no broadphase entry.
+    // A body created this frame joins the Bullet world at the next step; until then it has no broadphase
+    // entry.
     if (PhysicsWorld* w = PhysicsWorld::Current(); w && body_->getBroadphaseHandle())
         w->impl().world().updateSingleAabb(body_);
 }

@@ -22,7 +22,9 @@ std::unique_ptr<Component> ComponentRegistry::Create(std::string_view typeName) 
     return it == Table().end() ? nullptr : it->second();
 }
 
-bool ComponentRegistry::Has(std::string_view typeName) { return Table().find(typeName) != Table().end(); }
+bool ComponentRegistry::Has(std::string_view typeName) {
+    return Table().find(typeName) != Table().end();
+}
 
 std::vector<std::string> ComponentRegistry::TypeNames() {
     std::vector<std::string> names;

@@ -13,13 +13,17 @@ std::map<std::string, NamedRoots::ReflectFn, std::less<>>& Table() {
 }
 }  // namespace
 
-void NamedRoots::Register(std::string name, ReflectFn fn) { Table()[std::move(name)] = std::move(fn); }
+void NamedRoots::Register(std::string name, ReflectFn fn) {
+    Table()[std::move(name)] = std::move(fn);
+}
 
 void NamedRoots::Unregister(std::string_view name) {
     if (auto it = Table().find(name); it != Table().end()) Table().erase(it);
 }
 
-bool NamedRoots::Has(std::string_view name) { return Table().find(name) != Table().end(); }
+bool NamedRoots::Has(std::string_view name) {
+    return Table().find(name) != Table().end();
+}
 
 std::vector<std::string> NamedRoots::Names() {
     std::vector<std::string> n;

@@ -1,7 +1,7 @@
 #include "platform/resources/Prefab.h"
 
-#include <fstream>
 #include <spdlog/spdlog.h>
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
@@ -59,7 +59,8 @@ void ApplyNodeHeader(Build& b, GameObject* go, const nlohmann::json& node) {
     }
 }
 
-GameObject* BuildNested(Build& b, const nlohmann::json& node, Transform* parent, int depth, GameObject* scope) {
+GameObject* BuildNested(Build& b, const nlohmann::json& node, Transform* parent, int depth,
+                        GameObject* scope) {
     const std::string path = node["prefab"].get<std::string>();
     auto nested = Resources::LoadPrefab(path);
     if (!nested) throw std::runtime_error(b.source + ": nested prefab '" + path + "' not found");
@@ -99,7 +100,8 @@ GameObject* BuildNode(Build& b, const nlohmann::json& node, Transform* parent, i
     }
     if (auto it = node.find("children"); it != node.end() && it->is_array())
         for (const auto& child : *it) BuildNode(b, child, go->transform(), depth, fileRoot);
-    if (auto it = node.find("overrides"); it != node.end() && it->is_object()) b.overrides.push_back({go, &*it});
+    if (auto it = node.find("overrides"); it != node.end() && it->is_object())
+        b.overrides.push_back({go, &*it});
     return go;
 }
 
@@ -143,7 +145,8 @@ GameObject* BuildTree(const nlohmann::json& node, Transform* parent, const std::
     GameObject* root = nullptr;
     try {
         root = BuildNode(b, node, parent, 0, nullptr);
-        for (const auto& p : b.fields) ApplyFields(*p.component, *p.fields, RootFor(b, p.component), b.source);
+        for (const auto& p : b.fields)
+            ApplyFields(*p.component, *p.fields, RootFor(b, p.component), b.source);
         for (const auto& o : b.overrides) ApplyOverrides(b, o);
     } catch (...) {
         scene->EndBuild(nullptr);
@@ -159,7 +162,8 @@ std::shared_ptr<Prefab> Prefab::Parse(const std::string& text, std::string sourc
     try {
         return std::make_shared<Prefab>(nlohmann::json::parse(text), std::move(source));
     } catch (const nlohmann::json::parse_error& e) {
-        throw std::runtime_error(source + ": malformed JSON at byte " + std::to_string(e.byte) + ": " + e.what());
+        throw std::runtime_error(source + ": malformed JSON at byte " + std::to_string(e.byte) + ": " +
+                                 e.what());
     }
 }
 
@@ -178,7 +182,8 @@ std::shared_ptr<Prefab> Prefab::LoadAsset(const std::string& file, std::string_v
 int ApplyFields(Component& c, const nlohmann::json& fields, GameObject* root, const std::string& source) {
     nlohmann::json copy = fields;
     Reflector r(copy, Reflector::Mode::Read, root, source + " " + std::string(c.TypeName()));
-    if (auto it = fields.find("enabled"); it != fields.end() && it->is_boolean()) c.setEnabled(it->get<bool>());
+    if (auto it = fields.find("enabled"); it != fields.end() && it->is_boolean())
+        c.setEnabled(it->get<bool>());
     c.Reflect(r);
     return r.errors();
 }
@@ -196,7 +201,8 @@ GameObject* Instantiate(const Prefab& prefab, Transform* parent) {
     }
 }
 
-GameObject* Instantiate(const Prefab& prefab, const Vector3& position, const Quaternion& rotation, Transform* parent) {
+GameObject* Instantiate(const Prefab& prefab, const Vector3& position, const Quaternion& rotation,
+                        Transform* parent) {
     GameObject* go = Instantiate(prefab, parent);
     if (go) go->transform()->SetPositionAndRotation(position, rotation);
     return go;
@@ -244,7 +250,8 @@ nlohmann::json DumpNode(const GameObject& go, GameObject* root, bool children) {
     j["components"] = std::move(comps);
     if (children) {
         nlohmann::json kids = nlohmann::json::array();
-        for (Transform* child : go.transform()->children()) kids.push_back(DumpNode(*child->gameObject(), root, true));
+        for (Transform* child : go.transform()->children())
+            kids.push_back(DumpNode(*child->gameObject(), root, true));
         j["children"] = std::move(kids);
     }
     return j;

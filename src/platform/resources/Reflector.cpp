@@ -13,11 +13,14 @@ bool Reflector::Has(std::string_view name) const {
     return json_.is_object() && json_.contains(std::string(name));
 }
 
-const nlohmann::json& Reflector::At(std::string_view name) const { return json_.at(std::string(name)); }
+const nlohmann::json& Reflector::At(std::string_view name) const {
+    return json_.at(std::string(name));
+}
 
 void Reflector::Fail(std::string_view name, const std::exception& e) {
     ++errors_;
-    spdlog::warn("{}: field '{}' keeps its value: {}", context_.empty() ? "reflect" : context_, name, e.what());
+    spdlog::warn("{}: field '{}' keeps its value: {}", context_.empty() ? "reflect" : context_, name,
+                 e.what());
 }
 
 void Reflector::Field(std::string_view name, Ref<GameObject>& value) {
@@ -52,7 +55,8 @@ GameObject* Reflector::ResolveObject(const nlohmann::json& j) {
     return found;
 }
 
-Component* Reflector::ResolveComponent(const nlohmann::json& j, std::string_view typeName, bool (*is)(Component*)) {
+Component* Reflector::ResolveComponent(const nlohmann::json& j, std::string_view typeName,
+                                       bool (*is)(Component*)) {
     GameObject* go = ResolveObject(j);
     if (!go) return nullptr;
     const std::string path = j.get<std::string>();

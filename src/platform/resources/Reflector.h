@@ -3,9 +3,9 @@
 // Reflect() function reads fields from JSON (prefabs, scripted `set`) and
 // writes them to JSON (dumps). References to other objects are written as paths
 // relative to the object being built or dumped.
+#include <spdlog/spdlog.h>
 #include <concepts>
 #include <nlohmann/json.hpp>
-#include <spdlog/spdlog.h>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -40,7 +40,7 @@ public:
     void Field(std::string_view name, T& value);
     void Field(std::string_view name, Ref<GameObject>& value);
     template <class C>
-        requires std::derived_from<C, Component>
+    requires std::derived_from<C, Component>
     void Field(std::string_view name, Ref<C>& value);
     template <class C>
     void Field(std::string_view name, std::vector<Ref<C>>& values);
@@ -50,7 +50,8 @@ private:
     const nlohmann::json& At(std::string_view name) const;
     void Fail(std::string_view name, const std::exception& e);
     GameObject* ResolveObject(const nlohmann::json& path);
-    Component* ResolveComponent(const nlohmann::json& path, std::string_view typeName, bool (*is)(Component*));
+    Component* ResolveComponent(const nlohmann::json& path, std::string_view typeName,
+                                bool (*is)(Component*));
     nlohmann::json PathOf(const GameObject* go, const Component* c) const;
     template <class C>
     void ReadOne(const nlohmann::json& j, Ref<C>& value);
@@ -93,7 +94,8 @@ void Reflector::ReadOne(const nlohmann::json& j, Ref<C>& value) {
         value = nullptr;
         return;
     }
-    Component* c = ResolveComponent(j, C::kTypeName, [](Component* x) { return dynamic_cast<C*>(x) != nullptr; });
+    Component* c =
+        ResolveComponent(j, C::kTypeName, [](Component* x) { return dynamic_cast<C*>(x) != nullptr; });
     value = Ref<C>(dynamic_cast<C*>(c));
 }
 
@@ -105,7 +107,7 @@ nlohmann::json Reflector::WriteOne(const Ref<C>& value) const {
 }
 
 template <class C>
-    requires std::derived_from<C, Component>
+requires std::derived_from<C, Component>
 void Reflector::Field(std::string_view name, Ref<C>& value) {
     if (writing()) {
         json_[std::string(name)] = WriteOne(value);

@@ -1,9 +1,9 @@
 #include "platform/resources/Resources.h"
 
+#include <spdlog/spdlog.h>
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <spdlog/spdlog.h>
 #include <sstream>
 #include <vector>
 
@@ -35,7 +35,9 @@ void Resources::SetRoot(std::string dir) {
     ClearCaches();
 }
 
-const std::string& Resources::Root() { return RootDir(); }
+const std::string& Resources::Root() {
+    return RootDir();
+}
 
 std::optional<std::string> Resources::Resolve(std::string_view path, std::string_view extension) {
     if (!SafePath(path)) return std::nullopt;
@@ -63,9 +65,13 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
     return std::nullopt;
 }
 
-std::shared_ptr<const Prefab> Resources::LoadPrefab(std::string_view path) { return Load<Prefab>(path); }
+std::shared_ptr<const Prefab> Resources::LoadPrefab(std::string_view path) {
+    return Load<Prefab>(path);
+}
 
-void Resources::AddCacheClearer(void (*clear)()) { Clearers().push_back(clear); }
+void Resources::AddCacheClearer(void (*clear)()) {
+    Clearers().push_back(clear);
+}
 
 void Resources::ClearCaches() {
     for (auto c : Clearers()) c();

@@ -1,8 +1,8 @@
 #include "platform/resources/SceneLoader.h"
 
+#include <spdlog/spdlog.h>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <spdlog/spdlog.h>
 #include <sstream>
 
 #include "platform/core/Scene.h"

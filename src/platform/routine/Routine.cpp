@@ -56,8 +56,12 @@ void SuspendOn(Routine::Handle h, WaitKind kind) {
     h.promise().wait = kind;
     h.promise().root->leaf = h;
 }
-double GameTimeNow() { return Time::timeAsDouble(); }
-std::int64_t FrameNow() { return Time::frameCount(); }
+double GameTimeNow() {
+    return Time::timeAsDouble();
+}
+std::int64_t FrameNow() {
+    return Time::frameCount();
+}
 }  // namespace detail
 
 }  // namespace engine

@@ -25,9 +25,9 @@ public:
     struct promise_type {
         // The wait this coroutine is suspended on (only for the innermost one).
         WaitKind wait = WaitKind::None;
-        double resumeAt = 0;           // Seconds: game time to resume at
-        std::int64_t frame = 0;        // NextFrame: frame of suspension
-        std::function<bool()> until;   // Until: resume once true
+        double resumeAt = 0;          // Seconds: game time to resume at
+        std::int64_t frame = 0;       // NextFrame: frame of suspension
+        std::function<bool()> until;  // Until: resume once true
         // Nesting: the routine awaiting this one, and the outermost routine.
         Handle parent;
         promise_type* root = this;

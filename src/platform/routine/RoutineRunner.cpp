@@ -10,18 +10,25 @@ namespace engine {
 namespace {
 bool IsReady(const Routine::promise_type& leaf, bool endOfFrame) {
     switch (leaf.wait) {
-        case WaitKind::Seconds: return !endOfFrame && leaf.resumeAt <= Time::timeAsDouble();
-        case WaitKind::NextFrame: return !endOfFrame && Time::frameCount() > leaf.frame;
-        case WaitKind::EndOfFrame: return endOfFrame;
-        case WaitKind::Until: return !endOfFrame && leaf.until && leaf.until();
+        case WaitKind::Seconds:
+            return !endOfFrame && leaf.resumeAt <= Time::timeAsDouble();
+        case WaitKind::NextFrame:
+            return !endOfFrame && Time::frameCount() > leaf.frame;
+        case WaitKind::EndOfFrame:
+            return endOfFrame;
+        case WaitKind::Until:
+            return !endOfFrame && leaf.until && leaf.until();
         case WaitKind::None:
-        case WaitKind::Child: return false;
+        case WaitKind::Child:
+            return false;
     }
     return false;
 }
 }  // namespace
 
-RoutineRunner::~RoutineRunner() { Clear(); }
+RoutineRunner::~RoutineRunner() {
+    Clear();
+}
 
 RoutineHandle RoutineRunner::Start(Routine routine, std::shared_ptr<ObjectSlot> host) {
     if (!routine.valid() || routine.done()) return {};
@@ -61,8 +68,12 @@ bool RoutineRunner::IsRunning(RoutineHandle handle) const {
     return false;
 }
 
-void RoutineRunner::ResumeFrame() { Pass(false); }
-void RoutineRunner::ResumeEndOfFrame() { Pass(true); }
+void RoutineRunner::ResumeFrame() {
+    Pass(false);
+}
+void RoutineRunner::ResumeEndOfFrame() {
+    Pass(true);
+}
 
 void RoutineRunner::Pass(bool endOfFrame) {
     ++passDepth_;

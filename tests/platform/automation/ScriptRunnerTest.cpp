@@ -11,7 +11,8 @@ using namespace engine;
 
 namespace {
 enum class State { Ready, Playing, Win };
-NLOHMANN_JSON_SERIALIZE_ENUM(State, {{State::Ready, "Ready"}, {State::Playing, "Playing"}, {State::Win, "Win"}})
+NLOHMANN_JSON_SERIALIZE_ENUM(State,
+                             {{State::Ready, "Ready"}, {State::Playing, "Playing"}, {State::Win, "Win"}})
 
 struct Menu {
     int Coin = 0;
@@ -82,8 +83,10 @@ TEST_F(ScriptRunnerTest, FailuresNameLineExpressionAndActualValue) {
         const char* message;
     };
     const Case cases[] = {
-        {"frames 1\nexpect Menu.Coin == 3  # wrong\n", "t.pmscript:2: expect Menu.Coin == 3 failed: actual Menu.Coin = 0"},
-        {"wait-until Menu.Coin > 0 0.5\n", "t.pmscript:1: wait-until Menu.Coin > 0 0.5 timed out after 0.5 s: actual Menu.Coin = 0"},
+        {"frames 1\nexpect Menu.Coin == 3  # wrong\n",
+         "t.pmscript:2: expect Menu.Coin == 3 failed: actual Menu.Coin = 0"},
+        {"wait-until Menu.Coin > 0 0.5\n",
+         "t.pmscript:1: wait-until Menu.Coin > 0 0.5 timed out after 0.5 s: actual Menu.Coin = 0"},
         {"set Menu.Coin \"lots\"\n", "does not fit the field"},
         {"expect Nowhere.x == 1\n", "no active object 'Nowhere'"},
         {"expect Menu.slots[9] == 1\n", "index 9 is out of range"},

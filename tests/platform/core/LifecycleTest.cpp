@@ -49,8 +49,8 @@ TEST_F(LifecycleTest, HooksRunInFrameOrder) {
     g_log.clear();
     // 1/60 s frames: the first fixed step (0.02 s) falls in the second frame.
     Frames(2);
-    EXPECT_EQ(g_log, (std::vector<std::string>{"r.Start", "r.Update", "r.LateUpdate", "r.FixedUpdate", "r.Update",
-                                               "r.LateUpdate"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"r.Start", "r.Update", "r.LateUpdate", "r.FixedUpdate",
+                                               "r.Update", "r.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, ActivationAndEnableDeliverPairs) {
@@ -89,7 +89,8 @@ TEST_F(LifecycleTest, DeferredAndDelayedDestroyClearHandles) {
     EXPECT_FALSE(rr);
     EXPECT_TRUE(ra == nullptr);
     // The frame still ran its hooks before the destroy at its end.
-    EXPECT_EQ(g_log, (std::vector<std::string>{"c.Start", "c.Update", "c.LateUpdate", "c.OnDisable", "c.OnDestroy"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"c.Start", "c.Update", "c.LateUpdate", "c.OnDisable",
+                                               "c.OnDestroy"}));
     EXPECT_TRUE(rb);
     eng().RunSeconds(0.45);
     EXPECT_TRUE(rb);

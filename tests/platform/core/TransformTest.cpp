@@ -15,7 +15,7 @@ void ExpectNear(const Vector3& a, const Vector3& b) {
 
 TEST(MathTypes, LeftHandedConventions) {
     ExpectNear(Quat::Euler(0, 90, 0) * Vec3::forward, Vec3::right);
-    ExpectNear(Quat::Euler(90, 0, 0) * Vec3::forward, Vec3::down) ;  // positive X pitches down
+    ExpectNear(Quat::Euler(90, 0, 0) * Vec3::forward, Vec3::down);  // positive X pitches down
     ExpectNear(Vec3::Cross(Vec3::right, Vec3::up), Vec3::forward);
     ExpectNear(Quat::LookRotation(Vec3::right) * Vec3::forward, Vec3::right);
     ExpectNear(Quat::FromToRotation(Vec3::up, Vec3::back) * Vec3::up, Vec3::back);
