@@ -26,8 +26,9 @@ void RegisterRenderComponents() {
         return sprite ? sprite->sharedTexture() : nullptr;
     });
     // UI images name their material (the grey one) by path; materials belong to the renderer.
-    Image::SetMaterialLoader(
-        [](const std::string& path) -> std::shared_ptr<const Material> { return Resources::Load<Material>(path); });
+    Image::SetMaterialLoader([](const std::string& path) -> std::shared_ptr<const Material> {
+        return Resources::Load<Material>(path);
+    });
 }
 
 std::unique_ptr<RenderSystem> InstallRender(Engine& engine, const RenderOptions& options) {

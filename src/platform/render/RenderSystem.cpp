@@ -34,6 +34,10 @@ bool Sees(const Camera& camera, const Renderer& r) {
     const int layer = r.gameObject()->layer();
     return layer < 0 || layer > 31 || ((camera.cullingMask >> layer) & 1u);
 }
+
+bool DrawsOverUi(const Renderer& r) {
+    return r.sortingLayerID > UiDrawList::kSortingLayerID;
+}
 }  // namespace
 
 RenderSystem::RenderSystem(Engine& engine, const RenderOptions& options) : engine_(&engine) {
@@ -84,8 +88,10 @@ void RenderSystem::RenderFrame() {
     UpdateScreenSize();
     backend_->BeginFrame(Screen::width(), Screen::height());
     Camera::GetAllCameras(cameras_);
-    for (Camera* c : cameras_) DrawCamera(*c);
+    overUiCameras_.clear();
+    for (Camera* c : cameras_) DrawCamera(*c, false);
     DrawUi();
+    for (Camera* c : overUiCameras_) DrawCamera(*c, true);
     backend_->EndFrame();
     frameDrawn_ = true;
 }
@@ -116,13 +122,21 @@ CameraState RenderSystem::StateFor(const Camera& camera) const {
     return s;
 }
 
-void RenderSystem::DrawCamera(Camera& camera) {
-    ++stats_.cameras;
-    const CameraState state = StateFor(camera);
+void RenderSystem::DrawCamera(Camera& camera, bool overUi) {
+    CameraState state = StateFor(camera);
+    if (overUi)
+        state.clearColor = state.clearDepth = false;
+    else
+        ++stats_.cameras;
     backend_->BeginCamera(state);
     transparent_.clear();
+    bool heldBack = false;
     for (Renderer* r : Renderer::All()) {
         if (!r->isActiveAndEnabled() || !Sees(camera, *r)) continue;
+        if (DrawsOverUi(*r) != overUi) {
+            heldBack = heldBack || !overUi;
+            continue;
+        }
         auto* mesh = dynamic_cast<MeshRenderer*>(r);
         if (mesh && !mesh->material().transparent) {
             DrawMeshRenderer(*mesh);
@@ -131,6 +145,11 @@ void RenderSystem::DrawCamera(Camera& camera) {
         const Vector3 view = state.view * glm::vec4(r->transform()->position(), 1.f);
         transparent_.push_back({r, view.z});
     }
+    DrawTransparent(camera, state);
+    if (heldBack) overUiCameras_.push_back(&camera);
+}
+
+void RenderSystem::DrawTransparent(const Camera& camera, const CameraState& state) {
     std::stable_sort(transparent_.begin(), transparent_.end(),
                      [](const Transparent& a, const Transparent& b) {
                          if (a.renderer->sortingLayerID != b.renderer->sortingLayerID)

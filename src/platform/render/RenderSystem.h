@@ -1,7 +1,11 @@
 #pragma once
 // Draws the scene once per frame: every enabled camera in depth order with the
 // renderers it sees (opaque first, then transparent ones by sorting layer,
-// order and distance), then the UI draw list over everything. Headless it
+// order and distance), then the UI draw list over them. Renderers on a sorting
+// layer above the UI's (UiDrawList::kSortingLayerID) are held back and drawn
+// after the UI the same way, camera by camera, over the UI but still
+// depth-tested against the scene (exact with one camera; with several, against
+// the depth buffer as the last cameras left it). Headless it
 // uses the null backend: components still run, nothing is drawn. With a
 // window, the SDL input backend (InputSystem with SDL) pumps its events.
 #include <cstdint>
@@ -66,7 +70,10 @@ private:
         Renderer* renderer;
         float depth;
     };
-    void DrawCamera(Camera& camera);
+    // overUi false: the pass under the UI (clears as the camera says); true: the
+    // pass over it, which keeps the frame's colour and depth.
+    void DrawCamera(Camera& camera, bool overUi);
+    void DrawTransparent(const Camera& camera, const CameraState& state);
     CameraState StateFor(const Camera& camera) const;
     void DrawMeshRenderer(const MeshRenderer& r);
     void DrawSprite(const SpriteRenderer& s, const Camera& camera);
@@ -81,6 +88,7 @@ private:
     bool frameDrawn_ = false;
     // Reused every frame so steady-state frames do not allocate.
     std::vector<Camera*> cameras_;
+    std::vector<Camera*> overUiCameras_;  // cameras that see renderers above the UI this frame
     std::vector<Transparent> transparent_;
     std::vector<BillboardVertex> billboards_;
     static inline RenderSystem* current_ = nullptr;

@@ -18,6 +18,8 @@ public:
     ~Renderer() override;
 
     // Transparent surfaces draw in order of layer id, then order, then far to near.
+    // A layer id above UiDrawList::kSortingLayerID (0) draws this renderer after
+    // the UI, over it, still depth-tested against the scene.
     int sortingLayerID = 0;
     int sortingOrder = 0;
 

@@ -1,5 +1,6 @@
 #pragma once
-// The per-frame list of UI geometry that the renderer draws over the 3D scene.
+// The per-frame list of UI geometry that the renderer draws over the 3D scene
+// (except renderers lifted above the UI's sorting layer, see kSortingLayerID).
 // The UI toolkit fills it; the renderer only reads it. Header-only and free of
 // GL so that the UI library can use it without linking the renderer.
 //
@@ -62,6 +63,12 @@ struct UiDrawCommand {
 
 class UiDrawList {
 public:
+    // The sorting layer the whole UI draws on. World renderers with a higher
+    // sortingLayerID draw after the UI (over it); all others draw before it.
+    // One fixed layer keeps the rule simple: effects are lifted over the UI by
+    // their own layer, and canvases keep ordering among themselves by sortingOrder.
+    static constexpr int kSortingLayerID = 0;
+
     // Textures passed in must stay alive until the renderer has drawn the frame.
     void Clear() {
         vertices_.clear();
@@ -107,8 +114,9 @@ public:
     }
 
     // The UI toolkit installs one builder (nullptr removes it). Each drawn frame
-    // the renderer clears Main(), calls the builder with it, then draws it last,
-    // over the scene. Without a window (headless) nothing calls the builder.
+    // the renderer clears Main(), calls the builder with it, then draws it over
+    // the scene and under renderers on a layer above kSortingLayerID. Without a
+    // window (headless) nothing calls the builder.
     using Builder = std::function<void(UiDrawList&)>;
     static void SetBuilder(Builder builder) { BuilderSlot() = std::move(builder); }
     static const Builder& builder() { return BuilderSlot(); }

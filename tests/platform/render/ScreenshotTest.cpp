@@ -232,6 +232,48 @@ TEST_F(ScreenshotTest, TransparentRenderersFollowSortingOrderBeforeDistance) {
     EXPECT_EQ(Distance(Shot().At(135, 240), {255, 0, 0}), 0);
 }
 
+// Effects on a sorting layer above the UI's draw over it; on the UI's layer they stay under it.
+// Lifted effects are still hidden by nearer world geometry.
+TEST_F(ScreenshotTest, SortingLayerAboveTheUiDrawsEffectsOverIt) {
+    Camera* cam = MakeCamera({0, 0, -5}, {0, 0, 0}, Color::Black());
+    auto* spriteGo = GameObject::Create("Sprite");
+    spriteGo->transform()->setPosition({-1, 0, 0});
+    spriteGo->transform()->setLocalScale({1.5f, 1.5f, 1});
+    auto* sprite = spriteGo->AddComponent<SpriteRenderer>();
+    sprite->color = {1, 0, 0, 1};
+    MakeMesh(MeshKind::Box, {-1, 0.5f, -1}, {0.4f, 0.4f, 0.4f}, {1, 1, 1, 1}, Shading::Unlit);
+    auto* fx = GameObject::Create("Puff");
+    fx->transform()->setPosition({1, 0, 0});
+    auto* ps = fx->AddComponent<ParticleSystem>();
+    ps->Stop(false, true);
+    ps->rateOverTime = 0;
+    ps->startSpeed = 0.f;
+    ps->shapeRadius = 0.f;
+    ps->startLifetime = 10.f;
+    ps->startColor = {0, 1, 0, 1};
+    ps->Emit(1);
+    UiDrawList::SetBuilder([](UiDrawList& list) { list.AddQuad({}, {0, 160, 270, 160}, {0, 0, 1, 1}); });
+
+    const Vector3 spriteAt = cam->WorldToScreenPoint({-1, -0.4f, 0});
+    const Vector3 boxAt = cam->WorldToScreenPoint({-1, 0.5f, -1.2f});
+    const Vector3 puffAt = cam->WorldToScreenPoint({1, 0, 0});
+    const Rgb blue{0, 0, 255};
+    struct Case {
+        int layer;
+        Rgb sprite, puff;
+    };
+    for (const Case& c : {Case{UiDrawList::kSortingLayerID, blue, blue}, Case{1, {255, 0, 0}, {0, 255, 0}},
+                          Case{UiDrawList::kSortingLayerID, blue, blue}}) {
+        SCOPED_TRACE(c.layer);
+        sprite->sortingLayerID = ps->sortingLayerID = c.layer;
+        const Frame img = Shot();
+        EXPECT_EQ(Distance(img.At(spriteAt.x, spriteAt.y), c.sprite), 0) << img.At(spriteAt.x, spriteAt.y);
+        EXPECT_LT(Distance(img.At(puffAt.x, puffAt.y), c.puff), 25) << img.At(puffAt.x, puffAt.y);
+        // The box is nearer than the sprite: under the UI itself, it still hides the lifted sprite.
+        EXPECT_EQ(Distance(img.At(boxAt.x, boxAt.y), blue), 0) << img.At(boxAt.x, boxAt.y);
+    }
+}
+
 TEST_F(ScreenshotTest, UiCommandsDrawBySortingOrderWithClippingAndTheGreyMaterial) {
     MakeCamera({0, 0, -5}, {0, 0, 0}, Color::Black());
     Texture2D tex(2, 2, {0, 1, 0, 1});  // pure green
