@@ -2,6 +2,8 @@
 #include <benchmark/benchmark.h>
 #include <spdlog/spdlog.h>
 
+#include <vector>
+
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -48,6 +50,25 @@ void BM_Frame5000Objects(benchmark::State& state) {
     for (auto _ : state) eng.Frame();
 }
 BENCHMARK(BM_Frame5000Objects);
+
+// A wave of 5,000 objects created, started, then destroyed together at the end of a frame.
+void BM_CreateStartDestroy5000(benchmark::State& state) {
+    spdlog::set_level(spdlog::level::err);
+    Engine eng;
+    std::vector<GameObject*> wave;
+    wave.reserve(5000);
+    for (auto _ : state) {
+        for (int i = 0; i < 5000; ++i) {
+            wave.push_back(GameObject::Create("Obj"));
+            wave.back()->AddComponent<Spinner>();
+        }
+        eng.Frame();
+        for (GameObject* go : wave) Object::Destroy(go);
+        eng.Frame();
+        wave.clear();
+    }
+}
+BENCHMARK(BM_CreateStartDestroy5000)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -70,6 +70,7 @@ private:
     bool started_ = false;
     bool enableNotified_ = false;  // OnEnable was delivered and OnDisable is still due
     bool destroyed_ = false;
+    size_t behaviourIndex_ = static_cast<size_t>(-1);  // slot in the scene's behaviour list
 };
 
 }  // namespace engine

@@ -69,6 +69,7 @@ void Scene::EndBuild(GameObject* root) {
 
 void Scene::OnComponentAttached(Component* c) {
     if (!c->IsBehaviour()) return;
+    c->behaviourIndex_ = behaviours_.size();
     behaviours_.push_back(c);
     if (building() || !c->gameObject()->activeInHierarchy()) return;
     Wake(c);
@@ -160,11 +161,7 @@ void Scene::DestroyComponent(Component* c) {
     c->destroyed_ = true;
     if (c->awoken_) c->OnDestroy();
     c->Invalidate();
-    auto it = std::find(behaviours_.begin(), behaviours_.end(), c);
-    if (it != behaviours_.end()) {
-        *it = nullptr;
-        ++behaviourHoles_;
-    }
+    DropBehaviour(c);
     ForgetPendingStart(c);
     auto& list = c->gameObject()->components_;
     std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
@@ -189,11 +186,7 @@ void Scene::DestroyObject(GameObject* root) {
 void Scene::Release(GameObject* go) {
     for (auto& c : go->components_) {
         c->Invalidate();
-        auto it = std::find(behaviours_.begin(), behaviours_.end(), c.get());
-        if (it != behaviours_.end()) {
-            *it = nullptr;
-            ++behaviourHoles_;
-        }
+        DropBehaviour(c.get());
         ForgetPendingStart(c.get());
     }
     go->Invalidate();
@@ -263,6 +256,13 @@ void Scene::RunLateUpdate() {
     ForEachBehaviour([](Component* c) { c->LateUpdate(); });
 }
 
+void Scene::DropBehaviour(Component* c) {
+    // Each behaviour knows its slot, so a destroy leaves a hole without a search.
+    if (c->behaviourIndex_ >= behaviours_.size() || behaviours_[c->behaviourIndex_] != c) return;
+    behaviours_[c->behaviourIndex_] = nullptr;
+    ++behaviourHoles_;
+}
+
 void Scene::ForgetPendingStart(Component* c) {
     if (c->started_) return;
     std::erase(pendingStart_, c);
@@ -272,6 +272,7 @@ void Scene::ForgetPendingStart(Component* c) {
 void Scene::CompactBehaviours() {
     if (behaviourHoles_ < 64 && behaviourHoles_ * 4 < behaviours_.size() + 1) return;
     std::erase(behaviours_, nullptr);
+    for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->behaviourIndex_ = i;
     behaviourHoles_ = 0;
 }
 

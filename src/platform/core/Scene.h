@@ -66,6 +66,7 @@ private:
     void Release(GameObject* go);
     void CompactBehaviours();
     void ForgetPendingStart(Component* c);
+    void DropBehaviour(Component* c);
     template <class Fn>
     void ForEachBehaviour(Fn&& fn);
 
