@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "app/EventController.h"
+#include "common/EventController.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "app/EngineServices.h"
-#include "app/EventDispatcher.h"
+#include "common/EventDispatcher.h"
 #include "app/GameLoader.h"
 #include "app/GameModule.h"
 #include "app/PointerCommands.h"

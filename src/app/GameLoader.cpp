@@ -2,8 +2,9 @@
 
 #include <spdlog/spdlog.h>
 
-#include "app/GameHelper.h"
+#include "common/GameHelper.h"
 #include "app/GameLauncher.h"
+#include "common/TimerDelay.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/resources/Prefab.h"
@@ -19,6 +20,7 @@ void GameLoader::Reflect(Reflector& r) {
 
 void GameLoader::Awake() {
     Instance = this;
+    TimerDelay::SetHost(this);
     GameHelper::SetupLayers();
     GameLauncher::Instance().Awake(InitObjects);
     for (const std::string& path : delayObjects) {
@@ -37,6 +39,7 @@ void GameLoader::Start() {
 
 void GameLoader::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+    if (TimerDelay::Host() == this) TimerDelay::SetHost(nullptr);
 }
 
 void GameLoader::PauseGame() {

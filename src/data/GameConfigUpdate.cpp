@@ -4,7 +4,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "app/GameHelper.h"
+#include "common/GameHelper.h"
 #include "data/StaticDatas.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Settings.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/Texts.h"
+#include "common/Texts.h"
 #include "data/GameConfig.h"
 #include "platform/core/Component.h"
 #include "platform/net/HttpRequest.h"

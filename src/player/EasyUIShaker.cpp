@@ -1,7 +1,7 @@
 #include "player/EasyUIShaker.h"
 
-#include "app/EventDispatcher.h"
-#include "app/Texts.h"
+#include "common/EventDispatcher.h"
+#include "common/Texts.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"

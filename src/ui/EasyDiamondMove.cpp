@@ -1,7 +1,7 @@
 #include "ui/EasyDiamondMove.h"
 
-#include "app/EventDispatcher.h"
-#include "app/Texts.h"
+#include "common/EventDispatcher.h"
+#include "common/Texts.h"
 #include "platform/core/GameObject.h"
 #include "platform/resources/Reflector.h"
 #include "platform/resources/Resources.h"

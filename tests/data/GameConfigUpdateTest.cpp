@@ -10,7 +10,7 @@
 #include <mutex>
 #include <thread>
 
-#include "app/GameHelper.h"
+#include "common/GameHelper.h"
 #include "data/GameConfigUpdate.h"
 #include "data/StaticDatas.h"
 #include "platform/core/Settings.h"

@@ -3,8 +3,8 @@
 #include <set>
 
 #include "TempAssets.h"
-#include "app/EventDispatcher.h"
-#include "app/Texts.h"
+#include "common/EventDispatcher.h"
+#include "common/Texts.h"
 #include "platform/core/Random.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/tween/TweenSystem.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/EventDispatcher.h"
-#include "app/Texts.h"
+#include "common/EventDispatcher.h"
+#include "common/Texts.h"
 #include "platform/core/Time.h"
 #include "platform/services/Haptics.h"
 #include "player/EasyCameraShaker.h"

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "TempAssets.h"
-#include "app/AddForceTest.h"
-#include "app/BGMusic.h"
-#include "app/ChangeSortingLayerAndOrder.h"
-#include "app/DestroySelf.h"
-#include "app/ScrollUV.h"
+#include "behaviours/AddForceTest.h"
+#include "behaviours/BGMusic.h"
+#include "behaviours/ChangeSortingLayerAndOrder.h"
+#include "behaviours/DestroySelf.h"
+#include "behaviours/ScrollUV.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"

@@ -1,4 +1,4 @@
-#include "app/EventDispatcher.h"
+#include "common/EventDispatcher.h"
 
 #include <gtest/gtest.h>
 #include <spdlog/sinks/ostream_sink.h>
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Texts.h"
+#include "common/Texts.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/PlaySoundScript.h"
+#include "behaviours/PlaySoundScript.h"
 
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"

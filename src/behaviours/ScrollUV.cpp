@@ -1,4 +1,4 @@
-#include "app/ScrollUV.h"
+#include "behaviours/ScrollUV.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"

@@ -7,7 +7,7 @@
 //   EventDispatcher::RemoveEventListener(Texts::EventOnAim, this, &CrossHair::OnAim);
 #include <string_view>
 
-#include "app/EventController.h"
+#include "common/EventController.h"
 
 class EventDispatcher {
 public:

@@ -1,4 +1,4 @@
-#include "app/BGMusic.h"
+#include "behaviours/BGMusic.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "app/GameHelper.h"
+#include "common/GameHelper.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Base64.h"
+#include "common/Base64.h"
 #include "platform/storage/DataFolder.h"
 
 namespace {

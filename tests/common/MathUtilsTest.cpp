@@ -1,4 +1,4 @@
-#include "app/MathUtils.h"
+#include "common/MathUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/EventDispatcher.h"
+#include "common/EventDispatcher.h"
 
 EventController& EventDispatcher::Controller() {
     static EventController* const m_eventController = new EventController();

@@ -1,4 +1,4 @@
-#include "app/DelayActive.h"
+#include "behaviours/DelayActive.h"
 
 #include <spdlog/spdlog.h>
 

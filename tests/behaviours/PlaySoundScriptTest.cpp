@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TempAssets.h"
-#include "app/PlaySoundScript.h"
+#include "behaviours/PlaySoundScript.h"
 #include "platform/animation/AnimationModule.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/animation/Animator.h"

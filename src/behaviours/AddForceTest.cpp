@@ -1,4 +1,4 @@
-#include "app/AddForceTest.h"
+#include "behaviours/AddForceTest.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"

@@ -1,4 +1,4 @@
-#include "app/EventController.h"
+#include "common/EventController.h"
 
 #include <cxxabi.h>
 

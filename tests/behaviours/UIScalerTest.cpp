@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/UIScaler.h"
+#include "behaviours/UIScaler.h"
 #include "platform/input/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiModule.h"

@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/EventException.h"
-#include "app/EventHandler.h"
+#include "common/EventException.h"
+#include "common/EventHandler.h"
 
 class EventController {
 public:

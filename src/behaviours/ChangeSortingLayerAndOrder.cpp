@@ -1,4 +1,4 @@
-#include "app/ChangeSortingLayerAndOrder.h"
+#include "behaviours/ChangeSortingLayerAndOrder.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/render/Renderer.h"

@@ -1,10 +1,10 @@
-#include "app/GameHelper.h"
+#include "common/GameHelper.h"
 
 #include "platform/core/Layers.h"
 
 #include <stdexcept>
 
-#include "app/Base64.h"
+#include "common/Base64.h"
 #include "platform/storage/DataFolder.h"
 
 using namespace engine;

@@ -1,4 +1,4 @@
-#include "app/DestroySelf.h"
+#include "behaviours/DestroySelf.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/resources/Reflector.h"

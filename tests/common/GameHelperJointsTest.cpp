@@ -3,7 +3,7 @@
 
 #include <sstream>
 
-#include "app/GameHelper.h"
+#include "common/GameHelper.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/ConfigurableJoint.h"
 #include "platform/physics/PhysicsWorld.h"

@@ -1,8 +1,6 @@
-#include "app/TimerDelay.h"
+#include "common/TimerDelay.h"
 
 #include <spdlog/spdlog.h>
-
-#include "app/GameLoader.h"
 
 using namespace engine;
 
@@ -13,10 +11,19 @@ Routine Run(float delay, TimerDelay::Task task) {
 }
 }  // namespace
 
+void TimerDelay::SetHost(Component* host) {
+    host_ = Ref<Component>(host);
+}
+
+Component* TimerDelay::Host() {
+    return host_.get();
+}
+
 RoutineHandle TimerDelay::Schedule(float delay, Task task) {
-    if (!GameLoader::Instance || !GameLoader::Instance->gameObject()->activeInHierarchy()) {
+    Component* host = host_.get();
+    if (!host || !host->gameObject()->activeInHierarchy()) {
         spdlog::error("TimerDelay.Schedule: no active GameLoader to host the task; dropped");
         return {};
     }
-    return GameLoader::Instance->StartRoutine(Run(delay, std::move(task)));
+    return host->StartRoutine(Run(delay, std::move(task)));
 }

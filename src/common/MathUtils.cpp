@@ -1,4 +1,4 @@
-#include "app/MathUtils.h"
+#include "common/MathUtils.h"
 
 #include <algorithm>
 #include <cctype>

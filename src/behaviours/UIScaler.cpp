@@ -1,4 +1,4 @@
-#include "app/UIScaler.h"
+#include "behaviours/UIScaler.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/input/Screen.h"

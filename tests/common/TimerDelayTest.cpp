@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "app/DelayActive.h"
-#include "app/GameHelper.h"
+#include "behaviours/DelayActive.h"
+#include "common/GameHelper.h"
 #include "app/GameLoader.h"
-#include "app/TimerDelay.h"
+#include "common/TimerDelay.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;

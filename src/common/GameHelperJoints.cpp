@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "app/GameHelper.h"
+#include "common/GameHelper.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ConfigurableJoint.h"
