@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TempAssets.h"
+#include "support/TempAssets.h"
 #include "behaviours/PlaySoundScript.h"
 #include "platform/animation/AnimationModule.h"
 #include "platform/animation/AnimationSystem.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TempAssets.h"
+#include "support/TempAssets.h"
 #include "behaviours/AddForceTest.h"
 #include "behaviours/BGMusic.h"
 #include "behaviours/ChangeSortingLayerAndOrder.h"

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "TempAssets.h"
+#include "support/TempAssets.h"
 #include "common/EventDispatcher.h"
 #include "common/Texts.h"
 #include "platform/core/Random.h"
