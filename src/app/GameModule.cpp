@@ -14,8 +14,7 @@
 #include "platform/resources/ComponentRegistry.h"
 #include "player/EasyCameraShaker.h"
 #include "player/EasyUIShaker.h"
-#include "ui/DiamondSpawner.h"
-#include "ui/EasyDiamondMove.h"
+#include "ui/MenuModule.h"
 
 using engine::ComponentRegistry;
 
@@ -30,8 +29,7 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<UIScaler>();
     ComponentRegistry::Register<EasyCameraShaker>();
     ComponentRegistry::Register<EasyUIShaker>();
-    ComponentRegistry::Register<EasyDiamondMove>();
-    ComponentRegistry::Register<DiamondSpawner>();
     engine::StateMachineBehaviourRegistry::Register<PlaySoundScript>();
     RegisterDataModule();
+    RegisterMenuModule();
 }

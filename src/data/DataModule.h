@@ -1,6 +1,6 @@
 #pragma once
-// Registers what the game-data side offers by name: the component types of the
-// configuration service and the flow controller (so start-up objects and scenes can
-// create them) and the named roots StaticDatas, GameDataManager and GameMenu (so the
-// automation driver can read and set their fields). Idempotent; call once at start-up.
+// Registers what the game-data side offers by name: the component type of the
+// configuration service (so start-up objects can create it) and the named roots
+// StaticDatas and GameDataManager (so the automation driver can read and set their
+// fields). Idempotent; call once at start-up.
 void RegisterDataModule();

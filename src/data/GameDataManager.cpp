@@ -8,7 +8,7 @@
 #include "data/StaticDatas.h"
 #include "platform/resources/NamedRoots.h"
 #include "platform/resources/Reflector.h"
-#include "ui/GameMenu.h"
+#include "common/GameFlow.h"
 
 namespace {
 
@@ -150,7 +150,7 @@ std::vector<CollectionInfo> GameDataManager::CollectionInfoDatas = BuildCollecti
 int GameDataManager::GetBaseEnemyDropCoinCount() {
     // Single-precision division, as the economy was tuned with it (7 / 0.7 gives 10, not 11).
     const float ratio =
-        static_cast<float>(GameMenu::Current().currentLevel) / StaticDatas::EnemyDropCoinFactor;
+        static_cast<float>(GameFlow::Current().currentLevel) / StaticDatas::EnemyDropCoinFactor;
     return StaticDatas::BaseEnemyDropCoin * static_cast<int>(std::ceil(ratio));
 }
 
@@ -175,7 +175,7 @@ const WeaponLevelInfo* GameDataManager::GetWeaponLevelInfo(const std::string& we
 
 bool GameDataManager::CheckWeaponCanUnlock(const std::string& weaponId) {
     const WeaponInfo& weapon = GetWeaponInfo(weaponId);
-    const GameMenu& menu = GameMenu::Current();
+    const GameFlow& menu = GameFlow::Current();
     return menu.currentLevel >= weapon.UnlockLevel && menu.Diamond >= weapon.Diamond &&
            menu.Coin >= weapon.Coins;
 }
@@ -185,7 +185,7 @@ bool GameDataManager::CheckWeaponCanUpgrade(const std::string& weaponId, int sto
     if (entry == nullptr) return false;
     const int count = static_cast<int>(WeaponLevelInfos.at(weaponId).size());
     if (storedLevel >= count - 1) return false;
-    const GameMenu& menu = GameMenu::Current();
+    const GameFlow& menu = GameFlow::Current();
     return menu.Diamond >= entry->Diamond && menu.Coin >= entry->Coins;
 }
 

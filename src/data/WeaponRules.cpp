@@ -6,7 +6,7 @@
 
 #include "data/GameDataManager.h"
 #include "data/StaticDatas.h"
-#include "ui/GameMenu.h"
+#include "common/GameFlow.h"
 
 std::int64_t WeaponRules::LevelGrowthTerm(int gameLevel, int cap, int levelAttackGrow) {
     const std::int64_t c = std::min(gameLevel, cap);
@@ -14,7 +14,7 @@ std::int64_t WeaponRules::LevelGrowthTerm(int gameLevel, int cap, int levelAttac
 }
 
 std::int64_t WeaponRules::LevelGrowthTerm(const WeaponInfo& weapon) {
-    return LevelGrowthTerm(GameMenu::Current().currentLevel, StaticDatas::MaxEnemyHPGrowLevel,
+    return LevelGrowthTerm(GameFlow::Current().currentLevel, StaticDatas::MaxEnemyHPGrowLevel,
                            weapon.LevelAttackGrow);
 }
 
@@ -22,7 +22,7 @@ int WeaponRules::EffectiveLevel(const std::string& weaponId, int storedLevel) {
     const auto it = GameDataManager::WeaponLevelInfos.find(weaponId);
     if (it == GameDataManager::WeaponLevelInfos.end() || it->second.empty()) return storedLevel;
     const int last = static_cast<int>(it->second.size()) - 1;
-    const GameMenu* menu = GameMenu::Instance;
+    const GameFlow* menu = GameFlow::Instance;
     if (menu != nullptr && menu->IsChooseTrialWeapon && menu->ShowingWeaponCanTrialId == weaponId)
         return last;
     if (storedLevel > last) {

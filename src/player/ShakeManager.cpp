@@ -1,10 +1,10 @@
 #include "player/ShakeManager.h"
 
 #include "platform/services/Haptics.h"
-#include "ui/GameMenu.h"
+#include "common/GameFlow.h"
 
 bool ShakeManager::VibrationEnabled() {
-    return GameMenu::Instance != nullptr && GameMenu::Instance->EnableShake;
+    return GameFlow::Instance != nullptr && GameFlow::Instance->EnableShake;
 }
 
 void ShakeManager::Request(ShakeType type) {

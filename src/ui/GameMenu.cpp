@@ -1,33 +1,32 @@
 #include "ui/GameMenu.h"
 
-#include <stdexcept>
-
 #include "platform/resources/NamedRoots.h"
 #include "platform/resources/Reflector.h"
 
-GameMenu::GameMenu() {
-    Instance = this;
+GameMenu* GameMenu::Live() {
+    return dynamic_cast<GameMenu*>(Instance);
 }
 
-GameMenu::~GameMenu() {
-    if (Instance == this) Instance = nullptr;
+// The flow's transitions come with the flow controller; until then a sub-level
+// end and a loss only move the state.
+void GameMenu::ToWin() {
+    state = GameState::Win;
 }
 
-GameMenu& GameMenu::Current() {
-    if (Instance == nullptr) throw std::logic_error("GameMenu: no controller has been created yet");
-    return *Instance;
+void GameMenu::ToLost() {
+    state = GameState::Lost;
+}
+
+void GameMenu::AddLevelCacheCoin(int count) {
+    Coin += count;
+}
+
+void GameMenu::AddLevelCacheDiamond(int count) {
+    Diamond += count;
 }
 
 void GameMenu::Reflect(engine::Reflector& r) {
-    r.Field("currentLevel", currentLevel);
-    r.Field("currentsubLevel", currentsubLevel);
-    r.Field("Coin", Coin);
-    r.Field("Diamond", Diamond);
-    r.Field("IsShowingWeaponCanTrial", IsShowingWeaponCanTrial);
-    r.Field("HasSeenWeaopnTrialVideo", HasSeenWeaopnTrialVideo);
-    r.Field("IsChooseTrialWeapon", IsChooseTrialWeapon);
-    r.Field("ShowingWeaponCanTrialId", ShowingWeaponCanTrialId);
-    r.Field("ShowingWeaponCanTrialSlotId", ShowingWeaponCanTrialSlotId);
+    GameFlow::Reflect(r);
 }
 
 void GameMenu::RegisterNamedRoot() {

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "data/DataModule.h"
+#include "ui/MenuModule.h"
 #include "data/GameDataLoader.h"
 #include "data/GameDataManager.h"
 #include "data/StaticDatas.h"
@@ -15,6 +16,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         RegisterDataModule();
+        RegisterMenuModule();
         GameDataManager::ClearLoadedTables();
         GameDataLoader::LoadAll();
     }

@@ -23,7 +23,16 @@ void Reflector::Fail(std::string_view name, const std::exception& e) {
                  e.what());
 }
 
+void Reflector::Method(std::string_view name, const MethodFn& fn) {
+    if (!invoking() || !json_.is_object() || json_.value("method", std::string()) != name) return;
+    static const nlohmann::json kNoArgs = nlohmann::json::array();
+    const auto it = json_.find("args");
+    json_["result"] = fn(it != json_.end() ? *it : kNoArgs);
+    json_["found"] = true;
+}
+
 void Reflector::Field(std::string_view name, Ref<GameObject>& value) {
+    if (invoking()) return;
     if (writing()) {
         json_[std::string(name)] = value ? PathOf(value.get(), nullptr) : nlohmann::json(nullptr);
         return;

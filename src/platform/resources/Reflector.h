@@ -5,6 +5,7 @@
 // relative to the object being built or dumped.
 #include <spdlog/spdlog.h>
 #include <concepts>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -26,12 +27,17 @@ class Component;
 
 class Reflector {
 public:
-    enum class Mode { Read, Write };
+    // Read fills fields from JSON, Write dumps them, Invoke runs one registered
+    // method (the driver's `call`): the JSON is {"method": name, "args": [...]}
+    // and receives "result" (and "found": true) when a method of that name ran.
+    enum class Mode { Read, Write, Invoke };
+    using MethodFn = std::function<nlohmann::json(const nlohmann::json& args)>;
     // `root` anchors relative reference paths; `context` names the source in logs.
     Reflector(nlohmann::json& json, Mode mode, GameObject* root = nullptr, std::string context = {});
 
     bool reading() const { return mode_ == Mode::Read; }
     bool writing() const { return mode_ == Mode::Write; }
+    bool invoking() const { return mode_ == Mode::Invoke; }
     nlohmann::json& json() { return json_; }
     // Number of fields that failed to read (wrong type); each was logged.
     int errors() const { return errors_; }
@@ -44,6 +50,9 @@ public:
     void Field(std::string_view name, Ref<C>& value);
     template <class C>
     void Field(std::string_view name, std::vector<Ref<C>>& values);
+    // An operation the automation driver may call by name with JSON arguments
+    // (an array); it does nothing unless this reflector is invoking that name.
+    void Method(std::string_view name, const MethodFn& fn);
 
 private:
     bool Has(std::string_view name) const;
@@ -67,6 +76,7 @@ private:
 
 template <class T>
 void Reflector::Field(std::string_view name, T& value) {
+    if (invoking()) return;
     const std::string key(name);
     if (writing()) {
         if constexpr (std::is_floating_point_v<T>) {
@@ -109,6 +119,7 @@ nlohmann::json Reflector::WriteOne(const Ref<C>& value) const {
 template <class C>
 requires std::derived_from<C, Component>
 void Reflector::Field(std::string_view name, Ref<C>& value) {
+    if (invoking()) return;
     if (writing()) {
         json_[std::string(name)] = WriteOne(value);
         return;
@@ -118,6 +129,7 @@ void Reflector::Field(std::string_view name, Ref<C>& value) {
 
 template <class C>
 void Reflector::Field(std::string_view name, std::vector<Ref<C>>& values) {
+    if (invoking()) return;
     if (writing()) {
         nlohmann::json arr = nlohmann::json::array();
         for (auto& v : values) {
