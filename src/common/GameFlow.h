@@ -34,6 +34,8 @@ public:
     std::string ShowingWeaponCanTrialId;
     int ShowingWeaponCanTrialSlotId = 0;
 
+    // A tutorial step is guiding the player: the battle's spawning waits meanwhile.
+    virtual bool IsGuiding() const { return false; }
     // A sub-level's waves are spawned and dead.
     virtual void ToWin() = 0;
     // The gate's health reached zero.

@@ -52,10 +52,12 @@ void CheckActors(std::string_view path, const std::vector<LevelInfo>& levels) {
         if (levels[i].SpawnInfos.empty()) Fail(path, "record " + std::to_string(i) + ": has no waves");
         for (std::size_t w = 0; w < levels[i].SpawnInfos.size(); ++w) {
             for (std::size_t e = 0; e < levels[i].SpawnInfos[w].size(); ++e) {
-                const std::string& actor = levels[i].SpawnInfos[w][e].Actor;
-                if (GameDataManager::ActorInfos.count(actor) != 0) continue;
-                Fail(path, "record " + std::to_string(i) + ", wave " + std::to_string(w) + ", entry " +
-                               std::to_string(e) + ": unknown Actor \"" + actor + "\"");
+                const SpawnInfo& entry = levels[i].SpawnInfos[w][e];
+                const std::string where = "record " + std::to_string(i) + ", wave " + std::to_string(w) +
+                                          ", entry " + std::to_string(e);
+                if (entry.Total < 0) Fail(path, where + ": negative Total " + std::to_string(entry.Total));
+                if (GameDataManager::ActorInfos.count(entry.Actor) == 0)
+                    Fail(path, where + ": unknown Actor \"" + entry.Actor + "\"");
             }
         }
     }

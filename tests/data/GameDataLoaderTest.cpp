@@ -99,6 +99,12 @@ TEST_F(GameDataLoaderTest, FaultsNameTheFileAndTheRecord) {
         },
         {"Datas/Levels", "record 1", "999"});
     ExpectLoadError([] { GameDataLoader::LoadLevels(LevelsJson({5, 6})); }, {"Datas/Levels", "library 2"});
+    ExpectLoadError(
+        [] {
+            GameDataLoader::LoadLevels(JoinArray({R"({"SpawnInfos":[[)" + SpawnJson("201", 3) + "],[" +
+                                                  SpawnJson("201", 2) + "," + SpawnJson("201", -1) + "]]}"}));
+        },
+        {"Datas/Levels", "record 0", "wave 1", "entry 1", "negative Total -1"});
     ExpectLoadError([] { GameDataLoader::LoadLevels(R"([{"SpawnInfos":[]}])"); },
                     {"Datas/Levels", "no waves"});
     ExpectLoadError([] { GameDataLoader::LoadSceneData(R"({"a":1})"); }, {"Datas/SceneData", "array"});
