@@ -1,0 +1,39 @@
+#include "progress/IdleEarnings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "data/StaticDatas.h"
+
+int IdleEarnings::CoinPerCycle(int level) {
+    return StaticDatas::EarningCoinPerCycle * (std::max(level, 0) / 10 + 1);
+}
+
+int IdleEarnings::MaxCoin(int level) {
+    return StaticDatas::EarningMaxCycle * CoinPerCycle(level);
+}
+
+bool IdleEarnings::NeedsMultiplyPanel(int bank, int level) {
+    return static_cast<std::int64_t>(bank) >=
+           static_cast<std::int64_t>(CoinPerCycle(level)) * StaticDatas::ShowMultiplicityEarningMinCycle;
+}
+
+float IdleEarnings::Accrue(double now, int level, double& lastCycleTime, int& bank) {
+    const double duration = StaticDatas::EarningCycleDuration;
+    if (!(duration > 0.0)) return 0.f;
+    // Held as a single float like the stored progress bar; whole cycles are what is paid.
+    const float e = static_cast<float>((now - lastCycleTime) / duration);
+    if (!std::isfinite(e)) return 0.f;
+    if (e < 1.f) return std::max(e, 0.f);
+    const float whole = std::trunc(e);
+    const float frac = e - whole;
+    // Counted in 64 bits and capped first: a bank left for years must not wrap around.
+    const std::int64_t cap = MaxCoin(level);
+    const std::int64_t earned =
+        static_cast<std::int64_t>(std::min<double>(whole, 1e12)) * CoinPerCycle(level);
+    bank = static_cast<int>(
+        std::min<std::int64_t>(cap, std::max<std::int64_t>(bank, 0) + std::min(earned, cap)));
+    lastCycleTime = now - static_cast<double>(frac) * duration;
+    return frac;
+}

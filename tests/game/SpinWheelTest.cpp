@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "common/EventDispatcher.h"
+#include "common/Texts.h"
+#include "common/TimerDelay.h"
+#include "platform/core/Random.h"
+#include "support/EngineFixture.h"
+#include "ui/EasyDiamondParameter.h"
+#include "ui/RewardVideo.h"
+#include "ui/SpinWheel.h"
+
+using namespace engine;
+
+namespace {
+
+class TimerHost : public Component {
+    PM_COMPONENT(TimerHost)
+};
+
+struct Paid {
+    std::vector<int> coins, diamonds;
+    std::vector<std::string> superFires;
+    int flights = 0;
+};
+
+class SpinWheelTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Random::InitState(5);
+        RewardVideo::SetPlayer([this](const std::string& tag, RewardVideoCallbacks cb) {
+            tags.push_back(tag);
+            pending = std::move(cb);
+        });
+        EventDispatcher::AddEventListener(Texts::EventSpinRewardCoin, this, &SpinWheelTest::OnCoin);
+        EventDispatcher::AddEventListener(Texts::EventSpinRewardDiamond, this, &SpinWheelTest::OnDiamond);
+        EventDispatcher::AddEventListener(Texts::EventSpinRewardSuperFire, this, &SpinWheelTest::OnSuperFire);
+        EventDispatcher::AddEventListener(Texts::EventSpawnUIDiamonds, this, &SpinWheelTest::OnFlight);
+
+        GameObject* host = GameObject::Create("Timers");
+        TimerDelay::SetHost(host->AddComponent<TimerHost>());
+        panel = GameObject::Create("SpinWheelPanel");
+        panel->SetActive(false);
+        GameObject* ring = GameObject::Create("Chunks", panel->transform());
+        for (int i = 0; i < 8; ++i) {
+            GameObject* chunk = GameObject::Create("Chunk" + std::to_string(i), ring->transform());
+            auto* slice = chunk->AddComponent<ChunkSlice>();
+            for (int j = 0; j < 3; ++j) {
+                auto* point = GameObject::Create("Point", chunk->transform())->AddComponent<PointCollider>();
+                point->angleOffset = -15.f + 15.f * static_cast<float>(j);
+                slice->pointCollider.emplace_back(point);
+            }
+        }
+        back = GameObject::Create("BtnBack", panel->transform());
+        wheel = panel->AddComponent<SpinWheel>();
+        wheel->chunksParent = Ref<Transform>(ring->transform());
+        wheel->BtnBack = Ref<GameObject>(back);
+    }
+    void TearDown() override {
+        EventDispatcher::RemoveEventListener(Texts::EventSpinRewardCoin, this, &SpinWheelTest::OnCoin);
+        EventDispatcher::RemoveEventListener(Texts::EventSpinRewardDiamond, this, &SpinWheelTest::OnDiamond);
+        EventDispatcher::RemoveEventListener(Texts::EventSpinRewardSuperFire, this,
+                                             &SpinWheelTest::OnSuperFire);
+        EventDispatcher::RemoveEventListener(Texts::EventSpawnUIDiamonds, this, &SpinWheelTest::OnFlight);
+        RewardVideo::SetPlayer(nullptr);
+        TimerDelay::SetHost(nullptr);
+        EngineFixture::TearDown();
+    }
+    void OnCoin(int n) { paid.coins.push_back(n); }
+    void OnDiamond(int n) { paid.diamonds.push_back(n); }
+    void OnSuperFire(std::string id) { paid.superFires.push_back(id); }
+    void OnFlight(EasyDiamondParameter) { ++paid.flights; }
+
+    void Open(SpinOrigin origin, int baseCoin = 0, int baseDiamond = 0) {
+        wheel->Init(baseCoin, baseDiamond, nullptr, origin);
+        panel->SetActive(true);
+        Frames(1);
+    }
+
+    GameObject* panel = nullptr;
+    GameObject* back = nullptr;
+    SpinWheel* wheel = nullptr;
+    std::vector<std::string> tags;
+    RewardVideoCallbacks pending;
+    Paid paid;
+    bool closed = false;
+};
+
+TEST_F(SpinWheelTest, OpeningAsksForTheVideoOfItsOrigin) {
+    Open(SpinOrigin::LevelWin);
+    EXPECT_EQ(tags, std::vector<std::string>{"VideoStartSpin"});
+    EXPECT_FALSE(wheel->spinning) << "no spin before the video rewards";
+    wheel->OnClickStartSpin();
+    EXPECT_EQ(tags.size(), 2u) << "the spin button asks again while idle";
+
+    panel->SetActive(false);
+    Open(SpinOrigin::CollectionDiamond);
+    EXPECT_EQ(tags.back(), "VideoCollectionDiamondStartSpin");
+    pending.OnFail();
+    EXPECT_FALSE(wheel->spinning);
+}
+
+TEST_F(SpinWheelTest, SpinStopsWithTheChosenSlotUnderThePointer) {
+    std::set<int> chosen;
+    for (float startAngle : {0.f, 17.f, 200.f, 359.f}) {
+        wheel->chunksParent->setLocalEulerAngles({0, 0, startAngle});
+        Open(SpinOrigin::LevelWin);
+        pending.OnReward();
+        ASSERT_TRUE(wheel->spinning);
+        EXPECT_FALSE(back->activeSelf()) << "the back button hides during the spin";
+        EXPECT_GE(wheel->randomTime, wheel->setup.spinDurationMin);
+        EXPECT_LT(wheel->randomTime, wheel->setup.spinDurationMax);
+        wheel->OnClickStartSpin();
+        EXPECT_EQ(tags.size(), 1u) << "a request during a spin is ignored";
+        eng().RunSeconds(static_cast<float>(wheel->randomTime) + 0.1f);
+        EXPECT_FALSE(wheel->spinning);
+        const float expected = static_cast<float>(wheel->SelectedReward()) * 45.f;
+        const float off = std::fabs(std::remainder(wheel->WheelAngle() - expected, 360.f));
+        EXPECT_LT(off, 0.01f) << "start " << startAngle << " slot " << wheel->SelectedReward();
+        EXPECT_FALSE(back->activeSelf());
+        eng().RunSeconds(1.8f);
+        EXPECT_TRUE(back->activeSelf()) << "the back button returns 1.8 s after the stop";
+        chosen.insert(wheel->SelectedReward());
+        panel->SetActive(false);
+        tags.clear();
+    }
+    EXPECT_GE(chosen.size(), 2u);
+}
+
+TEST_F(SpinWheelTest, EachSlotKindPaysThroughItsEvent) {
+    struct Case {
+        const char* name;
+        RewardItem item;
+        int baseCoin, baseDiamond;
+        std::vector<int> coins, diamonds;
+        std::vector<std::string> superFires;
+        int flights;
+    };
+    const Case cases[] = {
+        {"diamonds", {"", 20, RewardType::Diamond, ""}, 100, 5, {}, {20}, {}, 1},
+        {"coins", {"", 300, RewardType::Coin, ""}, 0, 0, {300}, {}, {}, 1},
+        {"super fire", {"", 1, RewardType::SuperFire, "SF_02"}, 0, 0, {}, {}, {"SF_02"}, 0},
+        {"diamond ratio uses the coin base", {"", 2, RewardType::DiamondRatio, ""}, 120, 7, {}, {240}, {}, 1},
+        {"bonus ratio after a win", {"", 3, RewardType::BonusRatio, ""}, 100, 5, {300}, {15}, {}, 2},
+        {"bonus ratio from a collection pays nothing",
+         {"", 3, RewardType::BonusRatio, ""},
+         0,
+         0,
+         {},
+         {},
+         {},
+         0},
+        {"collection ratio pays nothing",
+         {"", 3, RewardType::DiamondCollectionRatio, ""},
+         100,
+         5,
+         {},
+         {},
+         {},
+         0},
+    };
+    for (const Case& c : cases) {
+        paid = {};
+        wheel->setup.rewarItem.assign(8, c.item);
+        wheel->Init(c.baseCoin, c.baseDiamond, nullptr, SpinOrigin::LevelWin);
+        wheel->SetSelectReward(3);
+        wheel->RewardPlayer();
+        EXPECT_EQ(paid.coins, c.coins) << c.name;
+        EXPECT_EQ(paid.diamonds, c.diamonds) << c.name;
+        EXPECT_EQ(paid.superFires, c.superFires) << c.name;
+        EXPECT_EQ(paid.flights, c.flights) << c.name;
+    }
+}
+
+TEST_F(SpinWheelTest, AtMostFiveTicksSoundAtOnce) {
+    Open(SpinOrigin::LevelWin);
+    for (int i = 0; i < SpinWheel::kSoundPlayers; ++i) EXPECT_TRUE(wheel->PlayTick()) << i;
+    EXPECT_FALSE(wheel->PlayTick()) << "all five players are busy";
+    eng().RunSeconds(0.5f);
+    EXPECT_TRUE(wheel->PlayTick()) << "a finished tick frees its player";
+}
+
+TEST_F(SpinWheelTest, RimPointsTickAsTheyPassThePointer) {
+    Open(SpinOrigin::LevelWin);
+    pending.OnReward();
+    int lit = 0;
+    for (int f = 0; f < 30; ++f) {
+        Frames(1);
+        for (ChunkSlice* s : wheel->Slices())
+            for (auto& p : s->pointCollider) lit += p->lit ? 1 : 0;
+    }
+    EXPECT_GT(lit, 0) << "points passing the pointer light up during the spin";
+    wheel->Init(
+        0, 0, [this] { closed = true; }, SpinOrigin::LevelWin);
+    eng().RunSeconds(8.f);
+    wheel->OnClickBack();
+    EXPECT_TRUE(closed) << "the close action runs at once";
+    EXPECT_TRUE(panel->activeSelf());
+    eng().RunSeconds(0.6f);
+    EXPECT_FALSE(panel->activeSelf()) << "the panel hides 0.5 s later";
+}
+
+}  // namespace
