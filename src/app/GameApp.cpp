@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "app/EngineServices.h"
-#include "common/EventDispatcher.h"
+#include "app/EventCommands.h"
 #include "app/GameLoader.h"
 #include "app/GameModule.h"
 #include "app/PointerCommands.h"
@@ -36,30 +36,10 @@ void ConfigureSettings(const GameOptions& o) {
     Settings::ApplyLayers();
 }
 
-// "event NAME [ARG...]": raises a bus event with no argument, or with one
-// argument of the literal's type (int, float, bool or text).
-void AddEventCommand(ScriptRunner& runner) {
-    runner.AddCommand("event", [](const ScriptRunner::Args& a) {
-        if (a.empty() || a.size() > 2) throw ScriptError{"usage: event NAME [ARG]"};
-        if (a.size() == 1) return EventDispatcher::TriggerEvent(a[0]);
-        const nlohmann::json v = ScriptRunner::ParseLiteral(a[1]);
-        if (v.is_boolean())
-            EventDispatcher::TriggerEvent<bool>(a[0], v.get<bool>());
-        else if (v.is_number_integer())
-            EventDispatcher::TriggerEvent<int>(a[0], v.get<int>());
-        else if (v.is_number())
-            EventDispatcher::TriggerEvent<float>(a[0], v.get<float>());
-        else if (v.is_string())
-            EventDispatcher::TriggerEvent<std::string>(a[0], v.get<std::string>());
-        else
-            throw ScriptError{"event: unsupported argument " + a[1]};
-    });
-}
-
 int RunLoop(Engine& eng, const GameOptions& o, const EngineServices& services) {
     if (!o.script.empty()) {
         ScriptRunner runner(eng, std::cout);
-        AddEventCommand(runner);
+        EventCommands::Register(runner);
         PointerCommands::Register(runner);
         ScriptCommands::Register(runner);
         runner.AddCommand("screenshot", [&services](const ScriptRunner::Args& a) {

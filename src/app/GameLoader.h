@@ -17,7 +17,7 @@ public:
 
     void PauseGame();
     void ConsumeGame();
-    void OnApplicationPause(bool paused);
+    void OnApplicationPause(bool paused) override;
     void OnApplicationQuit();
     void Reflect(engine::Reflector& r) override;
 

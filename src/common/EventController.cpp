@@ -28,6 +28,12 @@ std::size_t EventController::ListenerCount(std::string_view eventType) const {
     return it == m_listeners.end() ? 0 : it->second->Count();
 }
 
+std::string EventController::SignatureOf(std::string_view eventType) const {
+    auto it = m_listeners.find(eventType);
+    if (it == m_listeners.end() || !it->second || it->second->Count() == 0) return {};
+    return it->second->Signature();
+}
+
 std::string EventController::SignatureName(std::initializer_list<const std::type_info*> arguments) {
     std::string name = "void(";
     bool first = true;

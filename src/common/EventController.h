@@ -41,8 +41,15 @@ public:
     // A C++ string literal or string_view argument is passed as std::string.
     template <typename... A>
     void TriggerEvent(std::string_view eventType, const A&... args) {
+        if (m_raiseObserver) m_raiseObserver(eventType);
         Dispatch<EventArg<A>...>(eventType, ToEventArg(args)...);
     }
+
+    // Sees the name of every raised event, handled or not (the driver counts them).
+    using RaiseObserver = std::function<void(std::string_view eventType)>;
+    void SetRaiseObserver(RaiseObserver observer) { m_raiseObserver = std::move(observer); }
+    // The handler signature under the name ("void(int)"), or empty when it has no handler.
+    std::string SignatureOf(std::string_view eventType) const;
 
     // True when the name has a handler list, even an empty one.
     bool HasEvent(std::string_view eventType) const {
@@ -144,4 +151,5 @@ private:
     static void LogHandlerError(std::string_view eventType);
 
     std::unordered_map<std::string, std::shared_ptr<ListenerList>, NameHash, std::equal_to<>> m_listeners;
+    RaiseObserver m_raiseObserver;
 };

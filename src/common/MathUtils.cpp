@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "platform/core/Random.h"
+#include "platform/core/WallClock.h"
 
 namespace {
 
@@ -117,15 +118,12 @@ std::vector<int> MathUtils::GetRandomIndexs(int max, int count) {
 }
 
 double MathUtils::GetCurrentTimeSecond() {
-    const auto now = std::chrono::system_clock::now();
-    const std::int64_t unixTicks =
-        std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, kTicksPerSecond>>>(
-            now.time_since_epoch())
-            .count();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    const std::int64_t localOffset = local.tm_gmtoff;
+    // Whole ticks of the shared wall clock, so a set or moved clock shows here too.
+    const double now = engine::WallClock::Now();
+    const double whole = std::floor(now);
+    const std::int64_t unixTicks = static_cast<std::int64_t>(whole) * kTicksPerSecond +
+                                   static_cast<std::int64_t>(std::llround((now - whole) * kTicksPerSecond));
+    const std::int64_t localOffset = engine::WallClock::LocalOffsetSeconds();
     const std::int64_t ticks = unixTicks + (kSecondsBeforeUnixEpoch + localOffset) * kTicksPerSecond;
     return static_cast<double>(ticks) / static_cast<double>(kTicksPerSecond);
 }

@@ -8,6 +8,7 @@
 #include "data/StaticDatas.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Settings.h"
+#include "platform/core/WallClock.h"
 #include "platform/net/HttpClient.h"
 #include "platform/storage/KeyValueStore.h"
 
@@ -57,12 +58,7 @@ bool GameConfigUpdate::IsDownloadPending() const {
 }
 
 std::string GameConfigUpdate::Today() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[16];
-    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
-    return text;
+    return engine::WallClock::LocalDate();
 }
 
 void GameConfigUpdate::ResetProcessState() {

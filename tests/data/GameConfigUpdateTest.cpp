@@ -14,6 +14,7 @@
 #include "data/GameConfigUpdate.h"
 #include "data/StaticDatas.h"
 #include "platform/core/Settings.h"
+#include "platform/core/WallClock.h"
 #include "platform/net/HttpClient.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/KeyValueStore.h"
@@ -92,6 +93,7 @@ protected:
 
     void TearDown() override {
         spdlog::set_default_logger(previousLogger_);
+        WallClock::Release();
         EngineFixture::TearDown();
         GameConfigUpdate::ResetProcessState();
         StaticDatas::ResetToDefaults();
@@ -158,6 +160,24 @@ TEST_F(GameConfigUpdateTest, FirstStartOnlyCachesThenTheNextStartAppliesAndDates
     StartService();
     EXPECT_EQ(server_.hits(), 2) << "a second start on the same day does not download";
     EXPECT_EQ(StaticDatas::MaxHealth, 9);
+}
+
+TEST_F(GameConfigUpdateTest, TheDayRuleReadsTheSharedClock) {
+    WallClock::Set(1'709'121'600);  // 2024-02-28 12:00 UTC
+    const std::string firstDay = GameConfigUpdate::Today();
+    GameConfig cached;
+    WriteCache(cached);
+    SetDayKey(firstDay);
+    server_.Serve(R"({"MaxHealth":7})");
+    StartService();
+    EXPECT_EQ(server_.hits(), 0) << "already updated on this day";
+
+    WallClock::Advance(86400);
+    Restart();
+    StartService();
+    EXPECT_EQ(server_.hits(), 1) << "the next day on the clock downloads again";
+    EXPECT_NE(DayKey(), firstDay);
+    EXPECT_EQ(DayKey(), GameConfigUpdate::Today());
 }
 
 TEST_F(GameConfigUpdateTest, UpdateEveryDownloadsAtEachStartWithoutADay) {

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/automation/EngineCommands.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -45,26 +46,33 @@ ScriptRunner::Args ScriptRunner::Tokenize(const std::string& line) {
     Args words;
     std::string cur;
     bool inQuote = false, any = false;
+    int depth = 0;  // inside a JSON list or record literal, spaces do not split
     for (size_t i = 0; i < line.size(); ++i) {
         const char ch = line[i];
         if (inQuote) {
             cur += ch;
-            if (ch == '"') inQuote = false;
+            if (ch == '\\' && i + 1 < line.size())
+                cur += line[++i];
+            else if (ch == '"')
+                inQuote = false;
         } else if (ch == '"') {
             cur += ch;
             inQuote = any = true;
         } else if (ch == '#') {
             break;
-        } else if (ch == ' ' || ch == '\t' || ch == '\r') {
+        } else if ((ch == ' ' || ch == '\t' || ch == '\r') && depth == 0) {
             if (any) words.push_back(cur);
             cur.clear();
             any = false;
         } else {
+            if ((ch == '[' || ch == '{') && (depth > 0 || !any)) ++depth;
+            if ((ch == ']' || ch == '}') && depth > 0) --depth;
             cur += ch;
             any = true;
         }
     }
     if (inQuote) Fail("unclosed quote");
+    if (depth > 0) Fail("unclosed [ or { in a literal");
     if (any) words.push_back(cur);
     return words;
 }
@@ -152,6 +160,7 @@ void ScriptRunner::RegisterBuiltins() {
         for (size_t i = 0; i < a.size(); ++i) out_ << (i ? " " : "") << a[i];
         out_ << "\n";
     });
+    EngineCommands::Register(*this);
 }
 
 void ScriptRunner::Expect(const Args& a, const std::string& text) {

@@ -3,8 +3,9 @@
 // command per line ('#' starts a comment):
 //   seed 7 | frames 60 | seconds 2.5 | set PATH VALUE | expect PATH OP VALUE
 //   wait-until PATH OP VALUE TIMEOUT | dump PATH | echo TEXT
-// plus commands the game and other modules add (event, tap, press, release,
-// drag, screenshot). A failed check stops the run with the line, the
+// the engine's commands (EngineCommands: call, expect-absent, timescale,
+// setting, clock, focus, background), and those the game adds (event, mark,
+// expect-raised, tap, press, release, drag, screenshot). A failed check stops the run with the line, the
 // expression and the actual value.
 #include <functional>
 #include <map>

@@ -57,6 +57,10 @@ protected:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // The app lost or regained focus (a window in the background, a phone call).
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    // The app went to the background (minimised) or came back.
+    virtual void OnApplicationPause(bool /*paused*/) {}
 
     // Behaviours take part in the per-frame hooks; the Transform does not.
     virtual bool IsBehaviour() const { return true; }

@@ -104,6 +104,18 @@ void Engine::RunSeconds(double seconds, int maxFrames) {
     }
 }
 
+void Engine::SetApplicationFocus(bool hasFocus) {
+    if (hasFocus == hasFocus_) return;
+    hasFocus_ = hasFocus;
+    scene_->SendApplicationFocus(hasFocus);
+}
+
+void Engine::SetApplicationPaused(bool paused) {
+    if (paused == applicationPaused_) return;
+    applicationPaused_ = paused;
+    scene_->SendApplicationPause(paused);
+}
+
 void Engine::LoadScene(const std::string& name) {
     pendingScene_ = name;
     scenePending_ = true;

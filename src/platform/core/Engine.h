@@ -56,6 +56,13 @@ public:
     int AddSceneLoadedListener(SceneLoadedListener fn);
     void RemoveSceneLoadedListener(int id);
 
+    // The window or the platform reports focus and background changes; each
+    // change reaches every active behaviour once (repeats are ignored).
+    void SetApplicationFocus(bool hasFocus);
+    void SetApplicationPaused(bool paused);
+    bool hasFocus() const { return hasFocus_; }
+    bool applicationPaused() const { return applicationPaused_; }
+
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
@@ -74,6 +81,8 @@ private:
     int nextListenerId_ = 1;
     double fixedAccumulator_ = 0;
     bool quitRequested_ = false;
+    bool hasFocus_ = true;
+    bool applicationPaused_ = false;
 };
 
 }  // namespace engine

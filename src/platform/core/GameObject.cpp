@@ -84,16 +84,25 @@ void Roots(std::vector<GameObject*>& out) {
 }  // namespace
 
 GameObject* GameObject::Find(std::string_view path) {
-    // "A/B/C" walks from a root named A; a bare name searches active objects everywhere.
+    return FindIn(path, false);
+}
+
+GameObject* GameObject::FindAny(std::string_view path) {
+    if (GameObject* active = FindIn(path, false)) return active;
+    return FindIn(path, true);
+}
+
+GameObject* GameObject::FindIn(std::string_view path, bool includeInactive) {
+    // "A/B/C" walks from a root named A; a bare name searches the whole scene.
     std::vector<GameObject*> roots;
     Roots(roots);
     if (path.find('/') != std::string_view::npos) {
         const size_t slash = path.find('/');
         const std::string_view first = path.substr(0, slash);
         for (GameObject* r : roots)
-            if (r->name() == first && r->activeInHierarchy())
+            if (r->name() == first && (includeInactive || r->activeInHierarchy()))
                 if (Transform* t = r->transform()->Find(path.substr(slash + 1)))
-                    if (t->gameObject()->activeInHierarchy()) return t->gameObject();
+                    if (includeInactive || t->gameObject()->activeInHierarchy()) return t->gameObject();
         return nullptr;
     }
     GameObject* found = nullptr;
@@ -102,7 +111,7 @@ GameObject* GameObject::Find(std::string_view path) {
             [&](GameObject* go) {
                 if (!found && go->name() == path) found = go;
             },
-            false);
+            includeInactive);
         if (found) break;
     }
     return found;

@@ -60,8 +60,10 @@ public:
     void DontDestroyOnLoad();
     bool keptAcrossLoads() const { return keepAcrossLoads_; }
 
-    // Lookups over the current scene.
+    // Lookups over the current scene. Find sees active objects only; FindAny also
+    // finds inactive ones, preferring an active object of the same name.
     static GameObject* Find(std::string_view pathOrName);
+    static GameObject* FindAny(std::string_view pathOrName);
     static GameObject* FindWithTag(std::string_view tag);
     static void FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out);
 
@@ -75,6 +77,7 @@ private:
     void AttachComponent(Component* c);
     void ForEachInHierarchy(const std::function<void(GameObject*)>& fn, bool includeInactive) const;
     static const GameObject* ParentObject(const GameObject* go);
+    static GameObject* FindIn(std::string_view path, bool includeInactive);
 
     Scene* scene_;
     Transform* transform_ = nullptr;

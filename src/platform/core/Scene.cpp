@@ -256,6 +256,13 @@ void Scene::RunLateUpdate() {
     ForEachBehaviour([](Component* c) { c->LateUpdate(); });
 }
 
+void Scene::SendApplicationFocus(bool hasFocus) {
+    ForEachBehaviour([hasFocus](Component* c) { c->OnApplicationFocus(hasFocus); });
+}
+void Scene::SendApplicationPause(bool paused) {
+    ForEachBehaviour([paused](Component* c) { c->OnApplicationPause(paused); });
+}
+
 void Scene::DropBehaviour(Component* c) {
     // Each behaviour knows its slot, so a destroy leaves a hole without a search.
     if (c->behaviourIndex_ >= behaviours_.size() || behaviours_[c->behaviourIndex_] != c) return;

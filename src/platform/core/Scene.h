@@ -49,6 +49,9 @@ public:
     void RunUpdate();
     void RunLateUpdate();
     void ProcessDestroyQueue(double now);
+    // The app's focus and pause notifications, to every active behaviour.
+    void SendApplicationFocus(bool hasFocus);
+    void SendApplicationPause(bool paused);
 
     RoutineRunner& routines() { return routines_; }
 

@@ -75,7 +75,34 @@ void Push(InputEvent::Type type, Vector2 pos, int id, KeyCode key = KeyCode::Non
 }
 
 void HandleWindow(const SDL_WindowEvent& w) {
-    if (w.event == SDL_WINDOWEVENT_SIZE_CHANGED) Screen::SetSize(w.data1, w.data2);
+    Engine* e = Engine::Current();
+    switch (w.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            Screen::SetSize(w.data1, w.data2);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            if (e) e->SetApplicationFocus(false);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            if (e) e->SetApplicationFocus(true);
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            if (e) e->SetApplicationPaused(true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+            if (e) e->SetApplicationPaused(false);
+            break;
+        default:
+            break;
+    }
+}
+
+// A phone sends the app to the background and back; desktops never do.
+void HandleAppState(bool background) {
+    if (Engine* e = Engine::Current()) {
+        e->SetApplicationPaused(background);
+        e->SetApplicationFocus(!background);
+    }
 }
 
 void Handle(const SDL_Event& ev) {
@@ -86,6 +113,12 @@ void Handle(const SDL_Event& ev) {
             break;
         case SDL_WINDOWEVENT:
             HandleWindow(ev.window);
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            HandleAppState(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            HandleAppState(false);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:

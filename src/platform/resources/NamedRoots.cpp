@@ -49,4 +49,15 @@ bool NamedRoots::Apply(std::string_view name, const nlohmann::json& fields) {
     return r.errors() == 0;
 }
 
+std::optional<nlohmann::json> NamedRoots::Invoke(std::string_view name, const std::string& method,
+                                                 const nlohmann::json& args) {
+    auto it = Table().find(name);
+    if (it == Table().end()) return std::nullopt;
+    nlohmann::json request = {{"method", method}, {"args", args}};
+    Reflector r(request, Reflector::Mode::Invoke, nullptr, std::string(name));
+    it->second(r);
+    if (!request.value("found", false)) return std::nullopt;
+    return request["result"];
+}
+
 }  // namespace engine

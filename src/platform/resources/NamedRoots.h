@@ -23,6 +23,10 @@ public:
     static std::optional<nlohmann::json> Dump(std::string_view name);
     // Writes the given fields back into the root (others keep their values).
     static bool Apply(std::string_view name, const nlohmann::json& fields);
+    // Runs a method the root registers (Reflector::Method) with a JSON array of
+    // arguments; none when the root or the method is unknown.
+    static std::optional<nlohmann::json> Invoke(std::string_view name, const std::string& method,
+                                                const nlohmann::json& args);
 };
 
 }  // namespace engine

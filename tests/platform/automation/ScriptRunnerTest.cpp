@@ -88,7 +88,7 @@ TEST_F(ScriptRunnerTest, FailuresNameLineExpressionAndActualValue) {
         {"wait-until Menu.Coin > 0 0.5\n",
          "t.pmscript:1: wait-until Menu.Coin > 0 0.5 timed out after 0.5 s: actual Menu.Coin = 0"},
         {"set Menu.Coin \"lots\"\n", "does not fit the field"},
-        {"expect Nowhere.x == 1\n", "no active object 'Nowhere'"},
+        {"expect Nowhere.x == 1\n", "no object 'Nowhere'"},
         {"expect Menu.slots[9] == 1\n", "index 9 is out of range"},
         {"jump 3\n", "unknown command 'jump'"},
     };
