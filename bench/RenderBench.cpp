@@ -14,7 +14,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/render/UiDrawList.h"
+#include "platform/gfx/UiDrawList.h"
 
 using namespace engine;
 

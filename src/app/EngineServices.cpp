@@ -1,5 +1,7 @@
 #include "app/EngineServices.h"
 
+#include "app/ScreenshotKey.h"
+
 #include <spdlog/spdlog.h>
 
 #include "platform/animation/AnimationModule.h"
@@ -13,10 +15,13 @@
 #include "platform/physics/PhysicsModule.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderModule.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/resources/Resources.h"
 #include "platform/services/Device.h"
 #include "platform/services/Haptics.h"
 #include "platform/tween/TweenModule.h"
 #include "platform/tween/TweenSystem.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/UiModule.h"
 #include "platform/ui/UiSystem.h"
 
@@ -32,6 +37,7 @@ struct EngineServices::Systems {
     std::unique_ptr<UiSystem> ui;
     std::unique_ptr<RenderSystem> render;
     std::unique_ptr<AudioSystem> audio;
+    ScreenshotKey screenshotKey;
 };
 
 void EngineServices::RegisterComponents() {
@@ -42,6 +48,11 @@ void EngineServices::RegisterComponents() {
     RegisterUiComponents();
     RegisterRenderComponents();
     RegisterAudioComponents();
+    // World sprites use the UI toolkit's sprite recipes ("<path>.sprite").
+    SpriteRenderer::SetSpriteLoader([](std::string_view path) -> std::shared_ptr<const Texture2D> {
+        auto sprite = Resources::Load<Sprite>(path);
+        return sprite ? sprite->sharedTexture() : nullptr;
+    });
 }
 
 EngineServices::EngineServices(Engine& engine, const GameOptions& o) : systems_(std::make_unique<Systems>()) {
@@ -58,6 +69,7 @@ EngineServices::EngineServices(Engine& engine, const GameOptions& o) : systems_(
     s.render =
         InstallRender(engine, RenderOptions{.headless = o.headless, .width = o.width, .height = o.height});
     s.audio = InstallAudio(engine, AudioOptions{.headless = o.headless});
+    if (windowed_) engine.AddSystem(&s.screenshotKey);
     if (windowed_) {
         Device::SetLaunchUrls(true);
         Haptics::OpenDevice();
@@ -65,6 +77,7 @@ EngineServices::EngineServices(Engine& engine, const GameOptions& o) : systems_(
 }
 
 EngineServices::~EngineServices() {
+    if (Engine* e = Engine::Current()) e->RemoveSystem(&systems_->screenshotKey);
     if (windowed_) Haptics::CloseDevice();
 }
 

@@ -8,7 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/MathTypes.h"
 #include "platform/render/Ray.h"
-#include "platform/ui/ScreenProjector.h"
+#include "platform/gfx/ScreenProjector.h"
 
 namespace engine {
 

@@ -6,10 +6,10 @@
 #include <glm/matrix.hpp>
 
 #include "platform/render/GlShaderSources.h"
-#include "platform/render/Material.h"
+#include "platform/gfx/Material.h"
 #include "platform/render/Mesh.h"
-#include "platform/render/Texture2D.h"
-#include "platform/render/UiDrawList.h"
+#include "platform/gfx/Texture2D.h"
+#include "platform/gfx/UiDrawList.h"
 
 namespace engine {
 

@@ -6,8 +6,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Time.h"
-#include "platform/input/Input.h"
+#include "platform/gfx/UiDrawList.h"
 #include "platform/input/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlRenderBackend.h"
@@ -18,7 +17,6 @@
 #include "platform/render/PngWriter.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/render/UiDrawList.h"
 #include "platform/render/Window.h"
 
 namespace engine {
@@ -78,8 +76,6 @@ void RenderSystem::OnRender() {
     if (!drawing()) return;
     RenderFrame();
     if (window_ && !window_->offscreen()) window_->Swap();
-    if (Input::GetKeyDown(KeyCode::F12))
-        Screenshot("pellmark-" + std::to_string(Time::frameCount()) + ".png");
 }
 
 void RenderSystem::RenderFrame() {

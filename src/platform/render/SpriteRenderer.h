@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "platform/render/Renderer.h"
-#include "platform/render/Texture2D.h"
+#include "platform/gfx/Texture2D.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include "platform/resources/Reflector.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/ScreenProjector.h"
+#include "platform/gfx/ScreenProjector.h"
 #include "platform/ui/UiLayout.h"
 
 namespace engine {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/render/UiDrawList.h"
+#include "platform/gfx/UiDrawList.h"
 
 namespace engine {
 

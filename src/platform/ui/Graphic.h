@@ -6,7 +6,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/MathTypes.h"
-#include "platform/render/UiDrawList.h"
+#include "platform/gfx/UiDrawList.h"
 #include "platform/ui/Rect.h"
 
 namespace engine {

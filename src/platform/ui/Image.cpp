@@ -58,28 +58,13 @@ void Image::RadialFillPolygon(const Rect& r, float amount, int origin, bool cloc
     out.push_back(OnBoundary(r, start + dir * sweep));
 }
 
-namespace {
-Image::MaterialLoader& Loader() {
-    static Image::MaterialLoader loader;
-    return loader;
-}
-}  // namespace
-
-void Image::SetMaterialLoader(MaterialLoader loader) {
-    Loader() = std::move(loader);
-}
-
 void Image::LoadMaterial(const std::string& path) {
     materialPath_ = path;
     if (path.empty()) {
         material_ = nullptr;
         return;
     }
-    if (!Loader()) {
-        spdlog::warn("Image {}: no material loader installed for \"{}\"", gameObject()->name(), path);
-        return;
-    }
-    material_ = Loader()(path);
+    material_ = Resources::Load<Material>(path);
 }
 
 void Image::SetSpritePath(const std::string& path) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/Material.h"
+#include "platform/gfx/Material.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Sprite.h"
 
@@ -36,10 +36,6 @@ public:
         materialPath_.clear();
     }
     const std::shared_ptr<const Material>& material() const { return material_; }
-    // Turns a prefab's "material" path into a material. The UI library does not
-    // load materials itself (the renderer owns them); the program installs this.
-    using MaterialLoader = std::function<std::shared_ptr<const Material>(const std::string&)>;
-    static void SetMaterialLoader(MaterialLoader loader);
     // Sets the rectangle to the sprite's size in pixels.
     void SetNativeSize();
 

@@ -2,7 +2,7 @@
 
 #include "platform/core/Transform.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/ScreenProjector.h"
+#include "platform/gfx/ScreenProjector.h"
 
 namespace engine {
 

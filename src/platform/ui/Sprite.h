@@ -15,8 +15,8 @@
 #include <string_view>
 
 #include "platform/core/MathTypes.h"
-#include "platform/render/Texture2D.h"
-#include "platform/render/UiDrawList.h"
+#include "platform/gfx/Texture2D.h"
+#include "platform/gfx/UiDrawList.h"
 
 namespace engine {
 

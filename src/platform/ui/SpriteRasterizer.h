@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "platform/render/Texture2D.h"
+#include "platform/gfx/Texture2D.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 
 #include "platform/core/EngineSystem.h"
 #include "platform/core/MathTypes.h"
-#include "platform/render/UiDrawList.h"
+#include "platform/gfx/UiDrawList.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Rect.h"
 

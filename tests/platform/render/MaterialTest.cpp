@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/render/Material.h"
+#include "platform/gfx/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/resources/Reflector.h"

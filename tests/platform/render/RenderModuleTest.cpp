@@ -12,6 +12,7 @@
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/Prefab.h"
 #include "platform/resources/Resources.h"
+#include "platform/ui/Sprite.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -23,6 +24,11 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         RegisterRenderComponents();
+        // The program hands world sprites the UI toolkit's recipes; so does this test.
+        SpriteRenderer::SetSpriteLoader([](std::string_view path) -> std::shared_ptr<const Texture2D> {
+            auto sprite = Resources::Load<Sprite>(path);
+            return sprite ? sprite->sharedTexture() : nullptr;
+        });
         savedRoot_ = Resources::Root();
         root_ = std::filesystem::temp_directory_path() / "pm-render-assets";
         std::filesystem::create_directories(root_ / "Fx");

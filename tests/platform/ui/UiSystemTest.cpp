@@ -5,7 +5,7 @@
 
 #include "UiFixture.h"
 #include "platform/core/EngineSystem.h"
-#include "platform/render/UiDrawList.h"
+#include "platform/gfx/UiDrawList.h"
 
 using namespace engine;
 

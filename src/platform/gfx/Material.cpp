@@ -1,10 +1,11 @@
-#include "platform/render/Material.h"
+#include "platform/gfx/Material.h"
 
 #include <spdlog/spdlog.h>
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "platform/render/ProceduralTexture.h"
+#include "platform/gfx/ProceduralTexture.h"
 #include "platform/resources/JsonTypes.h"
 
 namespace engine {
@@ -27,6 +28,12 @@ const char* ShadingName(Shading s) {
             return "unlit";
     }
     return "flat";
+}
+// [x], [x, y], [x, y, z] or [x, y, z, w]; missing parts are 0.
+Vector4 ToVector4(const nlohmann::json& a) {
+    Vector4 v{0, 0, 0, 0};
+    for (size_t i = 0; i < a.size(); ++i) v[static_cast<int>(i)] = a[i].get<float>();
+    return v;
 }
 }  // namespace
 
@@ -53,6 +60,19 @@ void Material::ReadJson(const nlohmann::json& j) {
     if (j.contains("texture") && j["texture"].is_object())
         mainTexture = ProceduralTexture::Create(j["texture"]);
     if (j.contains("name")) name = j["name"].get<std::string>();
+    if (const auto it = j.find("properties"); it != j.end() && it->is_object()) ReadProperties(*it);
+}
+
+void Material::ReadProperties(const nlohmann::json& props) {
+    for (const auto& [key, value] : props.items()) {
+        if (value.is_number())
+            SetFloat(key, value.get<float>());
+        else if (value.is_array() && !value.empty() && value.size() <= 4 &&
+                 std::all_of(value.begin(), value.end(), [](const auto& x) { return x.is_number(); }))
+            SetVector(key, ToVector4(value));
+        else
+            spdlog::warn("material '{}': property '{}' must be a number or up to 4 numbers", name, key);
+    }
 }
 
 nlohmann::json Material::ToJson() const {
@@ -65,6 +85,11 @@ nlohmann::json Material::ToJson() const {
     j["mainTextureScale"] = mainTextureScale;
     if (!name.empty()) j["name"] = name;
     if (mainTexture) j["texture"] = mainTexture->name;
+    if (!properties_.empty()) {
+        nlohmann::json props = nlohmann::json::object();
+        for (const auto& [key, v] : properties_) props[key] = v;
+        j["properties"] = std::move(props);
+    }
     return j;
 }
 

@@ -1,4 +1,4 @@
-#include "platform/render/ProceduralTexture.h"
+#include "platform/gfx/ProceduralTexture.h"
 
 #include <spdlog/spdlog.h>
 #include <nlohmann/json.hpp>

@@ -6,14 +6,16 @@
 //    "transparent": false, "grayscale": false,
 //    "texture": {"pattern": "checker" | "stripes" | "noise" | "gradient",
 //                "size": 64, "cells": 8, "colorA": "#..", "colorB": "#.."},
-//    "mainTextureOffset": [u, v], "mainTextureScale": [u, v]}
+//    "mainTextureOffset": [u, v], "mainTextureScale": [u, v],
+//    "properties": {"_Center": [x, y, z, w], "_Silder": 0.25}}
+#include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 
 #include "platform/core/MathTypes.h"
-#include "platform/render/Texture2D.h"
+#include "platform/gfx/Texture2D.h"
 
 namespace engine {
 
@@ -33,12 +35,37 @@ public:
     bool grayscale = false;    // the grey UI material: desaturates what it draws
     std::string name;
 
+    // Named parameters of an effect or overlay (the tutorial's spotlight reads
+    // "_Center" and "_Silder"). A float is a vector's x; an unset name gives `def`.
+    void SetFloat(std::string_view property, float value) { SetVector(property, {value, 0, 0, 0}); }
+    float GetFloat(std::string_view property, float def = 0.f) const {
+        const auto it = properties_.find(property);
+        return it == properties_.end() ? def : it->second.x;
+    }
+    void SetVector(std::string_view property, const Vector4& value) {
+        const auto it = properties_.find(property);
+        if (it != properties_.end())
+            it->second = value;
+        else
+            properties_.emplace(std::string(property), value);
+    }
+    Vector4 GetVector(std::string_view property, const Vector4& def = {}) const {
+        const auto it = properties_.find(property);
+        return it == properties_.end() ? def : it->second;
+    }
+    bool HasProperty(std::string_view property) const { return properties_.contains(property); }
+    const std::map<std::string, Vector4, std::less<>>& properties() const { return properties_; }
+
     // Reads the JSON form above over the current values; unknown keys are ignored.
     void ReadJson(const nlohmann::json& j);
     nlohmann::json ToJson() const;
 
     // The shared grey material of the user interface.
     static std::shared_ptr<const Material> UiGray();
+
+private:
+    void ReadProperties(const nlohmann::json& props);
+    std::map<std::string, Vector4, std::less<>> properties_;
 };
 
 }  // namespace engine

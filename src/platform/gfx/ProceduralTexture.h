@@ -4,7 +4,7 @@
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 
-#include "platform/render/Texture2D.h"
+#include "platform/gfx/Texture2D.h"
 
 namespace engine {
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/core/MathTypes.h"
-#include "platform/render/Texture2D.h"
+#include "platform/gfx/Texture2D.h"
 
 namespace engine {
 
