@@ -32,7 +32,8 @@ public:
     void setLayer(int l) { layer_ = l; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Cached: kept true to the parents' flags by SetActive and SetParent.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
     template <class T, class... Args>
@@ -78,6 +79,8 @@ private:
     void ForEachInHierarchy(const std::function<void(GameObject*)>& fn, bool includeInactive) const;
     static const GameObject* ParentObject(const GameObject* go);
     static GameObject* FindIn(std::string_view path, bool includeInactive);
+    // Recomputes the cached flag here and below, after this object's flag or parent changed.
+    void RefreshActiveInHierarchy();
 
     Scene* scene_;
     Transform* transform_ = nullptr;
@@ -85,6 +88,7 @@ private:
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool keepAcrossLoads_ = false;
     size_t sceneIndex_ = 0;
 };

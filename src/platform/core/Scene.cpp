@@ -45,6 +45,7 @@ GameObject* Scene::CreateObject(std::string name, Transform* parent) {
     if (parent) {
         raw->transform()->parent_ = parent;
         parent->children_.push_back(raw->transform());
+        raw->activeInHierarchy_ = parent->gameObject()->activeInHierarchy();
     }
     return raw;
 }

@@ -118,6 +118,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localScale_ = {div(s.x, ps.x), div(s.y, ps.y), div(s.z, ps.z)};
     }
     GameObject* go = gameObject();
+    go->RefreshActiveInHierarchy();
     if (go->scene() && wasActive != go->activeInHierarchy()) go->scene()->OnActivationChanged(go, wasActive);
 }
 

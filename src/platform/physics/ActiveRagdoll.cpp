@@ -87,6 +87,7 @@ bool ActiveRagdoll::EnsureInitialized() {
     Collect();
     valid_ = !links_.empty();
     if (!valid_) spdlog::warn("ActiveRagdoll '{}': no ragdoll bones found", gameObject()->name());
+    following_ = connected_ && kinematicFollow && !kinematic_;
     if (valid_) ApplyMode();
     return valid_;
 }
@@ -98,6 +99,7 @@ void ActiveRagdoll::Build() {
     if (!ragdollRoot && !boneDescs.empty()) BuildFromDescs();
     Collect();
     valid_ = !links_.empty();
+    following_ = connected_ && kinematicFollow && !kinematic_;
     if (valid_) ApplyMode();
 }
 
@@ -180,6 +182,7 @@ void ActiveRagdoll::Collect() {
         l.targetRot = ar;
         l.animDepth = Depth(anim);
         rb->followsTransform = false;
+        rb->pushOwner_ = this;
         // One group per ragdoll: the object's id, folded into an int.
         rb->collisionGroup = selfCollision ? 0 : static_cast<int>(GetInstanceID() % 0x7fffffff) + 1;
     }
@@ -208,31 +211,64 @@ void ActiveRagdoll::Reflect(Reflector& r) {
     r.Field("ragdollAngle", ragdollAngle);
     r.Field("teleportDistance", teleportDistance);
     r.Field("selfCollision", selfCollision);
+    r.Field("kinematicFollow", kinematicFollow);
+    r.Field("followDelay", followDelay);
+    r.Field("freezeDelay", freezeDelay);
 }
 
 // ---- modes ----------------------------------------------------------------------
 
+// Reconnected after lying limp, the body stands up dynamically; it follows kinematically
+// again once it is steady on its animation.
 void ActiveRagdoll::Connect() {
+    if (connected_ && initialized_) return;
     connected_ = true;
+    frozen_ = false;
+    steadyTime_ = 0;
+    hasTargetCentre_ = false;
     if (EnsureInitialized()) ApplyMode();
 }
 
 void ActiveRagdoll::Disconnect() {
-    connected_ = false;
     ragdolled_ = true;
+    if (!connected_ && initialized_) return;
+    connected_ = false;
+    following_ = false;
+    asleepTime_ = 0;
     if (EnsureInitialized()) ApplyMode();
 }
 
 void ActiveRagdoll::SetKinematic(bool kinematic) {
+    if (kinematic_ == kinematic && initialized_) return;
     kinematic_ = kinematic;
+    // Released on its animation, a connected body can follow it at once.
+    following_ = !kinematic && connected_ && kinematicFollow;
+    if (kinematic) frozen_ = false;
     if (EnsureInitialized()) ApplyMode();
 }
 
+bool ActiveRagdoll::WakeForPush() {
+    if (!EnsureInitialized() || kinematic_) return false;
+    if (!following_ && !frozen_) return true;
+    following_ = frozen_ = false;
+    steadyTime_ = asleepTime_ = 0;
+    ApplyMode();
+    return true;
+}
+
+bool ActiveRagdoll::isAsleep() const {
+    if (frozen_) return true;
+    for (const Link& l : links_)
+        if (const Rigidbody* rb = l.body.get(); rb && !rb->IsSleeping()) return false;
+    return !links_.empty();
+}
+
 void ActiveRagdoll::ApplyMode() {
+    const bool fixed = kinematic_ || following_ || frozen_;
     for (Link& l : links_) {
         Rigidbody* rb = l.body.get();
         if (!rb) continue;
-        rb->setIsKinematic(kinematic_);
+        rb->setIsKinematic(fixed);
         // Connected muscles carry the body; limp bodies fall.
         rb->setUseGravity(!connected_);
         if (ConfigurableJoint* j = l.joint.get()) {
@@ -242,7 +278,10 @@ void ActiveRagdoll::ApplyMode() {
             j->slerpDrive.positionDamper = (connected_ ? muscleDamper : limpDamper) * m;
             if (!connected_) j->targetRotation = Quat::identity;
         }
-        rb->WakeUp();
+        if (frozen_)
+            rb->Sleep();
+        else
+            rb->WakeUp();
     }
 }
 
@@ -287,14 +326,15 @@ void ActiveRagdoll::FixedUpdate() {
     const float dt = Time::fixedDeltaTime();
     Balancer* bal = balancer();
     const Vector3 targetVel = targetVelocity_;
-    if (kinematic_) {
-        for (Link& l : links_)
-            if (Rigidbody* rb = l.body.get()) {
-                rb->MovePosition(l.targetPos + l.targetRot * l.posOffset);
-                rb->MoveRotation(l.targetRot * l.rotOffset);
-            }
+    if (kinematic_ || following_) {
+        FollowAnimation();
         ragdolled_ = false;
         if (bal) bal->Evaluate(Vec3::zero, connected_, false, dt);
+        return;
+    }
+    if (frozen_) {
+        ragdolled_ = true;
+        if (bal) bal->Evaluate(Vec3::zero, false, true, dt);
         return;
     }
     float mass = 0;
@@ -310,10 +350,43 @@ void ActiveRagdoll::FixedUpdate() {
         // the balancer can recover from.
         const bool offBalance = bal && Vec3::Magnitude(balance) > bal->threshold;
         ragdolled_ = deviation > ragdollDistance || angle > ragdollAngle || offBalance;
-    } else {
-        ragdolled_ = true;
+        if (bal) bal->Evaluate(balance, true, ragdolled_, dt);
+        UpdateFollowing(deviation, dt);
+        return;
     }
-    if (bal) bal->Evaluate(balance, connected_, ragdolled_, dt);
+    ragdolled_ = true;
+    if (bal) bal->Evaluate(balance, false, true, dt);
+    UpdateFreezing(dt);
+}
+
+void ActiveRagdoll::FollowAnimation() {
+    for (Link& l : links_)
+        if (Rigidbody* rb = l.body.get())
+            rb->MovePose(l.targetPos + l.targetRot * l.posOffset, l.targetRot * l.rotOffset);
+}
+
+// Back to kinematic following once the body has stood on its animation, unpushed, for a while.
+void ActiveRagdoll::UpdateFollowing(float deviation, float dt) {
+    const Balancer* bal = balancer();
+    const bool steady = kinematicFollow && !ragdolled_ && deviation < ragdollDistance * 0.4f &&
+                        (!bal || (bal->isStanding && bal->balanceSpeed() < bal->threshold * 0.5f));
+    steadyTime_ = steady ? steadyTime_ + dt : 0;
+    if (steadyTime_ < followDelay) return;
+    steadyTime_ = 0;
+    following_ = true;
+    ApplyMode();
+}
+
+void ActiveRagdoll::UpdateFreezing(float dt) {
+    if (!isAsleep()) {
+        asleepTime_ = 0;
+        return;
+    }
+    asleepTime_ += dt;
+    if (asleepTime_ < freezeDelay) return;
+    asleepTime_ = 0;
+    frozen_ = true;
+    ApplyMode();
 }
 
 Vector3 ActiveRagdoll::TargetCentre() const {
@@ -406,6 +479,12 @@ void ActiveRagdoll::PinRotations(float dt) {
 
 void ActiveRagdoll::LateUpdate() {
     if (!initialized_ || !valid_) return;
+    // A limp body at rest shows the same pose every frame: nothing to do unless something else
+    // (an animation, a script) moved the skeleton.
+    if (!connected_ && !kinematic_ && isAsleep() && !MappingDisturbed()) {
+        hasTargetCentre_ = false;
+        return;
+    }
     CacheTargets(false);
     // The animated pose moves once per frame; its speed is measured over the frame.
     const Vector3 centre = TargetCentre();
@@ -413,7 +492,7 @@ void ActiveRagdoll::LateUpdate() {
     if (hasTargetCentre_ && dt > 0) targetVelocity_ = (centre - targetCentre_) / dt;
     targetCentre_ = centre;
     hasTargetCentre_ = true;
-    if (!kinematic_ && (ragdolled_ || !connected_)) MapToAnimated();
+    if (!kinematic_ && !following_ && (ragdolled_ || !connected_)) MapToAnimated();
 }
 
 void ActiveRagdoll::CacheTargets(bool force) {
@@ -446,8 +525,24 @@ void ActiveRagdoll::MapToAnimated() {
         if (Transform* a = l.animated.get()) {
             l.mappedPos = a->position();
             l.mappedRot = a->rotation();
+            l.mappedLocalPos = a->localPosition();
+            l.mappedLocalRot = a->localRotation();
             l.mapped = true;
         }
+}
+
+// Local poses are compared for every bone; the root's world pose as well, since the skeleton
+// moves with the object it hangs from.
+bool ActiveRagdoll::MappingDisturbed() const {
+    for (size_t i = 0; i < links_.size(); ++i) {
+        const Link& l = links_[i];
+        const Transform* a = l.animated.get();
+        if (!a) continue;
+        if (!l.mapped || Moved(l.mappedLocalPos, l.mappedLocalRot, a->localPosition(), a->localRotation()))
+            return true;
+        if (i == 0 && Moved(l.mappedPos, l.mappedRot, a->position(), a->rotation())) return true;
+    }
+    return false;
 }
 
 }  // namespace engine

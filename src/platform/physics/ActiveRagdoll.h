@@ -12,6 +12,17 @@
 // Disconnected: limp under gravity. While ragdolled the animated bones are set to
 // the ragdoll's pose after the frame's animation, so the visible body shows it.
 //
+// Following (`kinematicFollow`, on by default): a connected body that is on its
+// animation is kinematic and is simply placed on the animated pose each step,
+// which costs the physics almost nothing. A push through any of its bodies
+// (force, torque, explosion, velocity) turns it dynamic at once, keeping the
+// velocity it moved with, and Disconnect() does too; once it has stood steady on
+// its animation for `followDelay` seconds it follows kinematically again. A
+// disconnected body whose bones have all fallen asleep for `freezeDelay` seconds
+// is frozen: kinematic, asleep and without joints in the simulation, until a push
+// or Connect() wakes it. The connected, ragdolled, kinematic and standing switches
+// mean what they mean without this mode.
+//
 // A Balancer (on this object or below) is required: without one the component
 // logs "No balancer defined on the actor" and stays inert; RequireBalancer() and
 // Build() throw std::runtime_error with that message.
@@ -50,6 +61,9 @@ public:
     float ragdollAngle = 45.f;
     float teleportDistance = 3.f;  // connected and this far away: snap to the animation
     bool selfCollision = false;    // whether the ragdoll's own bones collide with each other
+    bool kinematicFollow = true;   // follow the animation kinematically while steady (see above)
+    float followDelay = 0.5f;      // seconds steady on the animation before following again
+    float freezeDelay = 1.f;       // seconds a limp body lies asleep before it is frozen
 
     // Builds the ragdoll from boneDescs now (throws without a balancer or when a
     // named bone is missing). Normally called on the first fixed step.
@@ -68,6 +82,16 @@ public:
     // All bodies kinematic (placed on the animated pose each step) or simulated.
     void SetKinematic(bool kinematic);
     bool isKinematic() const { return kinematic_; }
+    // The bodies are kinematic on the animation because the body is steady (following mode).
+    bool isFollowing() const { return following_; }
+    // A settled limp body taken out of the simulation until something wakes it.
+    bool isFrozen() const { return frozen_; }
+    // Every body at rest (asleep or frozen).
+    bool isAsleep() const;
+    // Turns a following or frozen body dynamic now, for a push that is coming; false while
+    // the ragdoll is kinematic by SetKinematic (a push then has no effect). Forces and
+    // velocities given to its bodies call it themselves.
+    bool WakeForPush();
 
     Rigidbody* rootBody() const;
     int boneCount() const { return static_cast<int>(links_.size()); }
@@ -97,6 +121,8 @@ private:
         Quaternion targetRot{1, 0, 0, 0};
         Vector3 mappedPos{0, 0, 0};  // what the mapping wrote, to tell animation from it
         Quaternion mappedRot{1, 0, 0, 0};
+        Vector3 mappedLocalPos{0, 0, 0};  // the same in the parent's axes: cheap to compare
+        Quaternion mappedLocalRot{1, 0, 0, 0};
         bool mapped = false;
         int animDepth = 0;
     };
@@ -113,7 +139,11 @@ private:
     Vector3 MassVelocity(float& totalMass) const;
     Vector3 TargetCentre() const;
     void MapToAnimated();
+    bool MappingDisturbed() const;
     void ApplyMode();
+    void FollowAnimation();
+    void UpdateFollowing(float deviation, float dt);
+    void UpdateFreezing(float dt);
 
     std::vector<Link> links_;
     bool initialized_ = false;
@@ -121,6 +151,10 @@ private:
     bool connected_ = true;
     bool ragdolled_ = false;
     bool kinematic_ = false;
+    bool following_ = false;
+    bool frozen_ = false;
+    float steadyTime_ = 0;             // connected and dynamic: seconds on the animation
+    float asleepTime_ = 0;             // disconnected: seconds with every body asleep
     mutable Ref<Balancer> balancer_;   // found once
     Vector3 targetCentre_{0, 0, 0};    // of the cached animated pose
     Vector3 targetVelocity_{0, 0, 0};  // of that centre, per frame of animation

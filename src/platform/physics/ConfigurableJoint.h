@@ -74,6 +74,7 @@ private:
     bool restCaptured_ = false;
     int handle_ = -1;
     bool dirty_ = true;
+    bool inWorld_ = false;  // out of the Bullet world while both its bodies are kinematic
 };
 
 }  // namespace engine

@@ -75,6 +75,9 @@ PhysicsWorldImpl::PhysicsWorldImpl() {
     world_->setGravity(btVector3(0, -9.81f, 0));
     // Chains of joints (ragdolls) need more than Bullet's default ten iterations to hold together.
     world_->getSolverInfo().m_numIterations = 20;
+    // Only what moves gets new bounds: sleeping and frozen bodies and the static scene cost nothing.
+    // Whatever this layer moves itself (static colliders, kinematic and teleported bodies) it updates.
+    world_->setForceUpdateAllAabbs(false);
     scratchHits_.reserve(1024);
     prevPairs_.reserve(256);
     currPairs_.reserve(256);
@@ -206,6 +209,31 @@ void PhysicsWorldImpl::BodyChanged(Rigidbody* rb) {
     structureDirty_ = true;
 }
 
+bool PhysicsWorldImpl::SwitchKinematic(Rigidbody* rb) {
+    if (rb->handle_ < 0) return false;
+    BodyEntry& e = bodies_[size_t(rb->handle_)];
+    if (e.dirty || !e.inWorld) return false;
+    btRigidBody* body = e.body;
+    const bool kinematic = rb->isKinematic_;
+    body->setMassProps(kinematic ? 0 : e.mass, kinematic ? btVector3(0, 0, 0) : e.inertia);
+    body->updateInertiaTensor();
+    int flags = body->getCollisionFlags() &
+                ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+    if (kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    body->setCollisionFlags(flags);
+    if (kinematic) {
+        body->forceActivationState(DISABLE_DEACTIVATION);
+    } else {
+        // It keeps the velocity it moved with as a kinematic body.
+        body->setGravity(rb->useGravity_ ? world_->getGravity() : btVector3(0, 0, 0));
+        body->forceActivationState(ACTIVE_TAG);
+        body->setDeactivationTime(0);
+    }
+    body->setInterpolationWorldTransform(body->getWorldTransform());
+    jointsDirty_ = true;
+    return true;
+}
+
 void PhysicsWorldImpl::AddJoint(ConfigurableJoint* j) {
     if (j->handle_ >= 0) return;
     j->handle_ = static_cast<int>(joints_.size());
@@ -300,7 +328,8 @@ void PhysicsWorldImpl::RebuildCollider(int h) {
     int flags = e.owner ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
     if (c->isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     e.object->setCollisionFlags(flags);
-    if (e.owner || c->isTrigger()) e.object->setActivationState(DISABLE_DEACTIVATION);
+    // The static scene sleeps, so a resting body asleep on it is not collided again every step.
+    e.object->setActivationState(e.owner || c->isTrigger() ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     e.object->setUserIndex(h);
     e.object->setUserIndex2(int(NativeKind::Collider));
     e.object->setWorldTransform(ColliderPose(c));
@@ -338,20 +367,23 @@ void PhysicsWorldImpl::RebuildBody(int h) {
 
     btRigidBody* body = e.body;
     const bool kinematic = rb->isKinematic_;
-    int flags = body->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT);
+    const btScalar mass = std::max(rb->mass_, 1e-4f);
+    btVector3 inertia(0, 0, 0);
+    if (e.compound->getNumChildShapes() > 0) e.compound->calculateLocalInertia(mass, inertia);
+    // Degenerate (flat or empty) shapes get the inertia of a small ball.
+    const btScalar fallback = mass * 0.1f * 0.25f * 0.4f;
+    for (int i = 0; i < 3; ++i)
+        if (!(inertia[i] > 1e-6f)) inertia[i] = fallback;
+    e.mass = mass;
+    e.inertia = inertia;
+    body->setMassProps(kinematic ? 0 : mass, kinematic ? btVector3(0, 0, 0) : inertia);
+    body->updateInertiaTensor();
+    // Kinematic bodies stay out of the static class (setMassProps puts a massless body there), so they
+    // remain in the world's list of moving bodies and SwitchKinematic needs no re-adding.
+    int flags = body->getCollisionFlags() &
+                ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
     if (kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     body->setCollisionFlags(flags);
-    const btScalar mass = kinematic ? 0 : std::max(rb->mass_, 1e-4f);
-    btVector3 inertia(0, 0, 0);
-    if (mass > 0) {
-        if (e.compound->getNumChildShapes() > 0) e.compound->calculateLocalInertia(mass, inertia);
-        // Degenerate (flat or empty) shapes get the inertia of a small ball.
-        const btScalar fallback = mass * 0.1f * 0.25f * 0.4f;
-        for (int i = 0; i < 3; ++i)
-            if (!(inertia[i] > 1e-6f)) inertia[i] = fallback;
-    }
-    body->setMassProps(mass, inertia);
-    body->updateInertiaTensor();
     body->setDamping(1 - std::exp(-std::max(rb->drag_, 0.f)), 1 - std::exp(-std::max(rb->angularDrag_, 0.f)));
     int bflags = body->getFlags() & ~BT_DISABLE_WORLD_GRAVITY;
     if (!rb->useGravity_) bflags |= BT_DISABLE_WORLD_GRAVITY;
@@ -397,7 +429,9 @@ void PhysicsWorldImpl::Sync() {
         for (ConfigurableJoint* j : joints_)
             if (j->dirty_) BuildJoint(j);
         structureDirty_ = false;
+        jointsDirty_ = true;
     }
+    if (jointsDirty_) UpdateJointPresence();
     if (orderDirty_) SortBodies();
     SyncPoses();
     syncedFrame_ = Time::frameCount();
@@ -418,10 +452,21 @@ void PhysicsWorldImpl::SyncPoses() {
             e.layer = layer;
             pairs->cleanProxyFromPairs(e.body->getBroadphaseHandle(), dispatcher_.get());
         }
-        if (!e.rb->isKinematic_ && !e.rb->followsTransform) continue;
-        const Transform* t = e.rb->transform();
-        const Vector3 p = t->position();
-        const Quaternion q = t->rotation();
+        Rigidbody* rb = e.rb;
+        Vector3 p;
+        Quaternion q;
+        if (rb->followsTransform) {
+            const Transform* t = rb->transform();
+            p = t->position();
+            q = t->rotation();
+        } else if (rb->isKinematic_ && rb->moveRequested_) {
+            // Moved by its owner only, never by the Transforms above it.
+            p = rb->movePos_;
+            q = rb->moveRot_;
+            rb->moveRequested_ = false;
+        } else {
+            continue;
+        }
         if (!PoseMoved(e.pos, e.rot, p, q)) continue;
         e.pos = p;
         e.rot = q;

@@ -47,6 +47,9 @@ public:
     void AddBody(Rigidbody* rb);
     void RemoveBody(Rigidbody* rb);
     void BodyChanged(Rigidbody* rb);
+    // Turns a body already in the world kinematic or dynamic at once (no shape rebuild);
+    // false when it must wait for the next rebuild.
+    bool SwitchKinematic(Rigidbody* rb);
     void AddJoint(ConfigurableJoint* j);
     void RemoveJoint(ConfigurableJoint* j);
     void JointChanged(ConfigurableJoint* j);
@@ -91,6 +94,8 @@ private:
         Vector3 pos{0, 0, 0};
         Quaternion rot{1, 0, 0, 0};
         Vector3 preVelocity{0, 0, 0};  // before the step: what an impact reports
+        btScalar mass = 1;             // what a kinematic body gets back when it turns dynamic
+        btVector3 inertia{0, 0, 0};
         int depth = 0;
         int layer = 0;
         bool dirty = true;
@@ -126,6 +131,7 @@ private:
     void ArmAngularLimits(float dt);
     void ProjectJoints();
     void BuildJoint(ConfigurableJoint* j);
+    void UpdateJointPresence();
     void DestroyJoint(ConfigurableJoint* j);
     void CollectPairs();
     void DiffPairs();
@@ -155,6 +161,7 @@ private:
     bool ownersDirty_ = false;
     bool structureDirty_ = true;
     bool orderDirty_ = true;
+    bool jointsDirty_ = true;  // which constraints belong in the Bullet world
     std::int64_t syncedFrame_ = -1;
     bool delivering_ = false;
 };

@@ -76,7 +76,8 @@ void SetAngular(btGeneric6DofSpring2Constraint& c, const ConfigurableJoint& j) {
 
 void PhysicsWorldImpl::DestroyJoint(ConfigurableJoint* j) {
     if (!j->constraint_) return;
-    world_->removeConstraint(j->constraint_);
+    if (j->inWorld_) world_->removeConstraint(j->constraint_);
+    j->inWorld_ = false;
     delete j->constraint_;
     j->constraint_ = nullptr;
     j->builtBody_ = j->builtConnected_ = nullptr;
@@ -121,6 +122,8 @@ void PhysicsWorldImpl::BuildJoint(ConfigurableJoint* j) {
         c->setParam(BT_CONSTRAINT_STOP_CFM, 0.f, axis);
     }
     world_->addConstraint(c, true);
+    j->inWorld_ = true;
+    jointsDirty_ = true;
     j->constraint_ = c;
     j->builtBody_ = rb;
     j->builtConnected_ = cb;
@@ -130,16 +133,46 @@ void PhysicsWorldImpl::BuildJoint(ConfigurableJoint* j) {
     }
 }
 
+namespace {
+bool Fixed(const btRigidBody* b) {
+    return !b || b->isStaticOrKinematicObject();
+}
+bool Resting(const btRigidBody* b) {
+    return !b || !b->isActive() || b->isStaticOrKinematicObject();
+}
+}  // namespace
+
+// A joint between two kinematic bodies (a ragdoll that follows its animation or lies frozen) does
+// nothing, yet Bullet would sort it and give it rows every step: it leaves the world until one of
+// its bodies is dynamic again.
+void PhysicsWorldImpl::UpdateJointPresence() {
+    jointsDirty_ = false;
+    for (ConfigurableJoint* j : joints_) {
+        btGeneric6DofSpring2Constraint* c = j->constraint_;
+        if (!c) continue;
+        const bool wanted = !Fixed(&c->getRigidBodyA()) || !Fixed(&c->getRigidBodyB());
+        if (wanted == j->inWorld_) continue;
+        if (wanted)
+            world_->addConstraint(c, true);
+        else
+            world_->removeConstraint(c);
+        j->inWorld_ = wanted;
+    }
+}
+
 // An implicit spring-damper about the rotation error, so that stiff drives stay stable
 // at the fixed step.
 void PhysicsWorldImpl::ApplyJointDrives(float dt) {
     for (ConfigurableJoint* j : joints_) {
-        if (!j->constraint_ || j->rotationDriveMode != RotationDriveMode::Slerp) continue;
+        if (!j->inWorld_ || j->rotationDriveMode != RotationDriveMode::Slerp) continue;
         const JointDrive& d = j->slerpDrive;
         if (d.positionSpring <= 0 && d.positionDamper <= 0) continue;
         btRigidBody* B = j->builtBody_->native();
         btRigidBody* A = j->builtConnected_ ? j->builtConnected_->native() : nullptr;
         if (B->isStaticOrKinematicObject()) continue;
+        // A damper alone never wakes a sleeping limb: limp bodies may come to rest.
+        const bool springs = d.positionSpring > 0;
+        if (!springs && Resting(A) && Resting(B)) continue;
         const Quaternion qB = FromBt(B->getWorldTransform().getRotation());
         const Quaternion qA = A ? FromBt(A->getWorldTransform().getRotation()) : Quat::identity;
         const Quaternion localTarget = j->jointBasis_ * j->targetRotation * glm::inverse(j->jointBasis_);
@@ -162,10 +195,10 @@ void PhysicsWorldImpl::ApplyJointDrives(float dt) {
         const btScalar cap = btScalar(d.maximumForce) * dt;
         if (impulse.length() > cap) impulse *= cap / impulse.length();
         B->applyTorqueImpulse(impulse);
-        B->activate();
+        if (springs) B->activate();
         if (A && !A->isStaticOrKinematicObject()) {
             A->applyTorqueImpulse(-impulse);
-            A->activate();
+            if (springs) A->activate();
         }
     }
 }
@@ -177,7 +210,8 @@ void PhysicsWorldImpl::ArmAngularLimits(float dt) {
     const float d2r = Mathf::Deg2Rad;
     for (ConfigurableJoint* j : joints_) {
         btGeneric6DofSpring2Constraint* c = j->constraint_;
-        if (!c) continue;
+        if (!c || !j->inWorld_) continue;
+        if (Resting(&c->getRigidBodyA()) && Resting(&c->getRigidBodyB())) continue;
         const ConfigurableJointMotion m[3] = {j->angularXMotion, j->angularYMotion, j->angularZMotion};
         if (m[0] != ConfigurableJointMotion::Limited && m[1] != ConfigurableJointMotion::Limited &&
             m[2] != ConfigurableJointMotion::Limited)
@@ -209,9 +243,9 @@ void PhysicsWorldImpl::ArmAngularLimits(float dt) {
 // body moved back to that distance (position only).
 void PhysicsWorldImpl::ProjectJoints() {
     for (ConfigurableJoint* j : joints_) {
-        if (!j->constraint_ || j->projectionMode == JointProjectionMode::None) continue;
+        if (!j->inWorld_ || j->projectionMode == JointProjectionMode::None) continue;
         btRigidBody* B = j->builtBody_->native();
-        if (B->isStaticOrKinematicObject()) continue;
+        if (B->isStaticOrKinematicObject() || !B->isActive()) continue;
         const btTransform& ta = j->builtConnected_ ? j->builtConnected_->native()->getWorldTransform()
                                                    : btTransform::getIdentity();
         const btVector3 anchorA = ta * j->constraint_->getFrameOffsetA().getOrigin();

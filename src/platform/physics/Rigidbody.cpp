@@ -1,6 +1,7 @@
 #include "platform/physics/Rigidbody.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/physics/ActiveRagdoll.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/PhysicsWorldImpl.h"
@@ -21,7 +22,18 @@ void Rigidbody::setMass(float m) {
 void Rigidbody::setIsKinematic(bool k) {
     if (isKinematic_ == k) return;
     isKinematic_ = k;
-    Changed();
+    moveRequested_ = false;
+    if (handle_ < 0) return;
+    PhysicsWorld* w = PhysicsWorld::Current();
+    // A body already in the world switches at once, without rebuilding its shapes.
+    if (w && !w->impl().SwitchKinematic(this)) Changed();
+}
+
+bool Rigidbody::ReadyForPush() {
+    if (!body_) return false;
+    if (!isKinematic_) return true;
+    auto* ragdoll = static_cast<ActiveRagdoll*>(pushOwner_.get());
+    return ragdoll && ragdoll->WakeForPush() && !isKinematic_;
 }
 
 void Rigidbody::setUseGravity(bool g) {
@@ -52,7 +64,7 @@ Vector3 Rigidbody::velocity() const {
 
 void Rigidbody::setVelocity(const Vector3& v) {
     pendingVelocity_ = v;
-    if (!body_ || isKinematic_) return;
+    if (!ReadyForPush()) return;
     body_->setLinearVelocity(ToBt(v));
     body_->activate();
 }
@@ -63,7 +75,7 @@ Vector3 Rigidbody::angularVelocity() const {
 
 void Rigidbody::setAngularVelocity(const Vector3& w) {
     pendingAngular_ = w;
-    if (!body_ || isKinematic_) return;
+    if (!ReadyForPush()) return;
     body_->setAngularVelocity(ToBt(w));
     body_->activate();
 }
@@ -106,21 +118,29 @@ void Rigidbody::setRotation(const Quaternion& q) {
 
 // A kinematic body follows its Transform at the next step, with the velocity that move implies.
 void Rigidbody::MovePosition(const Vector3& p) {
-    if (isKinematic_)
-        transform()->setPosition(p);
-    else
-        setPosition(p);
+    if (!isKinematic_) return setPosition(p);
+    MovePose(p, moveRequested_ ? moveRot_ : rotation());
 }
 
 void Rigidbody::MoveRotation(const Quaternion& q) {
-    if (isKinematic_)
-        transform()->setRotation(q);
-    else
+    if (!isKinematic_) return setRotation(q);
+    MovePose(moveRequested_ ? movePos_ : position(), q);
+}
+
+void Rigidbody::MovePose(const Vector3& p, const Quaternion& q) {
+    if (!isKinematic_) {
+        setPosition(p);
         setRotation(q);
+        return;
+    }
+    transform()->SetPositionAndRotation(p, q);
+    movePos_ = p;
+    moveRot_ = q;
+    moveRequested_ = true;
 }
 
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
-    if (!body_ || isKinematic_) return;
+    if (!ReadyForPush()) return;
     const btVector3 f = ToBt(force);
     const float m = mass_;
     switch (mode) {
@@ -145,7 +165,7 @@ void Rigidbody::AddRelativeForce(const Vector3& force, ForceMode mode) {
 }
 
 void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position, ForceMode mode) {
-    if (!body_ || isKinematic_) return;
+    if (!ReadyForPush()) return;
     AddForce(force, mode);
     // The lever arm adds the torque of a force off the centre.
     const Vector3 arm = position - this->position();
@@ -153,7 +173,7 @@ void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position
 }
 
 void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
-    if (!body_ || isKinematic_) return;
+    if (!ReadyForPush()) return;
     const btVector3 t = ToBt(torque);
     switch (mode) {
         case ForceMode::Force:
@@ -177,10 +197,11 @@ void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
 
 void Rigidbody::AddExplosionForce(float force, const Vector3& position, float radius, float upwardsModifier,
                                   ForceMode mode) {
-    if (!body_ || isKinematic_) return;
+    if (!body_) return;
     const Vector3 centre = this->position();
     const float distance = Vec3::Distance(centre, position);
     if (radius > 0 && distance >= radius) return;
+    if (!ReadyForPush()) return;
     const float falloff = radius > 0 ? 1 - distance / radius : 1;
     // The push comes from below the blast by the upward modifier, which lifts what it hits.
     const Vector3 origin = position - Vec3::up * upwardsModifier;
@@ -190,15 +211,20 @@ void Rigidbody::AddExplosionForce(float force, const Vector3& position, float ra
 }
 
 void Rigidbody::Sleep() {
-    if (body_ && !isKinematic_) {
-        body_->setLinearVelocity(btVector3(0, 0, 0));
-        body_->setAngularVelocity(btVector3(0, 0, 0));
-        body_->setActivationState(ISLAND_SLEEPING);
-    }
+    if (!body_) return;
+    body_->setLinearVelocity(btVector3(0, 0, 0));
+    body_->setAngularVelocity(btVector3(0, 0, 0));
+    // Kinematic bodies are kept awake by default; forcing is what sends them to sleep.
+    body_->forceActivationState(ISLAND_SLEEPING);
 }
 
 void Rigidbody::WakeUp() {
-    if (body_) body_->activate(true);
+    if (!body_) return;
+    // Awake kinematic bodies never fall asleep by themselves (they move without velocity).
+    if (isKinematic_)
+        body_->forceActivationState(DISABLE_DEACTIVATION);
+    else
+        body_->activate(true);
 }
 
 bool Rigidbody::IsSleeping() const {

@@ -4,6 +4,7 @@
 // kinematic bodies follow their Transform (or MovePosition/MoveRotation).
 #include "platform/core/Component.h"
 #include "platform/core/MathTypes.h"
+#include "platform/core/Object.h"
 #include "platform/physics/PhysicsTypes.h"
 
 class btRigidBody;
@@ -40,6 +41,7 @@ public:
     // dynamic bodies are placed there.
     void MovePosition(const Vector3& p);
     void MoveRotation(const Quaternion& q);
+    void MovePose(const Vector3& p, const Quaternion& q);
 
     void AddForce(const Vector3& force, ForceMode mode = ForceMode::Force);
     void AddRelativeForce(const Vector3& force, ForceMode mode = ForceMode::Force);
@@ -52,13 +54,15 @@ public:
     void AddExplosionForce(float force, const Vector3& position, float radius, float upwardsModifier = 0,
                            ForceMode mode = ForceMode::Force);
 
+    // Sleep() also puts a kinematic body to sleep (it then costs the world nothing
+    // until something wakes it).
     void Sleep();
     void WakeUp();
     bool IsSleeping() const;
 
     // False: the body ignores Transform edits by its parents or others (only the
-    // setters above place it). The active ragdoll sets it on its bones, whose
-    // parents move with the animated character.
+    // setters above and, while kinematic, the Move calls place it). The active
+    // ragdoll sets it on its bones, whose parents move with the animated character.
     bool followsTransform = true;
     // Bodies sharing a non-zero group never collide with each other (the bones of
     // one ragdoll); set before the body joins the world or call WakeUp() after.
@@ -75,7 +79,11 @@ protected:
 
 private:
     friend class PhysicsWorldImpl;
+    friend class ActiveRagdoll;
     void Changed();
+    // Forces and velocities reach a kinematic body only when its ragdoll turns it
+    // dynamic for the push (a ragdoll that follows its animation); false: ignore them.
+    bool ReadyForPush();
     float mass_ = 1.f;
     bool isKinematic_ = false;
     bool useGravity_ = true;
@@ -85,6 +93,10 @@ private:
     Vector3 pendingAngular_{0, 0, 0};
     btRigidBody* body_ = nullptr;  // owned by the world while registered
     int handle_ = -1;
+    Ref<Component> pushOwner_;    // the ActiveRagdoll this body is a bone of
+    bool moveRequested_ = false;  // a kinematic Move since the last sync
+    Vector3 movePos_{0, 0, 0};
+    Quaternion moveRot_{1, 0, 0, 0};
 };
 
 }  // namespace engine

@@ -72,6 +72,37 @@ TEST_F(LifecycleTest, ActivationAndEnableDeliverPairs) {
     EXPECT_TRUE(g_log.empty()) << "no hooks for an inactive, disabled component";
 }
 
+// The flag is cached per object; every way the chain of parents changes must reach the whole subtree.
+TEST_F(LifecycleTest, ActiveInHierarchyFollowsEveryChangeOfTheParentChain) {
+    GameObject* a = GameObject::Create("A");
+    GameObject* b = GameObject::Create("B", a->transform());
+    GameObject* c = GameObject::Create("C", b->transform());
+    GameObject* other = GameObject::Create("Other");
+    auto chain = [&] {
+        return std::vector<bool>{a->activeInHierarchy(), b->activeInHierarchy(), c->activeInHierarchy()};
+    };
+    using V = std::vector<bool>;
+    EXPECT_EQ(chain(), (V{true, true, true}));
+    a->SetActive(false);
+    EXPECT_EQ(chain(), (V{false, false, false}));
+    b->SetActive(false);
+    a->SetActive(true);
+    EXPECT_EQ(chain(), (V{true, false, false})) << "an inactive child keeps its subtree inactive";
+    GameObject* late = GameObject::Create("Late", c->transform());
+    EXPECT_FALSE(late->activeInHierarchy()) << "created under an inactive parent";
+    other->SetActive(false);
+    b->SetActive(true);
+    c->transform()->SetParent(other->transform());
+    EXPECT_EQ(chain(), (V{true, true, false}));
+    EXPECT_FALSE(late->activeInHierarchy());
+    other->SetActive(true);
+    EXPECT_TRUE(c->activeInHierarchy());
+    EXPECT_TRUE(late->activeInHierarchy());
+    c->transform()->SetParent(nullptr);
+    other->SetActive(false);
+    EXPECT_TRUE(late->activeInHierarchy()) << "a new root no longer follows its old parent";
+}
+
 TEST_F(LifecycleTest, DeferredAndDelayedDestroyClearHandles) {
     GameObject* a = GameObject::Create("A");
     GameObject* b = GameObject::Create("B");
