@@ -25,6 +25,7 @@ class Renderer;
 class MeshRenderer;
 class SpriteRenderer;
 class ParticleSystem;
+class GameObject;
 
 struct RenderOptions {
     bool headless = false;
@@ -64,6 +65,12 @@ public:
     void Finish() { backend_->Finish(); }
     // The last drawn frame, RGBA8, top row first.
     bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height);
+    // Draws only the mesh renderers under `root` with `camera` into the lower-left square of
+    // `size` pixels of the frame target and returns that square, RGBA8, top row first (for
+    // icons of models). The frame in progress is left alone on screen: nothing is presented,
+    // and the next frame clears the target. False with the null backend or before any frame.
+    bool Snapshot(const GameObject& root, const CameraState& camera, int size,
+                  std::vector<std::uint8_t>& rgba);
 
 private:
     struct Transparent {
