@@ -11,7 +11,7 @@
 #include "platform/render/RenderModule.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/render/UiDrawList.h"
+#include "platform/gfx/UiDrawList.h"
 #include "support/EngineFixture.h"
 #include "ui/ModelIcons.h"
 
