@@ -12,8 +12,7 @@
 #include "data/DataModule.h"
 #include "platform/animation/StateMachineBehaviourRegistry.h"
 #include "platform/resources/ComponentRegistry.h"
-#include "player/EasyCameraShaker.h"
-#include "player/EasyUIShaker.h"
+#include "player/PlayerModule.h"
 #include "ui/MenuModule.h"
 
 using engine::ComponentRegistry;
@@ -27,9 +26,8 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<AddForceTest>();
     ComponentRegistry::Register<BGMusic>();
     ComponentRegistry::Register<UIScaler>();
-    ComponentRegistry::Register<EasyCameraShaker>();
-    ComponentRegistry::Register<EasyUIShaker>();
     engine::StateMachineBehaviourRegistry::Register<PlaySoundScript>();
     RegisterDataModule();
+    RegisterPlayerModule();
     RegisterMenuModule();
 }

@@ -36,4 +36,8 @@ void GameFlow::Reflect(engine::Reflector& r) {
     r.Field("IsChooseTrialWeapon", IsChooseTrialWeapon);
     r.Field("ShowingWeaponCanTrialId", ShowingWeaponCanTrialId);
     r.Field("ShowingWeaponCanTrialSlotId", ShowingWeaponCanTrialSlotId);
+    r.Field("CurrentSuperFireId", CurrentSuperFireId);
+    r.Field("AdditionalSuperFireId", AdditionalSuperFireId);
+    r.Field("UICamera", UICamera);
+    r.Field("currentAmmo", currentAmmo);
 }

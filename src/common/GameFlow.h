@@ -8,6 +8,8 @@
 
 #include "common/GameState.h"
 #include "platform/core/Component.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Text.h"
 
 class GameFlow : public engine::Component {
 public:
@@ -33,6 +35,16 @@ public:
     bool IsChooseTrialWeapon = false;
     std::string ShowingWeaponCanTrialId;
     int ShowingWeaponCanTrialSlotId = 0;
+
+    // The super fire chosen in its menu, and one won on the reward wheel this run
+    // (which wins over the chosen one while set). Super bullets take their look from it.
+    std::string CurrentSuperFireId = "SF_01";
+    std::string AdditionalSuperFireId;
+
+    // Set with the interface: the camera of the interface layer (the crosshair's
+    // canvas uses it) and the ammunition counter the player controller writes.
+    engine::Ref<engine::Camera> UICamera;
+    engine::Ref<engine::Text> currentAmmo;
 
     // A tutorial step is guiding the player: the battle's spawning waits meanwhile.
     virtual bool IsGuiding() const { return false; }

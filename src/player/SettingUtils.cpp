@@ -1,0 +1,98 @@
+#include "player/SettingUtils.h"
+
+#include <cmath>
+#include <optional>
+
+#include "platform/input/Screen.h"
+#include "platform/storage/KeyValueStore.h"
+
+using engine::KeyValueStore;
+using engine::Vector2;
+
+namespace {
+
+using Table = std::map<std::string, float, std::less<>>;
+
+std::optional<Table>& Defaults() {
+    static std::optional<Table> table;
+    return table;
+}
+
+Table BuildDefaults() {
+    const int width = engine::Screen::width() > 0 ? engine::Screen::width() : 1;
+    const int half = width / 2 > 0 ? width / 2 : 1;
+    return {
+        {std::string(SettingUtils::YawAngleRate), 60.f / static_cast<float>(width)},
+        {std::string(SettingUtils::PitchAngleRate), 60.f / static_cast<float>(width)},
+        {std::string(SettingUtils::YawAngleRateScoping), 30.f / static_cast<float>(half)},
+        {std::string(SettingUtils::PitchAngleRateScoping), 30.f / static_cast<float>(half)},
+        {std::string(SettingUtils::PitchAngleLimit), 90.f},
+        {std::string(SettingUtils::IgnoreDeltaXOnDrag), 0.1f},
+        {std::string(SettingUtils::IgnoreDeltaYOnDrag), 0.1f},
+        {std::string(SettingUtils::FreePerspectiveX), 50.f},
+        {std::string(SettingUtils::FreePerspectiveY), 50.f},
+    };
+}
+
+bool NearZero(float v) {
+    return std::fabs(v) < 1e-6f;
+}
+
+}  // namespace
+
+SettingUtils& SettingUtils::Instance() {
+    static SettingUtils instance;
+    return instance;
+}
+
+const std::map<std::string, float, std::less<>>& SettingUtils::DefaultPrefsValueDic() {
+    if (!Defaults()) Defaults() = BuildDefaults();
+    return *Defaults();
+}
+
+void SettingUtils::ResetDefaults() {
+    Defaults() = BuildDefaults();
+}
+
+float SettingUtils::GetDefaultPrefsValue(std::string_view key) {
+    const auto& table = DefaultPrefsValueDic();
+    const auto it = table.find(key);
+    return it == table.end() ? 0.f : it->second;
+}
+
+float SettingUtils::GetStoredValue(std::string_view key) {
+    KeyValueStore& store = KeyValueStore::Instance();
+    if (store.HasKey(key)) return store.GetFloat(key, GetDefaultPrefsValue(key));
+    return GetDefaultPrefsValue(key);
+}
+
+float SettingUtils::GetStoredScale(std::string_view key) {
+    const float def = GetDefaultPrefsValue(key);
+    return NearZero(def) ? 0.f : GetStoredValue(key) / def;
+}
+
+void SettingUtils::SetStoredValue(std::string_view key, float scale) {
+    KeyValueStore::Instance().SetFloat(key, GetDefaultPrefsValue(key) * scale);
+}
+
+float SettingUtils::GetDragLimitAngle(float pitch) {
+    const float half = GetStoredValue(PitchAngleLimit) / 2.f;
+    return pitch < -half ? -half : (pitch > half ? half : pitch);
+}
+
+Vector2 SettingUtils::GetDragDelta(Vector2 delta) {
+    const float dx = delta.x, dy = delta.y;
+    if (dx * dx + dy * dy <= 0.f || NearZero(dx) || NearZero(dy)) return delta;
+    const float tx = GetStoredValue(IgnoreDeltaXOnDrag);
+    const float ty = GetStoredValue(IgnoreDeltaYOnDrag);
+    if (std::fabs(delta.x) / std::fabs(delta.y) <= tx) delta.x = 0.f;
+    // After x was dropped the ratio is infinite, so y stays.
+    if (!NearZero(delta.x) && std::fabs(delta.y) / std::fabs(delta.x) <= ty) delta.y = 0.f;
+    return delta;
+}
+
+Vector2 SettingUtils::Delta2Angle(Vector2 delta) const {
+    const float yawRate = GetStoredValue(IsScoping ? YawAngleRateScoping : YawAngleRate);
+    const float pitchRate = GetStoredValue(IsScoping ? PitchAngleRateScoping : PitchAngleRate);
+    return {delta.y * pitchRate, delta.x * yawRate};
+}
