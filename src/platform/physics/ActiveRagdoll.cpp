@@ -214,6 +214,7 @@ void ActiveRagdoll::Reflect(Reflector& r) {
     r.Field("kinematicFollow", kinematicFollow);
     r.Field("followDelay", followDelay);
     r.Field("freezeDelay", freezeDelay);
+    r.Field("freezeSpeed", freezeSpeed);
 }
 
 // ---- modes ----------------------------------------------------------------------
@@ -263,7 +264,25 @@ bool ActiveRagdoll::isAsleep() const {
     return !links_.empty();
 }
 
+// A frozen body shows one pose for as long as it lies there: the animation under it is
+// paused (the animator component of the skeleton, found by its type name so that physics
+// needs nothing of the animation module) and resumes when the body wakes.
+void ActiveRagdoll::PauseAnimation(bool pause) {
+    if (pause) {
+        Component* animator = AnimatedRootObject()->GetComponentByTypeName("Animator");
+        if (!animator) animator = gameObject()->GetComponentByTypeName("Animator");
+        if (!animator || !animator->enabled()) return;
+        animator->setEnabled(false);
+        pausedAnimator_ = animator;
+        return;
+    }
+    if (Component* animator = pausedAnimator_.get(); animator && !animator->enabled())
+        animator->setEnabled(true);
+    pausedAnimator_ = nullptr;
+}
+
 void ActiveRagdoll::ApplyMode() {
+    PauseAnimation(frozen_);
     const bool fixed = kinematic_ || following_ || frozen_;
     for (Link& l : links_) {
         Rigidbody* rb = l.body.get();
@@ -377,8 +396,21 @@ void ActiveRagdoll::UpdateFollowing(float deviation, float dt) {
     ApplyMode();
 }
 
+// Settled: asleep, or its bones' mean speed (by mass) below freezeSpeed. A limb can jitter
+// against its limits for ever without going anywhere, which keeps Bullet from putting it to sleep.
+bool ActiveRagdoll::Settled() const {
+    if (isAsleep()) return true;
+    float sum = 0, mass = 0;
+    for (const Link& l : links_)
+        if (const Rigidbody* rb = l.body.get()) {
+            sum += Vec3::Magnitude(rb->velocity()) * rb->mass();
+            mass += rb->mass();
+        }
+    return mass > 0 && sum < freezeSpeed * mass;
+}
+
 void ActiveRagdoll::UpdateFreezing(float dt) {
-    if (!isAsleep()) {
+    if (!Settled()) {
         asleepTime_ = 0;
         return;
     }

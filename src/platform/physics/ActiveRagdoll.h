@@ -18,9 +18,9 @@
 // (force, torque, explosion, velocity) turns it dynamic at once, keeping the
 // velocity it moved with, and Disconnect() does too; once it has stood steady on
 // its animation for `followDelay` seconds it follows kinematically again. A
-// disconnected body whose bones have all fallen asleep for `freezeDelay` seconds
-// is frozen: kinematic, asleep and without joints in the simulation, until a push
-// or Connect() wakes it. The connected, ragdolled, kinematic and standing switches
+// disconnected body whose bones have all been asleep, or moved slower than
+// `freezeSpeed` on average, for `freezeDelay` seconds is frozen: kinematic, asleep and without joints in the
+// simulation, until a push or Connect() wakes it. The connected, ragdolled, kinematic and standing switches
 // mean what they mean without this mode.
 //
 // A Balancer (on this object or below) is required: without one the component
@@ -63,7 +63,8 @@ public:
     bool selfCollision = false;    // whether the ragdoll's own bones collide with each other
     bool kinematicFollow = true;   // follow the animation kinematically while steady (see above)
     float followDelay = 0.5f;      // seconds steady on the animation before following again
-    float freezeDelay = 1.f;       // seconds a limp body lies asleep before it is frozen
+    float freezeDelay = 1.f;       // seconds a limp body lies settled before it is frozen
+    float freezeSpeed = 0.1f;      // m/s: a mean bone speed below this (or all asleep) is settled
 
     // Builds the ragdoll from boneDescs now (throws without a balancer or when a
     // named bone is missing). Normally called on the first fixed step.
@@ -144,6 +145,8 @@ private:
     void FollowAnimation();
     void UpdateFollowing(float deviation, float dt);
     void UpdateFreezing(float dt);
+    bool Settled() const;
+    void PauseAnimation(bool pause);
 
     std::vector<Link> links_;
     bool initialized_ = false;
@@ -155,6 +158,7 @@ private:
     bool frozen_ = false;
     float steadyTime_ = 0;             // connected and dynamic: seconds on the animation
     float asleepTime_ = 0;             // disconnected: seconds with every body asleep
+    Ref<Component> pausedAnimator_;    // what freezing paused, to resume it
     mutable Ref<Balancer> balancer_;   // found once
     Vector3 targetCentre_{0, 0, 0};    // of the cached animated pose
     Vector3 targetVelocity_{0, 0, 0};  // of that centre, per frame of animation

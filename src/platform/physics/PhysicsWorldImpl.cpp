@@ -61,6 +61,33 @@ private:
     const PhysicsWorldImpl* impl_;
 };
 
+// Adds every pair the filter now allows between one proxy and whatever its box overlaps.
+class PairAdder final : public btBroadphaseAabbCallback {
+public:
+    PairAdder(btBroadphaseProxy* self, btOverlappingPairCache* cache) : self_(self), cache_(cache) {}
+    bool process(const btBroadphaseProxy* other) override {
+        if (other != self_) cache_->addOverlappingPair(self_, const_cast<btBroadphaseProxy*>(other));
+        return true;
+    }
+
+private:
+    btBroadphaseProxy* self_;
+    btOverlappingPairCache* cache_;
+};
+
+// Drops every pair the filter no longer allows (returning true removes the pair).
+class PairPruner final : public btOverlapCallback {
+public:
+    explicit PairPruner(const PhysicsWorldImpl* impl) : impl_(impl) {}
+    bool processOverlap(btBroadphasePair& pair) override {
+        return !impl_->PairAllowed(static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject),
+                                   static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject));
+    }
+
+private:
+    const PhysicsWorldImpl* impl_;
+};
+
 }  // namespace
 
 PhysicsWorldImpl::PhysicsWorldImpl() {
@@ -230,8 +257,31 @@ bool PhysicsWorldImpl::SwitchKinematic(Rigidbody* rb) {
         body->setDeactivationTime(0);
     }
     body->setInterpolationWorldTransform(body->getWorldTransform());
+    if (kinematic)
+        pairsStale_ = true;
+    else
+        RefreshPairs(body);
     jointsDirty_ = true;
     return true;
+}
+
+// A body turned kinematic keeps its pairs with the static scene and other kinematic bodies, which
+// Bullet would otherwise test and refuse again every step for as long as the two overlap: one
+// pass over the pairs after such switches drops them.
+void PhysicsWorldImpl::PrunePairs() {
+    pairsStale_ = false;
+    PairPruner pruner(this);
+    broadphase_->getOverlappingPairCache()->processAllOverlappingPairs(&pruner, dispatcher_.get());
+}
+
+// Bullet's broadphase looks for new pairs only when a box moves past its margin, so a change that
+// lets a resting object collide with what it already touches (a kinematic body turning dynamic, a
+// new layer) must look for them itself.
+void PhysicsWorldImpl::RefreshPairs(btCollisionObject* object) {
+    btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+    if (!proxy) return;
+    PairAdder adder(proxy, broadphase_->getOverlappingPairCache());
+    broadphase_->aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, adder);
 }
 
 void PhysicsWorldImpl::AddJoint(ConfigurableJoint* j) {
@@ -343,6 +393,7 @@ void PhysicsWorldImpl::RebuildBody(int h) {
     BodyEntry& e = bodies_[size_t(h)];
     e.dirty = false;
     Rigidbody* rb = e.rb;
+    btRigidBody* body = e.body;
     if (e.inWorld) world_->removeRigidBody(e.body);
     for (int i = e.compound->getNumChildShapes() - 1; i >= 0; --i) {
         btCollisionShape* s = e.compound->getChildShape(i);
@@ -356,6 +407,14 @@ void PhysicsWorldImpl::RebuildBody(int h) {
     const Transform* t = rb->transform();
     const btTransform bodyPose = ToBt(t->position(), t->rotation());
     const btTransform inv = bodyPose.inverse();
+    if (!e.inWorld) {
+        // Joining the world: where its object stands now, which is what joints built in the same
+        // pass measure their frames from.
+        e.pos = t->position();
+        e.rot = t->rotation();
+        body->setWorldTransform(bodyPose);
+        body->setInterpolationWorldTransform(bodyPose);
+    }
     for (size_t ch = 0; ch < colliders_.size(); ++ch) {
         ColliderEntry& ce = colliders_[ch];
         if (!ce.collider || ce.owner != rb || ce.collider->isTrigger()) continue;
@@ -365,7 +424,6 @@ void PhysicsWorldImpl::RebuildBody(int h) {
     }
     e.compound->recalculateLocalAabb();
 
-    btRigidBody* body = e.body;
     const bool kinematic = rb->isKinematic_;
     const btScalar mass = std::max(rb->mass_, 1e-4f);
     btVector3 inertia(0, 0, 0);
@@ -432,6 +490,7 @@ void PhysicsWorldImpl::Sync() {
         jointsDirty_ = true;
     }
     if (jointsDirty_) UpdateJointPresence();
+    if (pairsStale_) PrunePairs();
     if (orderDirty_) SortBodies();
     SyncPoses();
     syncedFrame_ = Time::frameCount();
@@ -451,6 +510,7 @@ void PhysicsWorldImpl::SyncPoses() {
         if (layer != e.layer) {
             e.layer = layer;
             pairs->cleanProxyFromPairs(e.body->getBroadphaseHandle(), dispatcher_.get());
+            RefreshPairs(e.body);
         }
         Rigidbody* rb = e.rb;
         Vector3 p;
@@ -483,6 +543,7 @@ void PhysicsWorldImpl::SyncPoses() {
         if (layer != e.layer) {
             e.layer = layer;
             pairs->cleanProxyFromPairs(e.object->getBroadphaseHandle(), dispatcher_.get());
+            RefreshPairs(e.object);
         }
         const Transform* t = e.collider->transform();
         const Vector3 p = t->position();

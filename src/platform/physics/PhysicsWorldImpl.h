@@ -132,6 +132,8 @@ private:
     void ProjectJoints();
     void BuildJoint(ConfigurableJoint* j);
     void UpdateJointPresence();
+    void RefreshPairs(btCollisionObject* object);
+    void PrunePairs();
     void DestroyJoint(ConfigurableJoint* j);
     void CollectPairs();
     void DiffPairs();
@@ -162,6 +164,7 @@ private:
     bool structureDirty_ = true;
     bool orderDirty_ = true;
     bool jointsDirty_ = true;  // which constraints belong in the Bullet world
+    bool pairsStale_ = false;  // pairs a kinematic switch no longer allows are still cached
     std::int64_t syncedFrame_ = -1;
     bool delivering_ = false;
 };

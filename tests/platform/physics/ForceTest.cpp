@@ -89,3 +89,24 @@ TEST_F(ForceTest, KinematicBodiesIgnoreForcesAndFollowTheirTransform) {
 }
 
 }  // namespace
+
+namespace {
+
+// Objects are often built first and placed after (a prefab's bodies exist before it is moved to
+// its spot): a body joins the world where its object stands when it joins, whatever it follows.
+TEST_F(ForceTest, BodyPlacedBeforeItJoinsTheWorldStartsWhereItWasPlaced) {
+    GameObject* holder = GameObject::Create("Holder");
+    auto* a = Ball("A", {0, 1, 0}, 0.25f)->GetComponent<Rigidbody>();
+    auto* b = Ball("B", {0, 2, 0}, 0.25f)->GetComponent<Rigidbody>();
+    for (Rigidbody* rb : {a, b}) {
+        rb->transform()->SetParent(holder->transform());
+        rb->followsTransform = false;
+        rb->setUseGravity(false);
+    }
+    holder->transform()->SetPositionAndRotation({5, 0, 3}, Quat::Euler(0, 90, 0));
+    Steps(1);
+    EXPECT_LT(Vec3::Distance(a->position(), {5, 1, 3}), 1e-4f);
+    EXPECT_LT(Vec3::Distance(b->position(), {5, 2, 3}), 1e-4f);
+}
+
+}  // namespace
