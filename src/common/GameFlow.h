@@ -52,8 +52,9 @@ public:
     virtual void ToWin() = 0;
     // The gate's health reached zero.
     virtual void ToLost() = 0;
-    // Earnings of the current run, credited when the run ends.
-    virtual void AddLevelCacheCoin(int count) = 0;
+    // A collected coin drop (from a head kill or not) and a collected diamond drop: the run's
+    // reward counters go up and the amount is credited at once.
+    virtual void AddLevelCacheCoin(int coin, bool isHeadKill) = 0;
     virtual void AddLevelCacheDiamond(int count) = 0;
 
     void Reflect(engine::Reflector& r) override;

@@ -117,6 +117,10 @@ void Animation::Start() {
 
 void Animation::OnEnable() {
     if (auto* sys = AnimationSystem::Current()) sys->Add(this);
+    if (playOnEnable) {
+        Stop();
+        Play();
+    }
 }
 
 void Animation::OnDisable() {
@@ -133,6 +137,7 @@ void Animation::Reflect(Reflector& r) {
     r.Field("clip", clip);
     r.Field("playAutomatically", playAutomatically);
     r.Field("useUnscaledTime", useUnscaledTime);
+    r.Field("playOnEnable", playOnEnable);
     if (r.reading() && before != clips) {
         clipsLoaded_ = false;
         loaded_.clear();

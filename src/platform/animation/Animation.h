@@ -22,6 +22,8 @@ public:
     std::string clip;                // the default: a clip name or path; else the first clip
     bool playAutomatically = true;
     bool useUnscaledTime = false;
+    // Plays the default clip again each time the object becomes active (panels that open with a motion).
+    bool playOnEnable = false;
 
     // For float properties no component claims: (object, property, value) -> handled.
     using FloatPropertyHook = std::function<bool(GameObject&, std::string_view, float)>;

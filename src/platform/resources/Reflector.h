@@ -104,8 +104,10 @@ void Reflector::ReadOne(const nlohmann::json& j, Ref<C>& value) {
         value = nullptr;
         return;
     }
-    Component* c =
-        ResolveComponent(j, C::kTypeName, [](Component* x) { return dynamic_cast<C*>(x) != nullptr; });
+    // A base class (Graphic, say) has no type name of its own: any component of that kind matches.
+    std::string_view typeName;
+    if constexpr (requires { C::kTypeName; }) typeName = C::kTypeName;
+    Component* c = ResolveComponent(j, typeName, [](Component* x) { return dynamic_cast<C*>(x) != nullptr; });
     value = Ref<C>(dynamic_cast<C*>(c));
 }
 

@@ -50,6 +50,7 @@ void Button::Reflect(Reflector& r) {
     r.Field("normalColor", normalColor);
     r.Field("pressedColor", pressedColor);
     r.Field("disabledColor", disabledColor);
+    r.Field("targetGraphic", targetGraphic);
 }
 
 }  // namespace engine

@@ -18,6 +18,12 @@ bool CanvasGroup::AllowsInteraction(const GameObject* go) {
     return true;
 }
 
+bool CanvasGroup::SetAnimatedFloat(std::string_view property, float value) {
+    if (property != "alpha") return false;
+    alpha = value;
+    return true;
+}
+
 void CanvasGroup::Reflect(Reflector& r) {
     r.Field("alpha", alpha);
     r.Field("interactable", interactable);

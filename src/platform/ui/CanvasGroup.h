@@ -1,11 +1,12 @@
 #pragma once
 // Fades, disables or makes click-through a whole UI subtree at once (panels
 // that fade in, dialogs that lock the screen behind them).
+#include "platform/animation/AnimatedFloatTarget.h"
 #include "platform/core/Component.h"
 
 namespace engine {
 
-class CanvasGroup final : public Component {
+class CanvasGroup final : public Component, public AnimatedFloatTarget {
     PM_COMPONENT(CanvasGroup)
 public:
     float alpha = 1.f;           // multiplies the alpha of everything below
@@ -16,6 +17,8 @@ public:
     // Whether the groups from `go` up allow interaction.
     static bool AllowsInteraction(const GameObject* go);
 
+    // Panel clips fade a whole group through its "alpha".
+    bool SetAnimatedFloat(std::string_view property, float value) override;
     void Reflect(Reflector& r) override;
 };
 

@@ -46,6 +46,12 @@ void Graphic::AddLocalQuad(UiDrawList& list, const UiDrawState& state, const Rec
     list.AddQuad(state, corners, c, uv);
 }
 
+bool Graphic::SetAnimatedFloat(std::string_view property, float value) {
+    if (property != "colorAlpha") return false;
+    color.a = value;
+    return true;
+}
+
 void Graphic::Reflect(Reflector& r) {
     r.Field("color", color);
     r.Field("raycastTarget", raycastTarget);

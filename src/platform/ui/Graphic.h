@@ -4,6 +4,7 @@
 // pixels, so a graphic's world points are its screen points.
 #include <glm/mat4x4.hpp>
 
+#include "platform/animation/AnimatedFloatTarget.h"
 #include "platform/core/Component.h"
 #include "platform/core/MathTypes.h"
 #include "platform/gfx/UiDrawList.h"
@@ -14,7 +15,7 @@ namespace engine {
 class Canvas;
 class RectTransform;
 
-class Graphic : public Component {
+class Graphic : public Component, public AnimatedFloatTarget {
 public:
     Color color = Color::White();
     bool raycastTarget = true;
@@ -33,6 +34,8 @@ public:
     // Whether a screen point hits this graphic (inside its rectangle).
     virtual bool HitTest(const Vector2& screenPoint) const;
 
+    // Clips fade a graphic through "colorAlpha" (the alpha of its colour).
+    bool SetAnimatedFloat(std::string_view property, float value) override;
     void Reflect(Reflector& r) override;
 
 protected:

@@ -98,10 +98,34 @@ void Text::Populate(UiDrawList& list, const UiDrawState& base) {
     PrepareTransform();
     Refresh();
     UiDrawState state = base;
+    if (outlineColor.a > 0.f && outlineWidth > 0.f) AddOutline(list, state);
     for (const GlyphQuad& g : layout_.glyphs) {
         state.texture = g.page;
         Color c{g.color.r * tint.r, g.color.g * tint.g, g.color.b * tint.b, g.color.a * tint.a * groupAlpha};
         AddLocalQuad(list, state, g.rect, c, g.uv);
+    }
+}
+
+void Text::AddOutline(UiDrawList& list, UiDrawState& state) {
+    // Eight copies around each glyph make an even rim; the rim keeps each run's alpha.
+    static constexpr float kDirs[8][2] = {{1, 0},
+                                          {-1, 0},
+                                          {0, 1},
+                                          {0, -1},
+                                          {0.7071f, 0.7071f},
+                                          {-0.7071f, 0.7071f},
+                                          {0.7071f, -0.7071f},
+                                          {-0.7071f, -0.7071f}};
+    for (const GlyphQuad& g : layout_.glyphs) {
+        state.texture = g.page;
+        const Color c{outlineColor.r * tint.r, outlineColor.g * tint.g, outlineColor.b * tint.b,
+                      outlineColor.a * g.color.a * tint.a * groupAlpha};
+        for (const auto& d : kDirs) {
+            Rect r = g.rect;
+            r.x += d[0] * outlineWidth;
+            r.y += d[1] * outlineWidth;
+            AddLocalQuad(list, state, r, c, g.uv);
+        }
     }
 }
 
@@ -134,6 +158,8 @@ void Text::Reflect(Reflector& r) {
     r.Field("horizontalOverflow", horizontalOverflow);
     r.Field("supportRichText", supportRichText);
     r.Field("lineSpacing", lineSpacing);
+    r.Field("outlineColor", outlineColor);
+    r.Field("outlineWidth", outlineWidth);
     r.Field("resizeTextForBestFit", resizeTextForBestFit);
     r.Field("resizeTextMinSize", resizeTextMinSize);
     r.Field("resizeTextMaxSize", resizeTextMaxSize);

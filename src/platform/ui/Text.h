@@ -31,6 +31,10 @@ public:
     HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
     bool supportRichText = true;
     float lineSpacing = 1.f;
+    // A dark rim drawn behind the glyphs keeps text readable over the 3D scene; off while the
+    // colour is fully transparent or the width 0 (canvas units).
+    Color outlineColor{0.f, 0.f, 0.f, 0.f};
+    float outlineWidth = 0.f;
     bool resizeTextForBestFit = false;
     int resizeTextMinSize = 10;
     int resizeTextMaxSize = 40;
@@ -55,6 +59,7 @@ public:
 
 private:
     void Refresh();
+    void AddOutline(UiDrawList& list, UiDrawState& state);
     bool LayoutIsCurrent(const Rect& area, float ppu) const;
     TextSettings SettingsFor(const Rect& area, float sizeScale) const;
     float PixelsPerUnit() const;

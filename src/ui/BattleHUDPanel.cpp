@@ -1,0 +1,134 @@
+#include "ui/BattleHUDPanel.h"
+
+#include <algorithm>
+
+#include "common/EventDispatcher.h"
+#include "common/Texts.h"
+#include "common/TimerDelay.h"
+#include "platform/animation/Animation.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/resources/Prefab.h"
+#include "platform/resources/Reflector.h"
+#include "platform/resources/Resources.h"
+#include "platform/ui/Image.h"
+#include "ui/FlowPorts.h"
+
+void BattleHUDPanel::Awake() {
+    Subscribe(true);
+    if (auto& reg = FlowPorts::Get().RegisterGuideTarget) {
+        reg("PlayCtrlPanel", PlayCtrlPanel.get());
+        reg("AUTOFireBtn", BtnAUTOFire.get());
+    }
+    SetGroup(GroupInfinityAmmo, false);
+    SetGroup(GroupRapidReload, false);
+    SetGroup(GroupFence, false);
+}
+
+void BattleHUDPanel::Start() {
+    ShowAutoFire();
+}
+
+void BattleHUDPanel::OnDestroy() {
+    Subscribe(false);
+}
+
+void BattleHUDPanel::Subscribe(bool on) {
+    using H = BattleHUDPanel;
+    auto bind = [&](std::string_view ev, void (H::*fn)()) {
+        if (on)
+            EventDispatcher::AddEventListener(ev, this, fn);
+        else
+            EventDispatcher::RemoveEventListener(ev, this, fn);
+    };
+    bind(Texts::EventOnHPLost, &H::OnHPLost);
+    bind(Texts::EventOnEnterInfinityAmmo, &H::OnEnterInfinityAmmo);
+    bind(Texts::EventOnExitInfinityAmmo, &H::OnExitInfinityAmmo);
+    bind(Texts::EventOnEnterRapidReload, &H::OnEnterRapidReload);
+    bind(Texts::EventOnExitRapidReload, &H::OnExitRapidReload);
+    bind(Texts::EventOnEnterFence, &H::OnEnterFence);
+    bind(Texts::EventOnExitFence, &H::OnExitFence);
+}
+
+void BattleHUDPanel::SetGroup(const engine::Ref<engine::GameObject>& group, bool on) {
+    if (group) group->SetActive(on);
+}
+
+float BattleHUDPanel::RemainingFill(float now, float start, float duration) {
+    if (duration <= 0.f) return 0.f;
+    return std::clamp(1.f - (now - start) / duration, 0.f, 1.f);
+}
+
+void BattleHUDPanel::Update() {
+    auto& timer = FlowPorts::Get().PowerUpTimer;
+    if (!timer) return;
+    const engine::Ref<engine::Image>* images[3] = {&ImgInfinityAmmo, &ImgRapidReload, &ImgFence};
+    const float now = engine::Time::time();
+    for (int kind = 0; kind < 3; ++kind) {
+        float start = 0.f, duration = 0.f;
+        if (timer(kind, start, duration) && *images[kind])
+            (*images[kind])->fillAmount = RemainingFill(now, start, duration);
+    }
+}
+
+void BattleHUDPanel::OnHPLost() {
+    if (auto prefab = engine::Resources::LoadPrefab(ImgHPLostPrefab)) {
+        engine::GameObject* pop = engine::Instantiate(*prefab, transform());
+        pop->transform()->setLocalPosition({0.f, 0.f, 0.f});
+        engine::Object::Destroy(pop, 2.f);
+    }
+    if (HurtAnim) {
+        HurtAnim->Stop();
+        HurtAnim->Play("HurtFlash");
+    }
+}
+
+void BattleHUDPanel::InitImage() {
+    if (HurtAnim) HurtAnim->Stop();
+    if (ImgHurt) ImgHurt->color.a = 0.f;
+    if (BossWarning) BossWarning->SetActive(false);
+}
+
+void BattleHUDPanel::PlayBossWarnint() {
+    if (!BossWarning) return;
+    BossWarning->SetActive(true);
+    auto warning = BossWarning;
+    TimerDelay::Schedule(3.f, [warning] {
+        if (warning) warning->SetActive(false);
+    });
+}
+
+void BattleHUDPanel::ShowAutoFire() {
+    auto& get = FlowPorts::Get().GetAutoFire;
+    const bool on = get && get();
+    if (ImgAUTOFire && SpriteAUTOFire.size() >= 2) ImgAUTOFire->SetSpritePath(SpriteAUTOFire[on ? 0 : 1]);
+}
+
+void BattleHUDPanel::OnClickBtnAUTOFire() {
+    auto& ports = FlowPorts::Get();
+    const bool on = ports.GetAutoFire && ports.GetAutoFire();
+    if (ports.SetAutoFire) ports.SetAutoFire(!on);
+    ShowAutoFire();
+    if (ports.GuideEvent) ports.GuideEvent("ClickAUTOFire");
+}
+
+void BattleHUDPanel::Reflect(engine::Reflector& r) {
+    r.Field("SpriteAUTOFire", SpriteAUTOFire);
+    r.Field("ImgAUTOFire", ImgAUTOFire);
+    r.Field("BtnAUTOFire", BtnAUTOFire);
+    r.Field("PlayCtrlPanel", PlayCtrlPanel);
+    r.Field("ImgHPLostPrefab", ImgHPLostPrefab);
+    r.Field("BossWarning", BossWarning);
+    r.Field("ImgHurt", ImgHurt);
+    r.Field("HurtAnim", HurtAnim);
+    r.Field("GroupInfinityAmmo", GroupInfinityAmmo);
+    r.Field("GroupRapidReload", GroupRapidReload);
+    r.Field("GroupFence", GroupFence);
+    r.Field("ImgInfinityAmmo", ImgInfinityAmmo);
+    r.Field("ImgRapidReload", ImgRapidReload);
+    r.Field("ImgFence", ImgFence);
+    r.Method("OnClickBtnAUTOFire", [this](const nlohmann::json&) {
+        OnClickBtnAUTOFire();
+        return nlohmann::json();
+    });
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The battle HUD: the hurt flash and lost-heart pop-up, the boss warning, the
+// power-up timers with their radial fills, and the automatic-fire toggle.
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+
+namespace engine {
+class Animation;
+class GameObject;
+class Image;
+}  // namespace engine
+
+class BattleHUDPanel : public engine::Component {
+    PM_COMPONENT(BattleHUDPanel)
+public:
+    // Index 0 is shown while automatic fire is on, index 1 while it is off.
+    std::vector<std::string> SpriteAUTOFire;
+    engine::Ref<engine::Image> ImgAUTOFire;
+    engine::Ref<engine::GameObject> BtnAUTOFire, PlayCtrlPanel;
+    std::string ImgHPLostPrefab;
+    engine::Ref<engine::GameObject> BossWarning;
+    engine::Ref<engine::Image> ImgHurt;
+    engine::Ref<engine::Animation> HurtAnim;
+    engine::Ref<engine::GameObject> GroupInfinityAmmo, GroupRapidReload, GroupFence;
+    engine::Ref<engine::Image> ImgInfinityAmmo, ImgRapidReload, ImgFence;
+
+    void InitImage();
+    void PlayBossWarnint();
+    void OnClickBtnAUTOFire();
+    // Fill of a power-up's radial image at `now`: the share of its time still left.
+    static float RemainingFill(float now, float start, float duration);
+
+    void Reflect(engine::Reflector& r) override;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void OnHPLost();
+    void ShowAutoFire();
+    void Subscribe(bool on);
+    void OnEnterInfinityAmmo() { SetGroup(GroupInfinityAmmo, true); }
+    void OnExitInfinityAmmo() { SetGroup(GroupInfinityAmmo, false); }
+    void OnEnterRapidReload() { SetGroup(GroupRapidReload, true); }
+    void OnExitRapidReload() { SetGroup(GroupRapidReload, false); }
+    void OnEnterFence() { SetGroup(GroupFence, true); }
+    void OnExitFence() { SetGroup(GroupFence, false); }
+    static void SetGroup(const engine::Ref<engine::GameObject>& group, bool on);
+};

@@ -1,0 +1,10 @@
+#include "ui/FlowPorts.h"
+
+FlowPorts& FlowPorts::Get() {
+    static FlowPorts ports;
+    return ports;
+}
+
+void FlowPorts::Reset() {
+    Get() = FlowPorts{};
+}

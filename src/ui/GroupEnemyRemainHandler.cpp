@@ -1,0 +1,29 @@
+#include "ui/GroupEnemyRemainHandler.h"
+
+#include "common/GameFlow.h"
+#include "common/Texts.h"
+#include "platform/resources/Reflector.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "ui/FlowPorts.h"
+
+void GroupEnemyRemainHandler::Update() {
+    if (!GameFlow::Instance || GameFlow::Instance->state == GameState::Ready) return;
+    auto& ports = FlowPorts::Get();
+    if (!ports.RemainEnemies || !ports.TotalEnemies) return;
+    Show(ports.RemainEnemies(), ports.TotalEnemies());
+}
+
+void GroupEnemyRemainHandler::Show(int remaining, int total) {
+    if (ImgFill)
+        ImgFill->fillAmount = total > 0 ? static_cast<float>(remaining) / static_cast<float>(total) : 0.f;
+    const int percent = Percent(remaining, total);
+    if (percent == shownPercent_ || !TextRemain) return;
+    shownPercent_ = percent;
+    TextRemain->text = std::string(Texts::String_ZOMBIE_REMAINING) + std::to_string(percent) + "%";
+}
+
+void GroupEnemyRemainHandler::Reflect(engine::Reflector& r) {
+    r.Field("ImgFill", ImgFill);
+    r.Field("TextRemain", TextRemain);
+}

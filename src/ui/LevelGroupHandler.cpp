@@ -1,0 +1,41 @@
+#include "ui/LevelGroupHandler.h"
+
+#include "common/EventDispatcher.h"
+#include "common/GameFlow.h"
+#include "common/Texts.h"
+#include "platform/core/GameObject.h"
+#include "platform/resources/Reflector.h"
+#include "platform/ui/Text.h"
+
+void LevelGroupHandler::Awake() {
+    if (GroupLast) GroupLast->SetActive(!HideLastAndNext);
+    if (GroupNext) GroupNext->SetActive(!HideLastAndNext);
+    EventDispatcher::AddEventListener(Texts::EventOnLevelChanged, this, &LevelGroupHandler::OnLevelChanged);
+}
+
+void LevelGroupHandler::Start() {
+    if (GameFlow::Instance) OnLevelChanged(GameFlow::Instance->currentLevel - (SubtractLevel ? 1 : 0));
+}
+
+void LevelGroupHandler::OnDestroy() {
+    EventDispatcher::RemoveEventListener(Texts::EventOnLevelChanged, this,
+                                         &LevelGroupHandler::OnLevelChanged);
+}
+
+void LevelGroupHandler::OnLevelChanged(const int& level) {
+    if (TextCurrentLevel) TextCurrentLevel->text = std::to_string(level);
+    if (HideLastAndNext) return;
+    if (GroupLast) GroupLast->SetActive(level > 1);
+    if (TextLastLevel) TextLastLevel->text = std::to_string(level - 1);
+    if (TextNextLevel) TextNextLevel->text = std::to_string(level + 1);
+}
+
+void LevelGroupHandler::Reflect(engine::Reflector& r) {
+    r.Field("HideLastAndNext", HideLastAndNext);
+    r.Field("SubtractLevel", SubtractLevel);
+    r.Field("TextCurrentLevel", TextCurrentLevel);
+    r.Field("TextLastLevel", TextLastLevel);
+    r.Field("TextNextLevel", TextNextLevel);
+    r.Field("GroupLast", GroupLast);
+    r.Field("GroupNext", GroupNext);
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The win panel's record: the run's kill coins, head-shot coins and diamonds.
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+
+namespace engine {
+class Text;
+}
+
+class RecordShowHandler : public engine::Component {
+    PM_COMPONENT(RecordShowHandler)
+public:
+    engine::Ref<engine::Text> TextDiamondCount, TextTotalDiamondCount, TextHeadKillCoinCount,
+        TextNormalKillCoinCount, TextTotalCoinCount;
+
+    void Refresh();
+    void Reflect(engine::Reflector& r) override;
+
+protected:
+    void OnEnable() override { Refresh(); }
+};
