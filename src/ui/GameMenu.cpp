@@ -322,6 +322,11 @@ void GameMenu::Initialize() {
     UpdateRedDot();
 }
 
+bool GameMenu::IsGuiding() const {
+    auto& guiding = FlowPorts::Get().IsGuiding;
+    return guiding && guiding();
+}
+
 void GameMenu::ToWin() {
     const std::string prefab = PrefabName();
     ++PrefabBreakTimesDic[prefab];

@@ -86,9 +86,10 @@ public:
     void OnFireTouchDrag();
     void ShowLoading(bool show);
     // The app lost (false) or gained (true) focus.
-    void OnApplicationFocus(bool hasFocus);
+    void OnApplicationFocus(bool hasFocus) override;
 
     // ---- flow (called by other parts)
+    bool IsGuiding() const override;
     void ToWin() override;
     void ToLost() override;
     void Restart();

@@ -1,21 +1,21 @@
 #include "ui/MenuModule.h"
 
 #include "platform/resources/ComponentRegistry.h"
-#include "ui/ChunkSlice.h"
 #include "ui/BattleHUDPanel.h"
 #include "ui/ButtonAction.h"
+#include "ui/ChunkSlice.h"
 #include "ui/DiamondSpawner.h"
 #include "ui/EasyDiamondMove.h"
 #include "ui/FireTouchArea.h"
 #include "ui/FlowPorts.h"
 #include "ui/GameMenu.h"
-#include "ui/PointCollider.h"
-#include "ui/SpinWheel.h"
 #include "ui/GroupEnemyRemainHandler.h"
 #include "ui/HealthGroupHandler.h"
 #include "ui/LevelGroupHandler.h"
 #include "ui/MessageBox.h"
+#include "ui/PointCollider.h"
 #include "ui/RecordShowHandler.h"
+#include "ui/SpinWheel.h"
 
 void RegisterMenuModule() {
     engine::ComponentRegistry::Register<GameMenu>();
