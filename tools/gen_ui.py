@@ -15,8 +15,8 @@ from ui_kit import button, comp, icon, node, rect, sprite_node, text
 
 GM = "GameMenu"  # the root object, which carries the flow controller
 CLIPS = ui.CLIPS
-SLOT_SIZE = 210
-SLOT_LOGIC = False  # the slot widgets' components land with their classes
+SLOT_SIZE = 200
+SLOT_LOGIC = True  # the slot widgets' components land with their classes
 
 
 def gm(method, *args):
@@ -58,7 +58,7 @@ def currency_bar():
     ])
 
 
-def level_group(name, hide_last_next=False, subtract=False, pos=(0, -230), big=False):
+def level_group(name, hide_last_next=False, subtract=False, pos=(0, -230), big=False, caption=True):
     size = 96 if big else 64
     kids = [
         node("GroupLast", rect((0.5, 0.5), (180, 110), (-250, 0)), [ui.image(ui.SPRITES + "/Pill", "panel_inner", raycast=False)],
@@ -67,8 +67,10 @@ def level_group(name, hide_last_next=False, subtract=False, pos=(0, -230), big=F
              [text("TextCurrentLevel", "1", size, "text_dark", stretch=(0, 0, 0, 0), outline=False)]),
         node("GroupNext", rect((0.5, 0.5), (180, 110), (250, 0)), [ui.image(ui.SPRITES + "/Pill", "panel_inner", raycast=False)],
              [text("TextNextLevel", "2", 48, "text_dim", stretch=(0, 0, 0, 0))]),
-        text("Caption", "LEVEL", ui.SMALL_SIZE, "text", anchor=(0.5, 1), box=(300, 50), pos=(0, 40), pivot=(0.5, 0)),
     ]
+    if caption:
+        kids.append(text("Caption", "LEVEL", ui.SMALL_SIZE, "text", anchor=(0.5, 1), box=(300, 50), pos=(0, 40),
+                         pivot=(0.5, 0)))
     return node(name, rect((0.5, 1), (760, 130), pos, (0.5, 1)), [
         comp("LevelGroupHandler", HideLastAndNext=hide_last_next, SubtractLevel=subtract,
              TextCurrentLevel="~GroupCurrent/TextCurrentLevel", TextLastLevel="~GroupLast/TextLastLevel",
@@ -111,7 +113,7 @@ def slot_button(i, x):
 
 
 def slot_row():
-    xs = (-240, 0, 240)
+    xs = (-220, 0, 220)
     buttons = [slot_button(i, xs[i]) for i in range(3)]
     return node("SlotRow", rect((0.5, 0), (720, SLOT_SIZE), (0, 150), (0.5, 0)), ([
         comp("SlotButtonsGroup", BtnWeaponSlots=["~BtnWeaponSlot0:BtnWeaponSlot", "~BtnWeaponSlot1:BtnWeaponSlot",
@@ -170,8 +172,8 @@ def hud_panel():
             comp("HorizontalLayoutGroup", spacing=6, childForceExpandWidth=False, childForceExpandHeight=False,
                  childControlWidth=False, childControlHeight=False),
         ]),
-        level_group("LevelGroup", pos=(0, -340), hide_last_next=False),
-        node("GroupEnemyRemain", rect((0.5, 1), (640, 110), (0, -500), (0.5, 1)),
+        level_group("LevelGroup", pos=(0, -320), hide_last_next=False, caption=False),
+        node("GroupEnemyRemain", rect((0.5, 1), (640, 110), (0, -470), (0.5, 1)),
              [comp("GroupEnemyRemainHandler", ImgFill="~Bar/Fill", TextRemain="~TextRemain")], [
                  ui.bar("Bar", (640, 44), anchor=(0.5, 0), pos=(0, 0), pivot=(0.5, 0), amount=1.0),
                  text("TextRemain", "ZOMBIE REMAINING 100%", ui.SMALL_SIZE, anchor=(0.5, 1), box=(640, 50),
@@ -182,10 +184,10 @@ def hud_panel():
         power_up("InfinityAmmo", "ammo", ui.SAFE),
         power_up("RapidReload", "bolt", ui.SAFE + 140),
         power_up("Fence", "fence", ui.SAFE + 280),
-        button("BtnAUTOFire", None, (150, 150), anchor=(1, 0), pos=(-ui.SAFE, 620), pivot=(1, 0), color="panel",
+        button("BtnAUTOFire", None, (150, 150), anchor=(1, 0), pos=(-ui.SAFE, 600), pivot=(1, 0), color="panel",
                call_=ui.call("HUDPanel", "OnClickBtnAUTOFire", component="BattleHUDPanel"),
-               children=[icon("ImgAUTOFire", "auto", 96),
-                         text("Label", "AUTO", ui.SMALL_SIZE, anchor=(0.5, 0), box=(200, 50), pos=(0, -40), pivot=(0.5, 0.5))]),
+               children=[icon("ImgAUTOFire", "auto", 84, pos=(0, 14)),
+                         text("Label", "AUTO", ui.SMALL_SIZE, anchor=(0.5, 0), box=(150, 44), pos=(0, 4), pivot=(0.5, 0))]),
         button("BtnReload", None, (150, 150), anchor=(1, 0), pos=(-ui.SAFE, 420), pivot=(1, 0), color="panel",
                icon_kind="reload", call_=gm("OnClickBtnReloadWeapon")),
         text("TextAmmo", "", 48, anchor=(1, 0), box=(260, 60), pos=(-ui.SAFE - 170, 460), pivot=(1, 0), align="MiddleRight"),
@@ -193,7 +195,9 @@ def hud_panel():
                icon_kind="fire", call_=ui.call("", "OnClickSuperFire", component="BtnSuperFireSlot"),
                children=[icon("ImgVideo", "video", 64, anchor=(1, 1), pos=(-4, -4)),
                          sprite_node("ImgEffect", ui.SPRITES + "/Frame", stretch=(-12, -12, -12, -12), color="coin",
-                                     active=False)]),
+                                     active=False),
+                         sprite_node("ImgSuperFireDisable", ui.SPRITES + "/Frame", stretch=(-4, -4, -4, -4),
+                                     color="confirm", active=False)]),
         button("BtnTempWeaponSlot", None, (170, 170), anchor=(0, 0), pos=(ui.SAFE, 170), pivot=(0, 0), color="primary",
                call_=ui.call("", "OnClickDropWeapon", component="BtnTempWeaponSlot"),
                children=[sprite_node("ImgWeapon", None, stretch=(20, 20, 20, 20), color="#FFFFFF00"),
@@ -206,8 +210,17 @@ def hud_panel():
             ]),
         ], active=False),
     ]
+    for kid in kids:
+        if kid["name"] == "BtnSuperFireSlot":
+            kid["components"].append(comp("BtnSuperFireSlot", SlotId=3, DontCacheSlotIds=[3, 4], ImgVideo="~ImgVideo",
+                                          ImgEffect="~ImgEffect", GuideButton="~"))
+        if kid["name"] == "BtnTempWeaponSlot":
+            kid["components"] += [
+                comp("BtnTempWeaponSlot", SlotId=4, DontCacheSlotIds=[3, 4]),
+                comp("Animation", clips=[CLIPS + "/WeaponSlotIn", CLIPS + "/WeaponSlotOut", CLIPS + "/WeaponSlotStayIn",
+                                         CLIPS + "/WeaponSlotStayOut"], clip="WeaponSlotStayOut", playAutomatically=False)]
     hud_comps = [
-        comp("BattleHUDPanel", SpriteAUTOFire=[ui.icon_path("auto"), ui.icon_path("close")], ImgAUTOFire="~BtnAUTOFire/ImgAUTOFire",
+        comp("BattleHUDPanel", SpriteAUTOFire=[ui.icon_path("auto"), ui.icon_path("auto_off")], ImgAUTOFire="~BtnAUTOFire/ImgAUTOFire",
              ImgHPLostPrefab="UIPrefab/ImgHPLost", BossWarning="~BossWarning", ImgHurt="~ImgHurt:Image", HurtAnim="~:Animation",
              GroupInfinityAmmo="~GroupInfinityAmmo", ImgInfinityAmmo="~GroupInfinityAmmo/ImgInfinityAmmo:Image",
              GroupRapidReload="~GroupRapidReload", ImgRapidReload="~GroupRapidReload/ImgRapidReload:Image",
@@ -363,7 +376,7 @@ def main_ui():
         ImgCoin="CurrencyBar/CoinGroup/ImgCoin", ImgDiamond="CurrencyBar/DiamondGroup/ImgDiamond",
         CoinAnimation="CurrencyBar/CoinGroup/ImgCoin:Animation",
         DiamondAnimation="CurrencyBar/DiamondGroup/ImgDiamond:Animation",
-        HPGroup="HUDPanel/HPGroup", ImgSuperFireDisable="HUDPanel/BtnSuperFireSlot/ImgEffect",
+        HPGroup="HUDPanel/HPGroup", ImgSuperFireDisable="HUDPanel/BtnSuperFireSlot/ImgSuperFireDisable",
         currentAmmo="HUDPanel/TextAmmo:Text", winAnimation="WinPanel:Animation", loseAnimation="LosePanel:Animation",
         hudAnimation="HUDPanel:Animation",
     )

@@ -369,7 +369,7 @@ ICON_KINDS = {
     "video": "Video", "gear": "Gear", "back": "Back", "red_dot": "RedDot", "pause": "Pause", "play": "Play",
     "star": "Star", "scene": "Scene", "fire": "Fire", "check": "Check", "home": "Home", "close": "Close",
     "reload": "Reload", "skull": "Skull", "bolt": "Bolt", "ammo": "Ammo", "fence": "Fence",
-    "collection": "Collection", "wheel": "Wheel", "auto": "Auto", "up": "Up",
+    "collection": "Collection", "wheel": "Wheel", "auto": "Auto", "auto_off": "AutoOff", "up": "Up",
 }
 
 
@@ -462,6 +462,9 @@ def icon_recipes():
                   circ(64, 64, 12, "white")]
     r["Auto"] = [circ(64, 64, 56, "white", stroke=10), _shape("text", text="A", center=[64, 64], size=64,
                                                              color=c("white"))]
+    r["AutoOff"] = [circ(64, 64, 56, "disabled", stroke=10), _shape("text", text="A", center=[64, 64], size=64,
+                                                                  color=c("disabled")),
+                     poly([[24, 32], [32, 24], [104, 96], [96, 104]], "danger")]
     r["Up"] = [poly([[64, 12], [112, 64], [84, 64], [84, 114], [44, 114], [44, 64], [16, 64]], "confirm")]
     return r
 

@@ -38,6 +38,15 @@ struct FlowPorts {
     std::function<int(const std::string& weaponId)> WeaponLevel;
     std::function<bool(int slot)> SlotOwned;
     std::function<int()> SelectedSlot;
+    // The weapon placed in a slot (empty when none), selecting a slot (which raises
+    // "EventUpdateSlotSelected"), and unlocking one.
+    std::function<std::string(int slot)> SlotWeaponId;
+    std::function<void(int slot)> SelectSlot;
+    std::function<bool(int slot)> CheckSlotCanUnlock;
+    std::function<void(int slot, Callback done)> UnlockSlot;
+    // A temporary weapon is in hand (kept by the battle world).
+    std::function<bool()> IsUseTempWeapon;
+    std::function<void(bool)> SetUseTempWeapon;
     // Automatic fire: read, and written when the player toggles it.
     std::function<bool()> GetAutoFire;
     std::function<void(bool)> SetAutoFire;

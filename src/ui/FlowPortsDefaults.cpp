@@ -1,12 +1,33 @@
+#include <algorithm>
+
+#include "common/EventDispatcher.h"
+#include "common/Texts.h"
+#include "data/GameDataManager.h"
 #include "platform/audio/AudioListener.h"
 #include "ui/FlowPorts.h"
 
 // The parts of the program the flow reaches. Ports whose part is not linked into
 // this program stay empty; the flow treats an empty port as "nothing to do" (an
 // interstitial that is not there completes at once, a video that cannot start
-// shows nothing and changes nothing).
+// changes nothing). Until the saved game answers for them, the slots are those of
+// a new player: the default slots owned, each holding its default weapon.
 void FlowPorts::InstallDefaults() {
     FlowPorts& p = Get();
     p = FlowPorts{};
     p.PauseAllAudio = [](bool paused) { engine::AudioListener::setPause(paused); };
+    static int selected =
+        GameDataManager::DefaultSlotIds.empty() ? 0 : GameDataManager::DefaultSlotIds.front();
+    p.SlotOwned = [](int slot) {
+        const auto& owned = GameDataManager::DefaultSlotIds;
+        return std::find(owned.begin(), owned.end(), slot) != owned.end();
+    };
+    p.SlotWeaponId = [](int slot) {
+        auto it = GameDataManager::DefaultWeaponBySlot.find(slot);
+        return it != GameDataManager::DefaultWeaponBySlot.end() ? it->second : std::string();
+    };
+    p.SelectedSlot = [] { return selected; };
+    p.SelectSlot = [](int slot) {
+        selected = slot;
+        EventDispatcher::TriggerEvent(Texts::EventUpdateSlotUsed, slot);
+    };
 }

@@ -2,6 +2,9 @@
 
 #include "platform/resources/ComponentRegistry.h"
 #include "ui/BattleHUDPanel.h"
+#include "ui/BtnSuperFireSlot.h"
+#include "ui/BtnTempWeaponSlot.h"
+#include "ui/BtnWeaponSlot.h"
 #include "ui/ButtonAction.h"
 #include "ui/ChunkSlice.h"
 #include "ui/DiamondSpawner.h"
@@ -15,6 +18,7 @@
 #include "ui/MessageBox.h"
 #include "ui/PointCollider.h"
 #include "ui/RecordShowHandler.h"
+#include "ui/SlotButtonsGroup.h"
 #include "ui/SpinWheel.h"
 
 void RegisterMenuModule() {
@@ -29,6 +33,10 @@ void RegisterMenuModule() {
     engine::ComponentRegistry::Register<HealthGroupHandler>();
     engine::ComponentRegistry::Register<GroupEnemyRemainHandler>();
     engine::ComponentRegistry::Register<RecordShowHandler>();
+    engine::ComponentRegistry::Register<SlotButtonsGroup>();
+    engine::ComponentRegistry::Register<BtnWeaponSlot>();
+    engine::ComponentRegistry::Register<BtnSuperFireSlot>();
+    engine::ComponentRegistry::Register<BtnTempWeaponSlot>();
     GameMenu::RegisterNamedRoot();
     engine::ComponentRegistry::Register<SpinWheel>();
     engine::ComponentRegistry::Register<ChunkSlice>();

@@ -1,0 +1,35 @@
+#pragma once
+// The temporary-weapon button of the battle HUD: it comes in when a weapon drop is
+// hit and puts the previous slot back when tapped or when the weapon runs dry.
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+
+class BtnTempWeaponSlot : public engine::Component {
+    PM_COMPONENT(BtnTempWeaponSlot)
+public:
+    int SlotId = 4;
+    std::vector<int> DontCacheSlotIds{3, 4};
+    int lastSelectedSlotId = 1;
+
+    void OnClickDropWeapon();
+    void Reflect(engine::Reflector& r) override;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+
+private:
+    void Remember(int slot);
+    void PlayClip(std::string_view clip);
+    void OnTriggerTempWeapon(const std::string& weaponId);
+    void OnUpdateSlotSelected(const int& slot);
+    void OnRecoverLastSelectSlotOnTemp();
+    void OnStopTempWeapon();
+    void Subscribe(bool on);
+    static bool UsingTemp();
+    static void SetUsingTemp(bool on);
+};

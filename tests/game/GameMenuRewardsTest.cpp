@@ -1,0 +1,232 @@
+// The economy side of the flow controller (run counters, delayed credits, the
+// wheel's super fire, collection rewards, trial weights, red dots) and the HUD's
+// figures (enemies remaining, level numbers, slot texts).
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/GameLoader.h"
+#include "common/EventDispatcher.h"
+#include "common/Texts.h"
+#include "data/GameDataManager.h"
+#include "data/StaticDatas.h"
+#include "platform/core/Random.h"
+#include "support/EngineFixture.h"
+#include "ui/BattleHUDPanel.h"
+#include "ui/BtnWeaponSlot.h"
+#include "ui/FlowPorts.h"
+#include "ui/GameMenu.h"
+#include "ui/GroupEnemyRemainHandler.h"
+
+using namespace engine;
+
+namespace {
+
+class GameMenuRewardsTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        StaticDatas::ResetToDefaults();
+        savedCollections_ = GameDataManager::CollectionInfoDatas;
+        savedWeaponIds_ = GameDataManager::WeaponIds;
+        savedWeapons_ = GameDataManager::WeaponInfos;
+        savedBySlot_ = GameDataManager::WeaponDicBySlot;
+        GameObject::Create("GameLoader")->AddComponent<GameLoader>();
+        FlowPorts::Reset();
+        menu_ = GameObject::Create("GameMenu")->AddComponent<GameMenu>();
+        Frames(1);
+    }
+    void TearDown() override {
+        GameDataManager::CollectionInfoDatas = savedCollections_;
+        GameDataManager::WeaponIds = savedWeaponIds_;
+        GameDataManager::WeaponInfos = savedWeapons_;
+        GameDataManager::WeaponDicBySlot = savedBySlot_;
+        FlowPorts::Reset();
+        EngineFixture::TearDown();
+    }
+    static WeaponInfoPtr Weapon(const std::string& id, std::vector<int> slots, int unlockLevel,
+                                int coins = 0) {
+        auto w = std::make_shared<WeaponInfo>();
+        w->ID = id;
+        w->SlotLimit = std::move(slots);
+        w->UnlockLevel = unlockLevel;
+        w->Coins = coins;
+        return w;
+    }
+    void UseWeapons(const std::vector<WeaponInfoPtr>& weapons) {
+        GameDataManager::WeaponIds.clear();
+        GameDataManager::WeaponInfos.clear();
+        GameDataManager::WeaponDicBySlot.clear();
+        for (const auto& w : weapons) {
+            GameDataManager::WeaponIds.push_back(w->ID);
+            GameDataManager::WeaponInfos[w->ID] = w;
+            for (int s : w->SlotLimit) GameDataManager::WeaponDicBySlot[s].push_back(w);
+        }
+    }
+
+    GameMenu* menu_ = nullptr;
+    std::vector<CollectionInfo> savedCollections_;
+    std::vector<std::string> savedWeaponIds_;
+    std::map<std::string, WeaponInfoPtr> savedWeapons_;
+    std::map<int, std::vector<WeaponInfoPtr>> savedBySlot_;
+};
+
+}  // namespace
+
+TEST_F(GameMenuRewardsTest, KillCoinsFillTheRunCountersAcrossLevelsAndCreditAtOnce) {
+    menu_->AddLevelCacheCoin(8, true);
+    menu_->AddLevelCacheCoin(8, true);
+    menu_->AddLevelCacheCoin(4, false);
+    menu_->AddLevelCacheDiamond(3);
+    EXPECT_EQ(menu_->Coin, 20);
+    EXPECT_EQ(menu_->Diamond, 3);
+    EXPECT_EQ(menu_->LevelCacheHeadKillCoin, 16);
+    EXPECT_EQ(menu_->LevelCacheHeadKillCount, 2);
+    EXPECT_EQ(menu_->LevelCacheNormalKillCoin, 4);
+    EXPECT_EQ(menu_->LevelCacheNormalKillCount, 1);
+    EXPECT_EQ(menu_->LevelCacheDiamond, 3);
+    menu_->Play();
+    menu_->AddLevelCacheCoin(5, false);
+    EXPECT_EQ(menu_->LevelCacheNormalKillCoin, 9) << "the counters are never reset between levels";
+}
+
+TEST_F(GameMenuRewardsTest, AnnouncedRewardsLandAfterTheirDelayEachOnItsOwn) {
+    EventDispatcher::TriggerEvent(Texts::EventSpinRewardCoin, 50);
+    eng().RunSeconds(0.7);
+    EventDispatcher::TriggerEvent(Texts::EventSpinRewardCoin, 7);
+    EventDispatcher::TriggerEvent(Texts::EventSpinRewardDiamond, 200);
+    eng().RunSeconds(0.6);
+    EXPECT_EQ(menu_->Coin, 0) << "nothing lands before 1.4 s";
+    eng().RunSeconds(0.2);
+    EXPECT_EQ(menu_->Coin, 50);
+    EXPECT_EQ(menu_->Diamond, 0);
+    eng().RunSeconds(0.8);
+    EXPECT_EQ(menu_->Coin, 57);
+    EXPECT_EQ(menu_->Diamond, 200);
+    EXPECT_EQ(menu_->LevelCacheNormalKillCoin, 0) << "announced rewards stay out of the run counters";
+}
+
+TEST_F(GameMenuRewardsTest, TheWheelsSuperFireWinsFromThenOn) {
+    ASSERT_GE(GameDataManager::SuperFireIds.size(), 2u);
+    menu_->CurrentSuperFireId = GameDataManager::SuperFireIds[0];
+    ASSERT_NE(menu_->CurrentSuperFireInfo(), nullptr);
+    EXPECT_EQ(menu_->CurrentSuperFireInfo()->Id, GameDataManager::SuperFireIds[0]);
+    int readies = 0;
+    EventHandler<bool> onReady(&readies, [&](const bool&) { ++readies; });
+    EventDispatcher::AddEventListener(Texts::EventSuperFireReady, onReady);
+    EventDispatcher::TriggerEvent(Texts::EventSpinRewardSuperFire, GameDataManager::SuperFireIds[1]);
+    EXPECT_EQ(readies, 1);
+    EXPECT_EQ(menu_->CurrentSuperFireInfo()->Id, GameDataManager::SuperFireIds[1]);
+    menu_->Play();
+    EXPECT_EQ(readies, 1) << "level starts no longer announce the super fire";
+    EventDispatcher::RemoveEventListener(Texts::EventSuperFireReady, onReady);
+}
+
+TEST_F(GameMenuRewardsTest, CollectionLevelNamesMapToWinCountKeys) {
+    for (auto [name, key] : std::vector<std::pair<std::string, std::string>>{
+             {"Boss4", "BOSS_4"}, {"Boss12", "BOSS_12"}, {"12", "12"}, {"Boss", "Boss"}, {"BossX", "BossX"}})
+        EXPECT_EQ(GameMenu::CollectionLevelKey(name), key) << name;
+}
+
+TEST_F(GameMenuRewardsTest, OneCollectionRewardPerWinOnceEnoughDistinctLevelsAreWon) {
+    CollectionInfo c;
+    c.Id = "C1";
+    c.Levels = {"Boss1", "Boss2", "Boss3"};
+    c.Rewards = {
+        {2, RewardType::Diamond, "", 30}, {2, RewardType::Coin, "", 100}, {3, RewardType::Diamond, "", 50}};
+    GameDataManager::CollectionInfoDatas = {c};
+    std::vector<int> shown;
+    EventHandler<CollectionRewardInfo> onShow(
+        &shown, [&](const CollectionRewardInfo& r) { shown.push_back(r.Count); });
+    EventDispatcher::AddEventListener(Texts::EventShowCollectionReward, onShow);
+
+    menu_->PrefabBreakTimesDic = {{"BOSS_1", 3}};
+    menu_->UpdateNewCollectionReward();
+    EXPECT_TRUE(shown.empty()) << "winning one level again does not count twice";
+    menu_->PrefabBreakTimesDic["BOSS_2"] = 1;
+    menu_->UpdateNewCollectionReward();
+    menu_->UpdateNewCollectionReward();
+    EXPECT_EQ(shown, (std::vector<int>{30, 100})) << "two rewards due: one per win";
+    menu_->UpdateNewCollectionReward();
+    EXPECT_EQ(shown.size(), 2u);
+    menu_->PrefabBreakTimesDic["BOSS_3"] = 1;
+    menu_->UpdateNewCollectionReward();
+    EXPECT_EQ(shown, (std::vector<int>{30, 100, 50}));
+    EXPECT_EQ(menu_->CollectionRewardedIndexsDic["C1"], (std::vector<int>{0, 1, 2}));
+    eng().RunSeconds(1.5);
+    EXPECT_EQ(menu_->Diamond, 80) << "diamond rewards are credited through the delayed announcement";
+    EventDispatcher::RemoveEventListener(Texts::EventShowCollectionReward, onShow);
+}
+
+TEST_F(GameMenuRewardsTest, TrialOffersOnlyWeaponsWhoseFirstSlotIsOwnedWeightedByUnlockLevel) {
+    UseWeapons({Weapon("A", {0}, 4), Weapon("B", {1, 2}, 7), Weapon("C", {2}, 100), Weapon("D", {}, 50)});
+    FlowPorts::Get().SlotOwned = [](int s) { return s == 0 || s == 1; };
+    std::map<std::string, int> drawn;
+    Random::InitState(3);
+    for (int i = 0; i < 4000; ++i) {
+        int slot = -1;
+        const std::string id = menu_->GetTrialWeaponId(slot);
+        ++drawn[id];
+        EXPECT_EQ(slot, id == "A" ? 0 : 1);
+    }
+    EXPECT_EQ(drawn.count("C") + drawn.count("D"), 0u);
+    // Weights: A 4, B ceil(7 * 0.5) = 4 (its list holds slot 1): an even split.
+    EXPECT_NEAR(drawn["A"] / 4000.0, 0.5, 0.04);
+
+    FlowPorts::Get().SlotOwned = [](int) { return false; };
+    int slot = -1;
+    EXPECT_EQ(menu_->GetTrialWeaponId(slot), GameDataManager::DefaultWeaponBySlot[0]);
+    EXPECT_EQ(slot, 0);
+}
+
+TEST_F(GameMenuRewardsTest, TrialIsOfferedEveryThirdUnguidedMenuEntry) {
+    UseWeapons({Weapon("A", {0}, 4)});
+    FlowPorts::Get().SlotOwned = [](int) { return true; };
+    bool guiding = false;
+    FlowPorts::Get().IsGuiding = [&] { return guiding; };
+    GameDataManager::CurrentWeaponMaxLevelTrailInterval = 0;
+    std::vector<bool> offers;
+    for (int entry = 0; entry < 7; ++entry) {
+        guiding = entry == 3;
+        menu_->Restart();
+        offers.push_back(menu_->IsShowingWeaponCanTrial);
+    }
+    EXPECT_EQ(offers, (std::vector<bool>{false, false, true, false, false, false, true}));
+    EXPECT_EQ(menu_->ShowingWeaponCanTrialId, "A");
+    menu_->Play();
+    EXPECT_FALSE(menu_->IsShowingWeaponCanTrial) << "play ends the offer";
+}
+
+TEST_F(GameMenuRewardsTest, RedDotsMarkWhatCanBeBoughtOrUpgradedInOwnedSlots) {
+    UseWeapons({Weapon("A", {0}, 1, 10), Weapon("B", {1}, 1, 10), Weapon("C", {1}, 9, 10)});
+    FlowPorts::Get().SlotOwned = [](int s) { return s == 1; };
+    FlowPorts::Get().WeaponOwned = [](const std::string&) { return false; };
+    menu_->Coin = 50;
+    menu_->UpdateRedDot();
+    EXPECT_TRUE(menu_->WeaponCanUnlockDic["A"]);
+    EXPECT_FALSE(menu_->SlotNewWeaponDic[0]) << "slot 0 is not owned";
+    EXPECT_TRUE(menu_->SlotNewWeaponDic[1]);
+    EXPECT_FALSE(menu_->WeaponRedDotDic["C"]) << "level 9 not reached";
+    menu_->AddCoin(-45);
+    EXPECT_FALSE(menu_->SlotNewWeaponDic[1]) << "spending coins refreshes the dots";
+}
+
+TEST(EnemyRemainTest, PercentIsIntegerDivisionOfRemainingOverTotal) {
+    for (auto [remaining, total, percent] :
+         std::vector<std::tuple<int, int, int>>{{3, 10, 30}, {2, 3, 66}, {10, 10, 100}, {0, 7, 0}, {0, 0, 0}})
+        EXPECT_EQ(GroupEnemyRemainHandler::Percent(remaining, total), percent) << remaining << "/" << total;
+}
+
+TEST(BattleHUDTest, PowerUpFillIsTheShareOfTimeLeft) {
+    EXPECT_FLOAT_EQ(BattleHUDPanel::RemainingFill(10.f, 10.f, 8.f), 1.f);
+    EXPECT_FLOAT_EQ(BattleHUDPanel::RemainingFill(12.f, 10.f, 8.f), 0.75f);
+    EXPECT_FLOAT_EQ(BattleHUDPanel::RemainingFill(30.f, 10.f, 8.f), 0.f);
+    EXPECT_FLOAT_EQ(BattleHUDPanel::RemainingFill(10.f, 10.f, 0.f), 0.f);
+}
+
+TEST(BtnWeaponSlotTest, UnmetConditionsAreWrappedInTheWarningColour) {
+    EXPECT_EQ(BtnWeaponSlot::Colored("LV.5", false), "<color=#FF8170FF>LV.5</color>");
+    EXPECT_EQ(BtnWeaponSlot::Colored("200", true), "200");
+}
