@@ -1,111 +1,191 @@
-// Frames per second of the OpenGL renderer drawing a battle-sized scene at
-// 540x960 offscreen: 50 humanoids of primitive parts on a fogged ground, a
-// light, a looping particle effect and a HUD of a few UI quads. Run with
-// SDL_VIDEODRIVER=offscreen on machines without a display (llvmpipe).
+// Frames per second of the OpenGL renderer drawing the real battle at 540x960
+// offscreen (run with SDL_VIDEODRIVER=offscreen; llvmpipe on machines without a
+// GPU): a battle scene with its battle set, 50 of the game's own enemy models
+// (every kind in assets/Avatars, animated), the game's effects playing among
+// them, and a HUD of panels, icons and text. Counters: draw calls, meshes drawn,
+// particles and the process's peak resident memory.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
+#include "app/EngineServices.h"
+#include "app/GameModule.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Light.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/render/RenderSettings.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/gfx/UiDrawList.h"
+#include "platform/resources/Prefab.h"
+#include "platform/resources/Resources.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 using namespace engine;
 
 namespace {
 
-void AddHumanoid(Vector3 at, Color skin) {
-    auto* go = GameObject::Create("Zombie");
-    go->transform()->SetPositionAndRotation(at, Quat::Euler(0, 180, 0));  // walking towards the gate
-    auto* r = go->AddComponent<MeshRenderer>();
-    r->mesh = MeshKind::None;
-    r->material().color = skin;
-    const Color shirt{0.3f, 0.35f, 0.5f, 1.f}, trousers{0.25f, 0.2f, 0.15f, 1.f};
-    r->parts = {
-        {MeshKind::Box, {0, 1.25f, 0}, {0, 0, 0}, {0.5f, 0.6f, 0.3f}, shirt},              // torso
-        {MeshKind::Box, {0, 0.9f, 0}, {0, 0, 0}, {0.45f, 0.2f, 0.28f}, trousers},          // hips
-        {MeshKind::Sphere, {0, 1.8f, 0}, {0, 0, 0}, {0.35f, 0.38f, 0.35f}, std::nullopt},  // head
-        {MeshKind::Capsule, {-0.35f, 1.25f, 0.15f}, {-70, 0, 0}, {0.14f, 0.3f, 0.14f}, std::nullopt},
-        {MeshKind::Capsule, {0.35f, 1.25f, 0.15f}, {-75, 0, 0}, {0.14f, 0.3f, 0.14f}, std::nullopt},
-        {MeshKind::Capsule, {-0.13f, 0.45f, 0}, {0, 0, 0}, {0.17f, 0.23f, 0.17f}, trousers},
-        {MeshKind::Capsule, {0.13f, 0.45f, 0}, {0, 0, 0}, {0.17f, 0.23f, 0.17f}, trousers},
-        {MeshKind::Box, {-0.13f, 0.05f, 0.05f}, {0, 0, 0}, {0.16f, 0.1f, 0.28f}, trousers},
-        {MeshKind::Box, {0.13f, 0.05f, 0.05f}, {0, 0, 0}, {0.16f, 0.1f, 0.28f}, trousers},
-    };
+constexpr int kEnemies = 50;
+
+const char* const kAvatars[] = {"Avatars/Zombie_Walker",   "Avatars/Zombie_Runner",   "Avatars/Zombie_Brute",
+                                "Avatars/Zombie_Bloater",  "Avatars/Zombie_Imp",      "Avatars/Zombie_Riot",
+                                "Avatars/Zombie_Walker_s", "Avatars/Zombie_Runner_s", "Avatars/Boss_Butcher",
+                                "Avatars/Zombie_Riot_s"};
+const char* const kEffects[] = {
+    "Effects/RawArts/common/effects_Born_Drill", "Effects/RawArts/common/effects_HeadShot_01",
+    "Effects/RawArts/common/effects_Born_Transfer", "Effects/RawArts/common/effects_HeadShot_03"};
+
+GameObject* Spawn(const char* path, const Vector3& at, const Quaternion& rot = Quat::identity) {
+    auto prefab = Resources::LoadPrefab(path);
+    return prefab ? Instantiate(*prefab, at, rot) : nullptr;
 }
 
-void BuildScene() {
-    auto* cam = GameObject::Create("Main Camera");
-    cam->setTag("MainCamera");
-    cam->transform()->setPosition({0, 4, -6});
-    cam->transform()->LookAt({0, 0, 15});
-    cam->AddComponent<Camera>()->backgroundColor = {0.55f, 0.6f, 0.7f, 1.f};
-    auto* sun = GameObject::Create("Sun");
-    sun->transform()->setRotation(Quat::Euler(50, -30, 0));
-    sun->AddComponent<Light>();
-    RenderSettings::fog = true;
-    RenderSettings::fogColor = {0.55f, 0.6f, 0.7f, 1.f};
-    RenderSettings::fogStartDistance = 10;
-    RenderSettings::fogEndDistance = 60;
-    auto* ground = GameObject::Create("Ground");
-    ground->transform()->setLocalScale({8, 1, 8});
-    auto* g = ground->AddComponent<MeshRenderer>();
-    g->mesh = MeshKind::Plane;
-    g->material().color = {0.45f, 0.4f, 0.3f, 1.f};
-    for (int i = 0; i < 50; ++i)
-        AddHumanoid({static_cast<float>(i % 10) * 1.6f - 7.2f, 0, 6.f + static_cast<float>(i / 10) * 4.f},
-                    {0.45f + 0.01f * static_cast<float>(i % 7), 0.6f, 0.4f, 1.f});
-    auto* fx = GameObject::Create("Smoke");
-    fx->transform()->setPosition({0, 0.5f, 8});
-    auto* ps = fx->AddComponent<ParticleSystem>();
-    ps->rateOverTime = 60;
-    ps->startLifetime = 2.f;
-    ps->startSpeed = 1.5f;
-    ps->startSize = 0.6f;
-    ps->startColor = {0.8f, 0.8f, 0.8f, 0.5f};
+RectTransform* Widget(Transform* parent, const char* name, Vector2 anchor, Vector2 position, Vector2 size) {
+    auto* rt = GameObject::Create(name, parent)->AddComponent<RectTransform>();
+    rt->anchorMin = rt->anchorMax = anchor;
+    rt->setAnchoredPosition(position);
+    rt->sizeDelta = size;
+    return rt;
 }
 
-void BM_RenderBattleScene(benchmark::State& state) {
+void Label(Transform* parent, const char* name, Vector2 anchor, Vector2 position, const std::string& text,
+           int size) {
+    auto* t = Widget(parent, name, anchor, position, {210, 45})->gameObject()->AddComponent<Text>();
+    t->text = text;
+    t->fontSize = size;
+}
+
+void Panel(Transform* parent, const char* name, Vector2 anchor, Vector2 position, Vector2 size, Color c) {
+    Widget(parent, name, anchor, position, size)->gameObject()->AddComponent<Image>()->color = c;
+}
+
+// The battle HUD's pieces: hearts, level and progress, pause, the slot row, fire and reload
+// buttons, currency counters, all with their numbers.
+void BuildHud() {
+    auto* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    canvas->AddComponent<CanvasScaler>();
+    Transform* c = canvas->transform();
+    for (int i = 0; i < 5; ++i)
+        Panel(c, "Heart", {0, 1}, {50.f + 45.f * float(i), -50}, {40, 36}, {0.9f, 0.28f, 0.3f, 1});
+    Panel(c, "LevelBar", {0.5f, 1}, {0, -50}, {210, 18}, {0.17f, 0.16f, 0.2f, 0.92f});
+    Panel(c, "LevelFill", {0.5f, 1}, {-30, -50}, {150, 14}, {0.96f, 0.71f, 0.26f, 1});
+    Label(c, "Level", {0.5f, 1}, {0, -85}, "LEVEL <color=#FFC83DFF>12</color>", 28);
+    Panel(c, "Pause", {1, 1}, {-50, -50}, {60, 60}, {0.17f, 0.16f, 0.2f, 0.92f});
+    Label(c, "Coins", {0, 1}, {130, -110}, "12.5K", 24);
+    Label(c, "Diamonds", {1, 1}, {-100, -110}, "340", 24);
+    for (int i = 0; i < 3; ++i) {
+        Panel(c, "Slot", {0.5f, 0}, {-130.f + 130.f * float(i), 90}, {110, 110}, {0.17f, 0.16f, 0.2f, 0.92f});
+        Label(c, "Ammo", {0.5f, 0}, {-130.f + 130.f * float(i), 25}, std::to_string(30 - i * 7) + "/120", 22);
+    }
+    Panel(c, "Reload", {1, 0}, {-60, 240}, {80, 80}, {0.35f, 0.76f, 0.42f, 1});
+    Panel(c, "Auto", {0, 0}, {60, 240}, {80, 80}, {0.96f, 0.71f, 0.26f, 1});
+    Label(c, "Enemies", {0.5f, 1}, {0, -120}, "ENEMIES 37 / 50", 20);
+}
+
+struct RenderedBattle {
+    Engine engine{EngineOptions{.fixedFrameTime = 1.f / 60.f, .seed = 1}};
+    EngineServices services{engine, Options()};
+    std::vector<ParticleSystem*> effects;
+
+    static GameOptions Options() {
+        GameOptions o;
+        o.headless = false;  // a window: offscreen with SDL_VIDEODRIVER=offscreen
+        o.seed = 1;
+        return o;
+    }
+    static void Register() {
+        static bool done = false;
+        if (done) return;
+        done = true;
+        EngineServices::RegisterComponents();
+        RegisterGameComponents();
+    }
+
+    RenderedBattle() {
+        for (const char* path :
+             {"Scenes_05", "ScenePrefabs/Infos", "ScenePrefabs/DefenseGate", "ScenePrefabs/Boundary"})
+            Spawn(path, Vec3::zero);
+        auto* cam = GameObject::Create("Main Camera");
+        cam->setTag("MainCamera");
+        cam->transform()->SetPositionAndRotation({0, 3.2f, -1.5f}, Quat::Euler(12, 0, 0));
+        cam->AddComponent<Camera>()->fieldOfView = 60;
+        for (int i = 0; i < kEnemies; ++i) {
+            const Vector3 at{-12.f + 2.6f * float(i % 10), 0, 12.f + 6.f * float(i / 10)};
+            GameObject* enemy = Spawn(kAvatars[i % std::size(kAvatars)], at, Quat::Euler(0, 180, 0));
+            if (auto* animator = enemy ? enemy->GetComponent<Animator>() : nullptr)
+                animator->Play("Zombie_Walk", 0, float(i % 7) / 7.f);
+        }
+        for (int i = 0; i < 8; ++i) {
+            const Vector3 at{-9.f + 6.f * float(i % 4), 0.5f, 14.f + 8.f * float(i / 4)};
+            if (GameObject* fx = Spawn(kEffects[i % std::size(kEffects)], at)) {
+                std::vector<ParticleSystem*> systems;
+                fx->GetComponentsInChildren<ParticleSystem>(systems);
+                for (ParticleSystem* p : systems) p->looping = true;
+                effects.insert(effects.end(), systems.begin(), systems.end());
+            }
+        }
+        BuildHud();
+    }
+};
+
+long PeakResidentKb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+void BM_RenderBattle(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    Engine engine;
-    RenderSystem render(engine, RenderOptions{false, 540, 960, "bench"});
-    if (!render.drawing()) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    RenderedBattle::Register();
+    RenderedBattle b;
+    RenderSystem* render = RenderSystem::current();
+    if (!render || !render->drawing()) {
         state.SkipWithError("no OpenGL context");
         return;
     }
-    BuildScene();
-    Texture2D panel(8, 8, {0.1f, 0.1f, 0.15f, 0.8f});
-    UiDrawList::SetBuilder([&panel](UiDrawList& list) {
-        UiDrawState s;
-        s.texture = &panel;
-        list.AddQuad(s, {0, 880, 540, 80}, Color::White());  // top bar
-        for (int i = 0; i < 5; ++i)
-            list.AddQuad(s, {20.f + 104.f * static_cast<float>(i), 20, 90, 90}, Color::White());
-        UiDrawState grey = s;
-        grey.effect = UiEffect::Grayscale;
-        list.AddQuad(grey, {440, 140, 80, 80}, {1, 0.5f, 0.2f, 1});
-        list.AddQuad({}, {265, 475, 10, 10}, {1, 0, 0, 1});  // crosshair
-    });
-    engine.RunFrames(10);  // uploads and particle warm-up
-    render.Finish();
+    b.engine.RunFrames(30);  // uploads, animation and particles under way
+    render->Finish();
     for (auto _ : state) {
-        engine.Frame();
-        render.Finish();
+        b.engine.Frame();
+        render->Finish();
     }
-    state.counters["fps"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["meshDraws"] = render.stats().meshDraws;
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["drawCalls"] = render->stats().drawCalls;
+    state.counters["meshDraws"] = render->stats().meshDraws;
+    state.counters["particles"] = render->stats().particles;
+    state.counters["peakMB"] = double(PeakResidentKb()) / 1024.0;
     // To see what was measured: PM_BENCH_SCREENSHOT=frame.png
-    if (const char* shot = std::getenv("PM_BENCH_SCREENSHOT")) render.Screenshot(shot);
-    UiDrawList::SetBuilder(nullptr);
+    if (const char* shot = std::getenv("PM_BENCH_SCREENSHOT")) render->Screenshot(shot);
 }
-BENCHMARK(BM_RenderBattleScene)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderBattle)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The frame loop as the game runs it offscreen, never waiting for the renderer itself:
+// resident memory must stay flat however many frames are queued.
+void BM_OffscreenFramesMemory(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    RenderedBattle::Register();
+    RenderedBattle b;
+    if (!RenderSystem::current() || !RenderSystem::current()->drawing()) {
+        state.SkipWithError("no OpenGL context");
+        return;
+    }
+    b.engine.RunFrames(30);
+    const long before = PeakResidentKb();
+    for (auto _ : state) b.engine.Frame();
+    state.counters["peakGrowthMB"] = double(PeakResidentKb() - before) / 1024.0;
+    state.counters["peakMB"] = double(PeakResidentKb()) / 1024.0;
+}
+BENCHMARK(BM_OffscreenFramesMemory)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
 
 }  // namespace
 

@@ -7,8 +7,8 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/MathTypes.h"
-#include "platform/render/Ray.h"
 #include "platform/gfx/ScreenProjector.h"
+#include "platform/render/Ray.h"
 
 namespace engine {
 

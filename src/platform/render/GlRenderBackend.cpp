@@ -1,15 +1,17 @@
 #include "platform/render/GlRenderBackend.h"
 
 #include <epoxy/gl.h>
+
 #include <spdlog/spdlog.h>
+#include <cstring>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/matrix.hpp>
 
-#include "platform/render/GlShaderSources.h"
 #include "platform/gfx/Material.h"
-#include "platform/render/Mesh.h"
 #include "platform/gfx/Texture2D.h"
 #include "platform/gfx/UiDrawList.h"
+#include "platform/render/GlShaderSources.h"
+#include "platform/render/Mesh.h"
 
 namespace engine {
 
@@ -72,6 +74,42 @@ std::vector<std::uint8_t> SoftDot(int size) {
     return px;
 }
 
+// What the mesh shader reads per instance (see kMeshVertex): model and normal matrices by columns
+// and the colour.
+struct GpuInstance {
+    float model[16];
+    float normal[9];
+    float color[4];
+};
+static_assert(sizeof(GpuInstance) == 29 * sizeof(float));
+
+void SetInstanceAttributes(GLuint instanceVbo) {
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+    const auto stride = static_cast<GLsizei>(sizeof(GpuInstance));
+    auto attribute = [&](GLuint index, int components, size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, components, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(static_cast<uintptr_t>(offset)));
+        glVertexAttribDivisor(index, 1);
+    };
+    for (GLuint c = 0; c < 4; ++c) attribute(3 + c, 4, offsetof(GpuInstance, model) + c * 4 * sizeof(float));
+    for (GLuint c = 0; c < 3; ++c) attribute(7 + c, 3, offsetof(GpuInstance, normal) + c * 3 * sizeof(float));
+    attribute(10, 4, offsetof(GpuInstance, color));
+}
+
+void Pack(const MeshInstance& in, GpuInstance& out) {
+    std::memcpy(out.model, glm::value_ptr(in.model), sizeof(out.model));
+    const glm::mat3 linear(in.model);
+    // A flattened object (scale 0 on an axis) has no inverse; its normals only need a direction.
+    const glm::mat3 normal =
+        std::abs(glm::determinant(linear)) > 1e-12f ? glm::transpose(glm::inverse(linear)) : linear;
+    std::memcpy(out.normal, glm::value_ptr(normal), sizeof(out.normal));
+    out.color[0] = in.color.r;
+    out.color[1] = in.color.g;
+    out.color[2] = in.color.b;
+    out.color[3] = in.color.a;
+}
+
 // A vertex array with one streamed buffer of interleaved floats.
 struct StreamBuffer {
     GLuint vao = 0, vbo = 0;
@@ -121,15 +159,22 @@ struct GlRenderBackend::Impl {
     GLuint white = 0, dot = 0;
     StreamBuffer billboards, uiBuffer;
     CameraState camera;
+    GLsync frameFence = nullptr;
+    GLuint instanceVbo = 0;  // streamed per batch; every mesh's vertex array reads it
+    size_t instanceCapacity = 0;
+    std::vector<GpuInstance> instances;  // reused: steady frames allocate nothing  // offscreen: the previous
+                                         // frame, waited for before the next ends
     // Looked up once: DrawMesh runs hundreds of times a frame.
     struct {
-        int model, normalMatrix, uvTransform, color, shading, grayscale;
+        int uvTransform, shading, grayscale;
     } meshUniforms{};
 };
 
 GlRenderBackend::GlRenderBackend() : impl_(std::make_unique<Impl>()) {}
 
 GlRenderBackend::~GlRenderBackend() {
+    if (impl_->frameFence) glDeleteSync(impl_->frameFence);
+    glDeleteBuffers(1, &impl_->instanceVbo);
     impl_->context.reset();  // GPU copies still held by meshes and textures must not touch GL any more
     impl_->billboards.Destroy();
     impl_->uiBuffer.Destroy();
@@ -151,9 +196,9 @@ bool GlRenderBackend::Initialize() {
     s.white = MakeTexture(1, 1, whitePx, true, false);
     const auto dot = SoftDot(32);
     s.dot = MakeTexture(32, 32, dot.data(), false, true);
-    s.meshUniforms = {s.mesh.Location("uModel"),       s.mesh.Location("uNormalMatrix"),
-                      s.mesh.Location("uUvTransform"), s.mesh.Location("uColor"),
-                      s.mesh.Location("uShading"),     s.mesh.Location("uGrayscale")};
+    s.meshUniforms = {s.mesh.Location("uUvTransform"), s.mesh.Location("uShading"),
+                      s.mesh.Location("uGrayscale")};
+    glGenBuffers(1, &s.instanceVbo);
     s.billboards.Create({3, 2, 4});
     s.uiBuffer.Create({2, 2, 4});
     glGenFramebuffers(1, &s.fbo);
@@ -242,7 +287,7 @@ void GlRenderBackend::SetTransparentState(bool transparent, bool additive) {
 }
 
 namespace {
-GlMesh& MeshFor(const Mesh& mesh, const std::shared_ptr<bool>& context) {
+GlMesh& MeshFor(const Mesh& mesh, const std::shared_ptr<bool>& context, GLuint instanceVbo) {
     auto* gl = static_cast<GlMesh*>(mesh.gpuHandle.get());
     if (!gl || gl->context.expired()) {
         auto fresh = std::make_shared<GlMesh>();
@@ -263,6 +308,7 @@ GlMesh& MeshFor(const Mesh& mesh, const std::shared_ptr<bool>& context) {
         glEnableVertexAttribArray(2);
         glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
                               reinterpret_cast<const void*>(offsetof(MeshVertex, uv)));
+        SetInstanceAttributes(instanceVbo);
         gl = fresh.get();
         mesh.gpuHandle = fresh;
     }
@@ -303,34 +349,47 @@ unsigned GlRenderBackend::TextureFor(const Texture2D* texture) {
 
 void GlRenderBackend::DrawMesh(const Mesh& mesh, const glm::mat4& model, const Material& material,
                                Color color, const Texture2D* texture) {
+    const MeshInstance one{model, color};
+    SubmitInstances(mesh, std::span<const MeshInstance>(&one, 1), material, texture);
+}
+
+void GlRenderBackend::DrawMeshInstances(const Mesh& mesh, std::span<const MeshInstance> instances,
+                                        const Material& material, const Texture2D* texture) {
+    SubmitInstances(mesh, instances, material, texture);
+}
+
+void GlRenderBackend::SubmitInstances(const Mesh& mesh, std::span<const MeshInstance> instances,
+                                      const Material& material, const Texture2D* texture) {
     Impl& s = *impl_;
-    if (mesh.indices.empty()) return;
-    GlMesh& gl = MeshFor(mesh, s.context);
+    if (mesh.indices.empty() || instances.empty()) return;
+    GlMesh& gl = MeshFor(mesh, s.context, s.instanceVbo);
     SetTransparentState(material.transparent, false);
-    const glm::mat3 linear(model);
     if (material.transparent) {
         glDisable(GL_CULL_FACE);
     } else {
         glEnable(GL_CULL_FACE);
         // A mirroring scale turns the winding around.
-        glFrontFace(glm::determinant(linear) < 0 ? GL_CCW : GL_CW);
+        glFrontFace(glm::determinant(glm::mat3(instances[0].model)) < 0 ? GL_CCW : GL_CW);
     }
     s.mesh.Use();
     const auto& u = s.meshUniforms;
-    glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(model));
-    // A flattened object (scale 0 on an axis) has no inverse; its normals only need a direction.
-    const glm::mat3 normalMatrix =
-        std::abs(glm::determinant(linear)) > 1e-12f ? glm::transpose(glm::inverse(linear)) : linear;
-    glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
     glUniform4f(u.uvTransform, material.mainTextureScale.x, material.mainTextureScale.y,
                 material.mainTextureOffset.x, material.mainTextureOffset.y);
-    glUniform4f(u.color, color.r, color.g, color.b, color.a);
     glUniform1i(u.shading, static_cast<int>(material.shading));
     glUniform1i(u.grayscale, material.grayscale ? 1 : 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, TextureFor(texture ? texture : material.mainTexture.get()));
+    s.instances.resize(instances.size());
+    for (size_t i = 0; i < instances.size(); ++i) Pack(instances[i], s.instances[i]);
+    const size_t bytes = instances.size() * sizeof(GpuInstance);
+    glBindBuffer(GL_ARRAY_BUFFER, s.instanceVbo);
+    // Fresh storage each batch, so the driver need not wait for the draw that read the last one.
+    s.instanceCapacity = std::max(s.instanceCapacity, bytes);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.instanceCapacity), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), s.instances.data());
     glBindVertexArray(gl.vao);
-    glDrawElements(GL_TRIANGLES, gl.indexCount, GL_UNSIGNED_INT, nullptr);
+    glDrawElementsInstanced(GL_TRIANGLES, gl.indexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(instances.size()));
 }
 
 void GlRenderBackend::DrawBillboards(std::span<const BillboardVertex> vertices, const Texture2D* texture,
@@ -393,11 +452,28 @@ void GlRenderBackend::EndFrame() {
     Impl& s = *impl_;
     glDepthMask(GL_TRUE);
     s.frameDrawn = true;
-    if (!presentToWindow) return;
+    if (!presentToWindow) {
+        WaitForPreviousFrame();
+        return;
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, s.fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, s.width, s.height, 0, 0, s.width, s.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, s.fbo);
+}
+
+// Nothing presents an offscreen frame, so nothing would make the program wait for the software
+// renderer: frames would queue up without bound (and their memory with them). Each frame waits
+// for the one before it, so at most one is in flight while the next is being built.
+void GlRenderBackend::WaitForPreviousFrame() {
+    Impl& s = *impl_;
+    if (s.frameFence) {
+        constexpr GLuint64 kSecond = 1'000'000'000;
+        if (glClientWaitSync(s.frameFence, GL_SYNC_FLUSH_COMMANDS_BIT, kSecond) == GL_TIMEOUT_EXPIRED)
+            glFinish();
+        glDeleteSync(s.frameFence);
+    }
+    s.frameFence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
 void GlRenderBackend::Finish() {

@@ -23,6 +23,8 @@ public:
     void BeginCamera(const CameraState& camera) override;
     void DrawMesh(const Mesh& mesh, const glm::mat4& model, const Material& material, Color color,
                   const Texture2D* texture) override;
+    void DrawMeshInstances(const Mesh& mesh, std::span<const MeshInstance> instances,
+                           const Material& material, const Texture2D* texture) override;
     void DrawBillboards(std::span<const BillboardVertex> vertices, const Texture2D* texture, bool additive,
                         const CameraState& camera) override;
     void DrawUi(const UiDrawList& list, int screenWidth, int screenHeight) override;
@@ -39,6 +41,9 @@ private:
     unsigned TextureFor(const Texture2D* texture);
     void SetFogUniforms(GlProgram& program, const CameraState& camera);
     void SetTransparentState(bool transparent, bool additive);
+    void SubmitInstances(const Mesh& mesh, std::span<const MeshInstance> instances, const Material& material,
+                         const Texture2D* texture);
+    void WaitForPreviousFrame();
 
     std::unique_ptr<Impl> impl_;
 };

@@ -7,22 +7,31 @@ inline constexpr const char* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
+// Per instance: the model matrix by columns, the normal matrix by columns, the colour.
+layout(location = 3) in vec4 iModel0;
+layout(location = 4) in vec4 iModel1;
+layout(location = 5) in vec4 iModel2;
+layout(location = 6) in vec4 iModel3;
+layout(location = 7) in vec3 iNormal0;
+layout(location = 8) in vec3 iNormal1;
+layout(location = 9) in vec3 iNormal2;
+layout(location = 10) in vec4 iColor;
 uniform mat4 uView;
 uniform mat4 uProjection;
-uniform mat3 uNormalMatrix;
 uniform vec4 uUvTransform;  // xy scale, zw offset
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out float vDepth;
+flat out vec4 vColor;
 void main() {
-    vec4 world = uModel * vec4(aPos, 1.0);
+    vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPos, 1.0);
     vec4 view = uView * world;
     vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
+    vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
     vDepth = view.z;
+    vColor = iColor;
     gl_Position = uProjection * view;
 }
 )";
@@ -44,7 +53,7 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in float vDepth;
-uniform vec4 uColor;
+flat in vec4 vColor;
 uniform int uShading;  // 0 flat, 1 smooth, 2 unlit
 uniform sampler2D uTexture;
 uniform vec3 uLightDir;  // the way the light travels
@@ -53,7 +62,7 @@ uniform vec3 uAmbient;
 uniform bool uGrayscale;
 out vec4 oColor;
 void main() {
-    vec4 c = uColor * texture(uTexture, vUv);
+    vec4 c = vColor * texture(uTexture, vUv);
     if (uShading != 2) {
         // Flat: the face normal from screen-space derivatives. In our left-handed
         // world cross(dx, dy) points away from the viewer, hence the minus.

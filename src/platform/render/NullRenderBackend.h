@@ -11,6 +11,8 @@ public:
     void BeginFrame(int, int) override { ++frames_; }
     void BeginCamera(const CameraState&) override {}
     void DrawMesh(const Mesh&, const glm::mat4&, const Material&, Color, const Texture2D*) override {}
+    void DrawMeshInstances(const Mesh&, std::span<const MeshInstance>, const Material&,
+                           const Texture2D*) override {}
     void DrawBillboards(std::span<const BillboardVertex>, const Texture2D*, bool,
                         const CameraState&) override {}
     void DrawUi(const UiDrawList&, int, int) override {}

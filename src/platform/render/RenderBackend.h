@@ -31,6 +31,12 @@ struct CameraState {
     float fogStart = 0, fogEnd = 1;
 };
 
+// One copy of a mesh in a batch: where it is and its colour (which replaces the material's).
+struct MeshInstance {
+    glm::mat4 model{1.f};
+    Color color = Color::White();
+};
+
 struct BillboardVertex {
     Vector3 position;  // world
     Vector2 uv;
@@ -48,6 +54,10 @@ public:
     // replaces the material's texture.
     virtual void DrawMesh(const Mesh& mesh, const glm::mat4& model, const Material& material, Color color,
                           const Texture2D* texture) = 0;
+    // Every instance of one mesh with one material's settings in a single call (opaque
+    // materials; all instances mirrored alike, as the first one).
+    virtual void DrawMeshInstances(const Mesh& mesh, std::span<const MeshInstance> instances,
+                                   const Material& material, const Texture2D* texture) = 0;
     // Triangles of camera-facing quads (particles); null texture uses a soft round dot.
     virtual void DrawBillboards(std::span<const BillboardVertex> vertices, const Texture2D* texture,
                                 bool additive, const CameraState& camera) = 0;

@@ -36,6 +36,19 @@ bool Sees(const Camera& camera, const Renderer& r) {
 bool DrawsOverUi(const Renderer& r) {
     return r.sortingLayerID > UiDrawList::kSortingLayerID;
 }
+
+// Opaque meshes that may share one instanced draw: the same mesh, texture and material settings.
+int CompareBatch(const Material& a, const Material& b) {
+    if (a.shading != b.shading) return a.shading < b.shading ? -1 : 1;
+    if (a.grayscale != b.grayscale) return a.grayscale ? 1 : -1;
+    const float ka[4] = {a.mainTextureScale.x, a.mainTextureScale.y, a.mainTextureOffset.x,
+                         a.mainTextureOffset.y};
+    const float kb[4] = {b.mainTextureScale.x, b.mainTextureScale.y, b.mainTextureOffset.x,
+                         b.mainTextureOffset.y};
+    for (int i = 0; i < 4; ++i)
+        if (ka[i] != kb[i]) return ka[i] < kb[i] ? -1 : 1;
+    return 0;
+}
 }  // namespace
 
 RenderSystem::RenderSystem(Engine& engine, const RenderOptions& options) : engine_(&engine) {
@@ -126,6 +139,7 @@ void RenderSystem::DrawCamera(Camera& camera, bool overUi) {
         ++stats_.cameras;
     backend_->BeginCamera(state);
     transparent_.clear();
+    opaque_.clear();
     bool heldBack = false;
     for (Renderer* r : Renderer::All()) {
         if (!r->isActiveAndEnabled() || !Sees(camera, *r)) continue;
@@ -135,12 +149,13 @@ void RenderSystem::DrawCamera(Camera& camera, bool overUi) {
         }
         auto* mesh = dynamic_cast<MeshRenderer*>(r);
         if (mesh && !mesh->material().transparent) {
-            DrawMeshRenderer(*mesh);
+            QueueMeshRenderer(*mesh);
             continue;
         }
         const Vector3 view = state.view * glm::vec4(r->transform()->position(), 1.f);
         transparent_.push_back({r, view.z});
     }
+    DrawOpaqueBatches();
     DrawTransparent(camera, state);
     if (heldBack) overUiCameras_.push_back(&camera);
 }
@@ -170,12 +185,53 @@ void RenderSystem::DrawMeshRenderer(const MeshRenderer& r) {
     if (auto mesh = r.mainMesh()) {
         backend_->DrawMesh(*mesh, world, m, m.color, nullptr);
         ++stats_.meshDraws;
+        ++stats_.drawCalls;
     }
     for (const MeshPart& part : r.parts) {
         auto mesh = Mesh::Primitive(part.mesh);
         if (!mesh) continue;
         backend_->DrawMesh(*mesh, world * PartMatrix(part), m, part.color.value_or(m.color), nullptr);
         ++stats_.meshDraws;
+        ++stats_.drawCalls;
+    }
+}
+
+void RenderSystem::QueueMeshRenderer(const MeshRenderer& r) {
+    const glm::mat4 world = r.transform()->localToWorldMatrix();
+    const Material& m = r.material();
+    const Texture2D* texture = m.mainTexture.get();
+    auto queue = [&](const Mesh& mesh, const glm::mat4& model, Color color) {
+        const bool mirrored = glm::determinant(glm::mat3(model)) < 0;
+        opaque_.push_back({&mesh, &m, texture, mirrored, {model, color}});
+    };
+    if (auto mesh = r.mainMesh()) queue(*mesh, world, m.color);
+    for (const MeshPart& part : r.parts)
+        if (auto mesh = Mesh::Primitive(part.mesh))
+            queue(*mesh, world * PartMatrix(part), part.color.value_or(m.color));
+}
+
+// Opaque meshes need no order among themselves (the depth test sorts them out), so those that
+// match are drawn together: 50 enemies of a dozen parts each become a few dozen draws.
+void RenderSystem::DrawOpaqueBatches() {
+    std::sort(opaque_.begin(), opaque_.end(), [](const Opaque& a, const Opaque& b) {
+        if (a.mesh != b.mesh) return a.mesh < b.mesh;
+        if (a.texture != b.texture) return a.texture < b.texture;
+        if (a.mirrored != b.mirrored) return b.mirrored;
+        return CompareBatch(*a.material, *b.material) < 0;
+    });
+    for (size_t first = 0; first < opaque_.size();) {
+        const Opaque& head = opaque_[first];
+        size_t end = first + 1;
+        while (end < opaque_.size() && opaque_[end].mesh == head.mesh &&
+               opaque_[end].texture == head.texture && opaque_[end].mirrored == head.mirrored &&
+               CompareBatch(*opaque_[end].material, *head.material) == 0)
+            ++end;
+        batch_.clear();
+        for (size_t i = first; i < end; ++i) batch_.push_back(opaque_[i].instance);
+        backend_->DrawMeshInstances(*head.mesh, batch_, *head.material, head.texture);
+        stats_.meshDraws += static_cast<int>(end - first);
+        ++stats_.drawCalls;
+        first = end;
     }
 }
 
@@ -195,6 +251,7 @@ void RenderSystem::DrawSprite(const SpriteRenderer& s, const Camera& camera) {
                   s.color.b * s.material().color.b, s.color.a * s.material().color.a};
     backend_->DrawMesh(*Mesh::Primitive(MeshKind::Quad), world, s.material(), c, s.sprite.get());
     ++stats_.meshDraws;
+    ++stats_.drawCalls;
 }
 
 void RenderSystem::DrawParticles(const ParticleSystem& p, const Camera& camera, const CameraState& state) {
@@ -216,6 +273,7 @@ void RenderSystem::DrawParticles(const ParticleSystem& p, const Camera& camera, 
         billboards_.insert(billboards_.end(), {tl, tr, br, tl, br, bl});
     }
     stats_.particles += p.particleCount();
+    ++stats_.drawCalls;
     backend_->DrawBillboards(billboards_, p.material().mainTexture.get(),
                              p.blendMode == ParticleBlend::Additive, state);
 }
@@ -225,6 +283,7 @@ void RenderSystem::DrawUi() {
     list.Clear();
     if (const auto& build = UiDrawList::builder()) build(list);
     stats_.uiCommands = static_cast<int>(list.commands().size());
+    stats_.drawCalls += stats_.uiCommands;
     backend_->DrawUi(list, Screen::width(), Screen::height());
 }
 

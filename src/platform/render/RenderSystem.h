@@ -36,7 +36,8 @@ struct RenderOptions {
 
 struct RenderStats {
     int cameras = 0;
-    int meshDraws = 0;
+    int drawCalls = 0;  // what the backend submitted: mesh batches, particle systems, UI commands
+    int meshDraws = 0;  // meshes drawn (several may share one call)
     int particles = 0;
     int uiCommands = 0;
 };
@@ -77,12 +78,22 @@ private:
         Renderer* renderer;
         float depth;
     };
+    // An opaque mesh waiting for its batch: what must match to share one draw, and its instance.
+    struct Opaque {
+        const Mesh* mesh;
+        const Material* material;
+        const Texture2D* texture;
+        bool mirrored;
+        MeshInstance instance;
+    };
     // overUi false: the pass under the UI (clears as the camera says); true: the
     // pass over it, which keeps the frame's colour and depth.
     void DrawCamera(Camera& camera, bool overUi);
     void DrawTransparent(const Camera& camera, const CameraState& state);
     CameraState StateFor(const Camera& camera) const;
     void DrawMeshRenderer(const MeshRenderer& r);
+    void QueueMeshRenderer(const MeshRenderer& r);
+    void DrawOpaqueBatches();
     void DrawSprite(const SpriteRenderer& s, const Camera& camera);
     void DrawParticles(const ParticleSystem& p, const Camera& camera, const CameraState& state);
     void DrawUi();
@@ -97,6 +108,8 @@ private:
     std::vector<Camera*> cameras_;
     std::vector<Camera*> overUiCameras_;  // cameras that see renderers above the UI this frame
     std::vector<Transparent> transparent_;
+    std::vector<Opaque> opaque_;
+    std::vector<MeshInstance> batch_;
     std::vector<BillboardVertex> billboards_;
     static inline RenderSystem* current_ = nullptr;
 };

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/render/Renderer.h"
 #include "platform/gfx/Texture2D.h"
+#include "platform/render/Renderer.h"
 
 namespace engine {
 
