@@ -13,6 +13,7 @@
 #include "app/GameModule.h"
 #include "app/PointerCommands.h"
 #include "app/ScriptCommands.h"
+#include "app/UiCheckCommands.h"
 #include "data/GameDataLoader.h"
 #include "platform/automation/ScriptRunner.h"
 #include "platform/core/Engine.h"
@@ -42,6 +43,7 @@ int RunLoop(Engine& eng, const GameOptions& o, const EngineServices& services) {
         EventCommands::Register(runner);
         PointerCommands::Register(runner);
         ScriptCommands::Register(runner);
+        UiCheckCommands::Register(runner);
         runner.AddCommand("screenshot", [&services](const ScriptRunner::Args& a) {
             if (a.size() != 1) throw ScriptError{"usage: screenshot FILE"};
             if (!services.Screenshot(a[0])) throw ScriptError{"screenshot " + a[0] + " failed"};

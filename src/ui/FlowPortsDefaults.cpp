@@ -5,6 +5,7 @@
 #include "data/GameDataManager.h"
 #include "platform/audio/AudioListener.h"
 #include "ui/FlowPorts.h"
+#include "ui/MessageBoxModel.h"
 
 // The parts of the program the flow reaches. Ports whose part is not linked into
 // this program stay empty; the flow treats an empty port as "nothing to do" (an
@@ -14,6 +15,14 @@
 void FlowPorts::InstallDefaults() {
     FlowPorts& p = Get();
     p = FlowPorts{};
+    // Without an advertising network no video can start: say so, as the ad wrapper does.
+    p.PlayRewardVideo = [](const std::string&, const std::string&, const std::string&, Callback, Callback,
+                           Callback) {
+        EventDispatcher::TriggerEvent(Texts::EventShowLoading, false);  // the wait is over: nothing comes
+        MessageBoxModel model;
+        model.Content = std::string(Texts::String_NO_VIDEO_CAN_BE_PLAYED);
+        EventDispatcher::TriggerEvent(Texts::EventShowMessageBox, true, model);
+    };
     p.PauseAllAudio = [](bool paused) { engine::AudioListener::setPause(paused); };
     static int selected =
         GameDataManager::DefaultSlotIds.empty() ? 0 : GameDataManager::DefaultSlotIds.front();

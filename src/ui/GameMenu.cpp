@@ -513,9 +513,7 @@ void GameMenu::Reflect(engine::Reflector& r) {
     r.Field("LevelCacheNormalKillCoin", LevelCacheNormalKillCoin);
     r.Field("LevelCacheHeadKillCoin", LevelCacheHeadKillCoin);
     r.Field("LevelCacheDiamond", LevelCacheDiamond);
-    r.Field("AdditionalSuperFireId", AdditionalSuperFireId);
     r.Field("IsSuperFireState", IsSuperFireState);
-    r.Field("CurrentSuperFireId", CurrentSuperFireId);
     r.Field("PrefabBreakTimesDic", PrefabBreakTimesDic);
     r.Field("CollectionRewardedIndexsDic", CollectionRewardedIndexsDic);
     r.Field("WeaponRedDotDic", WeaponRedDotDic);
@@ -546,7 +544,6 @@ void GameMenu::Reflect(engine::Reflector& r) {
     r.Field("BattleHUDPanel", BattleHUDPanelRef);
     r.Field("TextCoin", TextCoin);
     r.Field("TextDiamond", TextDiamond);
-    r.Field("currentAmmo", currentAmmo);
     r.Field("ImgCoin", ImgCoin);
     r.Field("ImgDiamond", ImgDiamond);
     r.Field("HPGroup", HPGroup);

@@ -39,9 +39,7 @@ public:
     int LevelCacheNormalKillCoin = 0;
     int LevelCacheHeadKillCoin = 0;
     int LevelCacheDiamond = 0;
-    std::string AdditionalSuperFireId;
     bool IsSuperFireState = false;
-    std::string CurrentSuperFireId = "SF_01";
     std::map<std::string, int> PrefabBreakTimesDic;
     std::map<std::string, std::vector<int>> CollectionRewardedIndexsDic;
     std::map<std::string, bool> WeaponRedDotDic, WeaponCanUnlockDic, WeaponCanUpgradeDic;
@@ -58,7 +56,7 @@ public:
         GDPRPanel, GroupWeaponList, MultiplicityEarningPanelObject, CommentPanelObject;
     engine::Ref<engine::GameObject> LoadingMask, BtnPlay, BtnContinue, BtnRetry;
     engine::Ref<BattleHUDPanel> BattleHUDPanelRef;
-    engine::Ref<engine::Text> TextCoin, TextDiamond, currentAmmo;
+    engine::Ref<engine::Text> TextCoin, TextDiamond;
     engine::Ref<engine::GameObject> ImgCoin, ImgDiamond, HPGroup, ImgSuperFireDisable;
     engine::Ref<engine::Animation> CoinAnimation, DiamondAnimation, winAnimation, loseAnimation, hudAnimation;
     // The battle scene model placed by LoadSceneBG.
