@@ -1,0 +1,90 @@
+// The interface's share of a battle frame: the whole main interface (HUD with
+// hearts, level numbers, enemies-remaining bar, power-up timers, the slot row,
+// currency counters and the hidden panels) running in play with the fire area
+// held, against the same engine frame without it. Headless: layout, the HUD's
+// per-frame updates and the draw list, not the GPU. Counter: heap allocations
+// per frame at steady state.
+#include <benchmark/benchmark.h>
+#include <spdlog/spdlog.h>
+
+#include "AllocationCounter.h"
+#include "app/EngineServices.h"
+#include "app/GameModule.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/resources/Prefab.h"
+#include "platform/resources/Resources.h"
+#include "ui/FlowPorts.h"
+#include "ui/GameMenu.h"
+
+using namespace engine;
+
+namespace {
+
+struct Battle {
+    Engine engine{EngineOptions{.fixedFrameTime = 1.f / 60.f, .seed = 1}};
+    EngineServices services{engine, Options()};
+    int remaining = 50;
+
+    static GameOptions Options() {
+        GameOptions o;
+        o.headless = true;
+        o.seed = 1;
+        return o;
+    }
+    static void Register() {
+        static bool done = false;
+        if (done) return;
+        done = true;
+        spdlog::set_level(spdlog::level::err);
+        EngineServices::RegisterComponents();
+        RegisterGameComponents();
+    }
+    explicit Battle(bool withInterface) {
+        if (!withInterface) return;
+        auto prefab = Resources::LoadPrefab("UIPrefab/MainUI");
+        if (prefab) Instantiate(*prefab, nullptr)->setName("GameMenu");
+        engine.RunFrames(2);
+        auto& ports = FlowPorts::Get();
+        // A level in play: the bar moves every second, a power-up runs, the finger holds the fire area.
+        ports.RemainEnemies = [this] { return remaining - static_cast<int>(Time::time()) % 50; };
+        ports.TotalEnemies = [] { return 50; };
+        ports.PowerUpTimer = [](int kind, float& start, float& duration) {
+            start = 0.f;
+            duration = 1000.f;
+            return kind == 0;
+        };
+        if (GameMenu* m = GameMenu::Live()) {
+            m->Play();
+            m->OnFireTouchDown();
+        }
+        engine.RunFrames(120);
+    }
+};
+
+void RunFrames(benchmark::State& state, bool withInterface) {
+    Battle::Register();
+    Battle b(withInterface);
+    const long before = alloc_count::Now();
+    long frames = 0;
+    for (auto _ : state) {
+        b.engine.Frame();
+        ++frames;
+    }
+    state.counters["allocsPerFrame"] = double(alloc_count::Now() - before) / double(frames);
+    FlowPorts::InstallDefaults();
+}
+
+void BM_BattleFrameWithInterface(benchmark::State& state) {
+    RunFrames(state, true);
+}
+void BM_BattleFrameWithoutInterface(benchmark::State& state) {
+    RunFrames(state, false);
+}
+
+}  // namespace
+
+BENCHMARK(BM_BattleFrameWithInterface)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFrameWithoutInterface)->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();
