@@ -17,7 +17,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
-#include "platform/render/Camera.h"
+
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/resources/Prefab.h"
@@ -110,13 +110,9 @@ struct RenderedBattle {
     }
 
     RenderedBattle() {
-        for (const char* path :
-             {"Scenes_05", "ScenePrefabs/Infos", "ScenePrefabs/DefenseGate", "ScenePrefabs/Boundary"})
+        for (const char* path : {"Scenes_05", "ScenePrefabs/Infos", "ScenePrefabs/DefenseGate",
+                                 "ScenePrefabs/Boundary", "ScenePrefabs/CameraBase"})
             Spawn(path, Vec3::zero);
-        auto* cam = GameObject::Create("Main Camera");
-        cam->setTag("MainCamera");
-        cam->transform()->SetPositionAndRotation({0, 3.2f, -1.5f}, Quat::Euler(12, 0, 0));
-        cam->AddComponent<Camera>()->fieldOfView = 60;
         for (int i = 0; i < kEnemies; ++i) {
             const Vector3 at{-12.f + 2.6f * float(i % 10), 0, 12.f + 6.f * float(i / 10)};
             GameObject* enemy = Spawn(kAvatars[i % std::size(kAvatars)], at, Quat::Euler(0, 180, 0));

@@ -601,7 +601,10 @@ def infos_prefab():
     unknown = [p for p in places if p not in SPAWN_POINTS]
     if unknown:
         sys.exit("gen_content: the level tables name spawn places without a position: " + ", ".join(unknown))
-    marker = lambda color: [renderer([part("Sphere", (0, 0.25, 0), (0.5, 0.5, 0.5), color)], shading="unlit")]
+    # Markers for looking at a layout (enable them in a dump or a test); never drawn in play.
+    marker = lambda color: [
+        dict(renderer([part("Sphere", (0, 0.25, 0), (0.5, 0.5, 0.5), color)], shading="unlit"), enabled=False)
+    ]
     kids = [node("101", PLAYER_ANCHOR)]
     kids += [node(n, p) for n, p in MERCENARY_ANCHORS.items()]
     kids.append(node("300", FIELD_ANCHOR))
@@ -609,7 +612,6 @@ def infos_prefab():
         kids.append(node(n, (x, 0, z), (0, 180, 0), comps=marker("#E04030")))
     for n, (x, z) in AIR_DROP_POINTS.items():
         kids.append(node(n, (x, 0, z), comps=marker("#30A0E0")))
-    # Anchors are switched off by the battle world; the markers only show in an editor dump.
     return node("Infos", children=[node("AnchorPoints", children=kids)])
 
 
@@ -820,6 +822,7 @@ def palette(fog, theme):
         "wood": hexc(mix(fog, (140, 95, 55), 0.7)), "metal": hexc(mix(fog, (160, 60, 40), 0.6)),
         "rock": hexc(mix(fog, (110, 100, 90), 0.6)), "stone": hexc(mix(fog, (150, 145, 135), 0.6)),
         "yard": hexc(mix(fog, (96, 92, 88), 0.72)),
+        "joint": hexc(mix(fog, (58, 56, 54), 0.8)),
         "leaf": hexc(mix(fog, (70, 110, 50) if theme != "snow" else (40, 80, 60), 0.7)),
         "roof": hexc(mix(fog, (120, 50, 40), 0.6)),
         "wall": [hexc(mix(fog, c, 0.55)) for c in ((220, 200, 170), (200, 150, 110), (170, 180, 170))],
@@ -913,8 +916,13 @@ def scene_prefab(index, record, theme):
                     part("Box", (0, 0.005, zc), (9, 0.02, FIELD_Z[1] - FIELD_Z[0] + 12), pal["road"])]
     for i in range(12):
         ground_parts.append(part("Box", (0, 0.02, 10 + i * 4.5), (0.18, 0.02, 2.0), pal["line"]))
-    # A yard behind the gate where the player stands.
+    # A paved yard behind the gate where the player stands: its joints carry the ground right up to
+    # the camera, which would otherwise look down on one flat colour.
     ground_parts.append(part("Box", (0, 0.01, 1.5), (16, 0.02, 9), pal["yard"]))
+    for i in range(7):
+        ground_parts.append(part("Box", (0, 0.022, -2.5 + i * 1.4), (16, 0.004, 0.07), pal["joint"]))
+    for i in range(9):
+        ground_parts.append(part("Box", (-7.2 + i * 1.8, 0.022, 1.5), (0.07, 0.004, 9), pal["joint"]))
     ground = node("Ground", layer="Ground", comps=[
         renderer(ground_parts),
         box_collider((90, 1, 130), (0, -0.5, zc + 10)),

@@ -143,8 +143,9 @@ void ParticleSystem::EmitOne() {
     p.velocity = dir * startSpeed.At(Random01());
     p.position = pos;
     if (worldSpace) {
+        p.scale = ObjectScale();
         p.position = transform()->TransformPoint(pos);
-        p.velocity = transform()->TransformDirection(p.velocity);
+        p.velocity = transform()->TransformDirection(p.velocity) * p.scale;
     }
     p.lifetime = std::max(1e-3f, startLifetime.At(Random01()));
     p.startSize = startSize.At(Random01());
@@ -187,7 +188,7 @@ void ParticleSystem::AgeParticles(float dt) {
             particles_.pop_back();
             continue;
         }
-        p.velocity.y -= fall;
+        p.velocity.y -= fall * p.scale;
         p.position += p.velocity * dt;
         ++i;
     }
@@ -212,8 +213,14 @@ Color ParticleSystem::ColorOf(const Particle& p) const {
     return {p.startColor.r * k.r, p.startColor.g * k.g, p.startColor.b * k.b, p.startColor.a * k.a};
 }
 
-float ParticleSystem::SizeOf(const Particle& p) const {
-    return p.startSize * Sample(sizeOverLifetime, p.age / p.lifetime, 1.f);
+float ParticleSystem::ObjectScale() const {
+    const Vector3 s = transform()->lossyScale();
+    return (std::abs(s.x) + std::abs(s.y) + std::abs(s.z)) / 3.f;
+}
+
+float ParticleSystem::SizeOf(const Particle& p, float objectScale) const {
+    const float scale = worldSpace ? p.scale : objectScale;
+    return p.startSize * scale * Sample(sizeOverLifetime, p.age / p.lifetime, 1.f);
 }
 
 void ParticleSystem::Reflect(Reflector& r) {

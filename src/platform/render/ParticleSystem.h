@@ -31,6 +31,7 @@ struct Particle {
     float lifetime = 1;
     float startSize = 1;
     Color startColor = Color::White();
+    float scale = 1;  // world space: the object's scale when it was emitted
 };
 
 enum class ParticleShape { Cone, Sphere, Hemisphere, Point };
@@ -76,9 +77,15 @@ public:
     float time() const { return cycleTime_; }
     const std::vector<Particle>& particles() const { return particles_; }
 
-    // Colour and size of a particle at its current age, as drawn.
+    // Colour and size of a particle at its current age, as drawn. An effect takes the scale of
+    // its object (a shrunken enemy's, a boss's, the interface's): sizes, speeds, emission shapes
+    // and gravity all grow with it. World-space particles keep the scale they were emitted at.
     Color ColorOf(const Particle& p) const;
-    float SizeOf(const Particle& p) const;
+    float SizeOf(const Particle& p) const { return SizeOf(p, ObjectScale()); }
+    // The same with the object's scale already known (one lookup per system when drawing).
+    float SizeOf(const Particle& p, float objectScale) const;
+    // The mean of the object's world scale on its three axes.
+    float ObjectScale() const;
 
     // Advances the simulation; the component calls it every frame with game time.
     void Simulate(float dt);

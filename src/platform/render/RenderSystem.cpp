@@ -260,10 +260,11 @@ void RenderSystem::DrawParticles(const ParticleSystem& p, const Camera& camera, 
     const Vector3 up = camera.transform()->up();
     const glm::mat4 local = p.transform()->localToWorldMatrix();
     billboards_.clear();
+    const float objectScale = p.ObjectScale();
     for (const Particle& particle : p.particles()) {
         const Vector3 centre =
             p.worldSpace ? particle.position : Vector3(local * glm::vec4(particle.position, 1.f));
-        const float half = p.SizeOf(particle) * 0.5f;
+        const float half = p.SizeOf(particle, objectScale) * 0.5f;
         const Color c = p.ColorOf(particle);
         const Color tinted{c.r * p.material().color.r, c.g * p.material().color.g, c.b * p.material().color.b,
                            c.a * p.material().color.a};

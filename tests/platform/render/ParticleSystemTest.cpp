@@ -156,3 +156,41 @@ TEST_F(ParticleSystemTest, RecipeFieldsReadFromJson) {
         EXPECT_LE(q.lifetime, 0.4f);
     }
 }
+
+// An effect on a shrunken enemy, on a boss or on the interface is the same effect at another size:
+// sizes, speeds and the fall under gravity all scale with the object, in both simulation spaces.
+TEST_F(ParticleSystemTest, ParticlesTakeTheScaleOfTheirObject) {
+    struct Run {
+        Vector3 velocity, travelled;
+        float size;
+    };
+    auto run = [&](float scale, bool worldSpace) {
+        auto* p = Make();
+        p->transform()->setLocalScale({scale, scale, scale});
+        p->worldSpace = worldSpace;
+        p->shape = ParticleShape::Cone;
+        p->shapeAngle = 0;
+        p->shapeRadius = 0;
+        p->startSpeed = 2.f;
+        p->startSize = 0.5f;
+        p->gravityModifier = 1.f;
+        p->Emit(1);
+        const Vector3 start = p->particles()[0].position;
+        const Vector3 velocity = p->particles()[0].velocity;
+        Frames(30);
+        const Particle& q = p->particles()[0];
+        return Run{velocity, q.position - start, p->SizeOf(q)};
+    };
+    for (bool worldSpace : {true, false}) {
+        const Run unit = run(1, worldSpace);
+        for (float scale : {0.25f, 2.f, 50.f}) {
+            SCOPED_TRACE(testing::Message() << "scale " << scale << (worldSpace ? " world" : " local"));
+            const Run r = run(scale, worldSpace);
+            EXPECT_NEAR(r.size, 0.5f * scale, 1e-4f * scale);
+            // World space stores what it will draw; local space is drawn through the object's matrix.
+            const float seen = worldSpace ? scale : 1.f;
+            EXPECT_NEAR(Vec3::Magnitude(r.velocity), 2.f * seen, 1e-3f * seen);
+            EXPECT_LT(Vec3::Distance(r.travelled, unit.travelled * seen), 1e-3f * seen);
+        }
+    }
+}
