@@ -404,8 +404,27 @@ def main_ui():
     return root
 
 
+def write_weapon_icons():
+    """Flat icons at "UIAssets/Weapons/<id>": what a slot shows where weapon models are not drawn
+    (headless runs); with a renderer the icon is drawn from the weapon's model instead."""
+    import json
+    with open(os.path.join(ui.ROOT, "Datas", "Weapons.json")) as f:
+        weapons = json.load(f)
+    for w in weapons:
+        words = w.get("Name", w["ID"]).split()
+        label = words[0][:6].upper() if words else w["ID"]
+        ui.write_sprite("UIAssets/Weapons/" + w["ID"], 256, 256, [
+            ui._shape("roundedRect", rect=[24, 96, 190, 44], radius=10, color=ui.col("#3A3F46FF")),
+            ui._shape("roundedRect", rect=[196, 104, 44, 24], radius=6, color=ui.col("#2A2E33FF")),
+            ui._shape("polygon", points=[[60, 138], [100, 138], [84, 200], [48, 200]], color=ui.col("#4B4F56FF")),
+            ui._shape("roundedRect", rect=[120, 138, 26, 42], radius=6, color=ui.col("#2A2E33FF")),
+            ui._shape("text", text=label, center=[128, 56], size=40, color=ui.col("white")),
+        ])
+
+
 def main():
     ui.write_standard_sprites()
+    write_weapon_icons()
     write_clips()
     write_small_prefabs()
     write_shells()

@@ -34,6 +34,11 @@ void FlowPorts::InstallDefaults() {
         auto it = GameDataManager::DefaultWeaponBySlot.find(slot);
         return it != GameDataManager::DefaultWeaponBySlot.end() ? it->second : std::string();
     };
+    p.WeaponOwned = [](const std::string& id) {
+        for (const auto& [slot, weapon] : GameDataManager::DefaultWeaponBySlot)
+            if (weapon == id) return true;
+        return false;
+    };
     p.SelectedSlot = [] { return selected; };
     p.SelectSlot = [](int slot) {
         selected = slot;
