@@ -166,6 +166,17 @@ void GameMenu::Restart() {
     TriggerWeaponMaxLevelFreeTrial();
 }
 
+int GameMenu::RandomUnlockedScene() const {
+    // Uniform among the scenes the player has; every scene when the saved game cannot tell.
+    const auto& scenes = GameDataManager::SceneInfos;
+    auto& unlocked = FlowPorts::Get().SceneUnlocked;
+    std::vector<int> candidates;
+    for (size_t i = 0; i < scenes.size(); ++i)
+        if (!unlocked || unlocked(scenes[i].ScenePrefabPath)) candidates.push_back(static_cast<int>(i));
+    if (candidates.empty()) return engine::Random::Range(0, static_cast<int>(scenes.size()));
+    return candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
+}
+
 void GameMenu::LoadSceneBG() {
     const auto& scenes = GameDataManager::SceneInfos;
     if (scenes.empty()) return;
@@ -174,7 +185,7 @@ void GameMenu::LoadSceneBG() {
     if (!IsRandomScene)
         for (size_t i = 0; i < scenes.size(); ++i)
             if (scenes[i].ScenePrefabPath == CurrentSceneName) index = static_cast<int>(i);
-    if (index < 0) index = engine::Random::Range(0, static_cast<int>(scenes.size()));
+    if (index < 0) index = RandomUnlockedScene();
     currentSceneIndex = index;
     const SceneInfo& info = scenes[static_cast<size_t>(index)];
     CurrentSceneName = info.ScenePrefabPath;

@@ -126,6 +126,7 @@ protected:
 
 private:
     void RunLevelStartAdDecision();
+    int RandomUnlockedScene() const;
     void RaiseSlotNames();
     void ShowCurrencies();
     void OnContinueRewarded();

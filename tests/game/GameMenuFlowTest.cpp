@@ -3,6 +3,7 @@
 // doubles of the battle world, the ads and analytics.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -297,4 +298,32 @@ TEST_F(GameMenuFlowTest, FireAreaRaisesFireEveryFrameWhileHeld) {
     EXPECT_EQ(up, 1);
     EventDispatcher::RemoveEventListener(Texts::EventOnFireDownStay, onDown);
     EventDispatcher::RemoveEventListener(Texts::EventOnFireUpStay, onUp);
+}
+
+TEST_F(GameMenuFlowTest, TheBattleSceneIsTheChosenOneOrARandomUnlockedOne) {
+    const auto saved = GameDataManager::SceneInfos;
+    GameDataManager::SceneInfos.clear();
+    for (const char* id : {"S_A", "S_B", "S_C"}) {
+        SceneInfo s;
+        s.ScenePrefabPath = id;
+        GameDataManager::SceneInfos.push_back(s);
+    }
+    FlowPorts::Get().SceneUnlocked = [](const std::string& id) { return id != "S_B"; };
+    std::set<std::string> drawn;
+    menu_->IsRandomScene = true;
+    for (int i = 0; i < 200; ++i) {
+        menu_->LoadSceneBG();
+        drawn.insert(menu_->CurrentSceneName);
+    }
+    EXPECT_EQ(drawn, (std::set<std::string>{"S_A", "S_C"}));
+    menu_->IsRandomScene = false;
+    menu_->CurrentSceneName = "S_C";
+    for (int i = 0; i < 20; ++i) {
+        menu_->LoadSceneBG();
+        EXPECT_EQ(menu_->CurrentSceneName, "S_C");
+    }
+    menu_->CurrentSceneName = "S_Gone";  // no record: a random unlocked one
+    menu_->LoadSceneBG();
+    EXPECT_NE(menu_->CurrentSceneName, "S_B");
+    GameDataManager::SceneInfos = saved;
 }
