@@ -20,6 +20,7 @@
 #include "ui/EasyDiamondParameter.h"
 #include "ui/FlowPorts.h"
 #include "ui/GameMenu.h"
+#include "ui/SpinWheel.h"
 
 void GameMenu::AddCoin(int n) {
     Coin += n;
@@ -104,10 +105,15 @@ const SuperFireInfo* GameMenu::CurrentSuperFireInfo() {
 void GameMenu::OnClickBtnSpinWheel() {
     LogLevelEvent(Texts::StatisticsEventSpinPanelShow);
     auto weak = engine::Ref<GameMenu>(this);
-    if (auto& init = FlowPorts::Get().InitSpinWheel)
-        init(LevelCacheNormalKillCoin + LevelCacheHeadKillCoin, LevelCacheDiamond, [weak] {
-            if (GameMenu* m = weak.get()) m->Retry();
-        });
+    auto back = [weak] {
+        if (GameMenu* m = weak.get()) m->Retry();
+    };
+    const int coins = LevelCacheNormalKillCoin + LevelCacheHeadKillCoin;
+    SpinWheel* wheel = SpinWheelPanel ? SpinWheelPanel->GetComponentInChildren<SpinWheel>(true) : nullptr;
+    if (wheel)
+        wheel->Init(coins, LevelCacheDiamond, back, SpinOrigin::LevelWin);
+    else if (auto& init = FlowPorts::Get().InitSpinWheel)
+        init(coins, LevelCacheDiamond, back);
     if (SpinWheelPanel) SpinWheelPanel->SetActive(true);
     if (winPanel) winPanel->SetActive(false);
 }

@@ -230,3 +230,26 @@ TEST(BtnWeaponSlotTest, UnmetConditionsAreWrappedInTheWarningColour) {
     EXPECT_EQ(BtnWeaponSlot::Colored("LV.5", false), "<color=#FF8170FF>LV.5</color>");
     EXPECT_EQ(BtnWeaponSlot::Colored("200", true), "200");
 }
+
+TEST_F(GameMenuRewardsTest, TheWheelAfterAWinStartsFromEveryKillCoinOfTheRunAndLeadsHome) {
+    int baseCoins = -1, baseDiamonds = -1;
+    FlowPorts::Callback close;
+    FlowPorts::Get().InitSpinWheel = [&](int c, int d, FlowPorts::Callback onClose) {
+        baseCoins = c, baseDiamonds = d, close = std::move(onClose);
+    };
+    StaticDatas::SubLevelCount = 0;
+    for (int level = 0; level < 2; ++level) {  // two won levels in one run
+        menu_->Play();
+        menu_->AddLevelCacheCoin(10, level == 1);
+        menu_->AddLevelCacheDiamond(1);
+        menu_->ToWin();
+    }
+    ASSERT_EQ(menu_->state, GameState::LevelUp);
+    menu_->OnClickBtnSpinWheel();
+    EXPECT_EQ(baseCoins, 20);
+    EXPECT_EQ(baseDiamonds, 2);
+    ASSERT_TRUE(close);
+    close();
+    eng().RunSeconds(0.6);
+    EXPECT_EQ(menu_->state, GameState::Ready) << "closing the wheel returns to the menu";
+}
