@@ -1,6 +1,10 @@
 # One static library per source folder; the folder's .cpp files are picked up
 # automatically so that adding a class never needs a CMake edit.
 set(PM_WARNINGS -Wall -Wextra -Wpedantic -Werror)
+if(PM_FUZZ)
+  # The fuzz build uses clang, whose warnings differ from the compiler the project is kept clean with.
+  set(PM_WARNINGS -Wall -Wextra)
+endif()
 
 function(pm_module name)
   cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
