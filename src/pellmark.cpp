@@ -21,6 +21,11 @@ int main(int argc, char** argv) {
     app.add_option("--log-level", o.logLevel, "trace, debug, info, warn, error, critical or off")
         ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "critical", "off"}));
     app.add_option("--assets", o.assetDir, "Content folder (default: the source tree's assets/)");
+    app.add_flag("--autoplay", o.autoplay, "Let the bot play (headless or in the window)");
+    app.add_option("--levels", o.levels, "Levels the bot plays, A-B (default 1-10)");
+    app.add_option("--report", o.report, "Write the bot's balance report here (JSON; CSV beside it)");
+    app.add_option("--jobs", o.jobs, "Processes sharing the bot's levels (0: one per core; default 1)")
+        ->check(CLI::Range(0, 256));
     CLI11_PARSE(app, argc, argv);
     if (!size.empty()) {
         std::smatch m;

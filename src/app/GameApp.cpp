@@ -7,6 +7,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/AutoplayRunner.h"
 #include "app/EngineServices.h"
 #include "app/EventCommands.h"
 #include "app/GameLoader.h"
@@ -38,6 +39,7 @@ void ConfigureSettings(const GameOptions& o) {
 }
 
 int RunLoop(Engine& eng, const GameOptions& o, const EngineServices& services) {
+    if (o.autoplay) return AutoplayRunner::Run(eng, o, services);
     if (!o.script.empty()) {
         ScriptRunner runner(eng, std::cout);
         EventCommands::Register(runner);
@@ -78,6 +80,12 @@ int RunLoop(Engine& eng, const GameOptions& o, const EngineServices& services) {
 
 int GameApp::Run(const GameOptions& o) {
     spdlog::set_level(spdlog::level::from_str(o.logLevel));
+    try {
+        if (AutoplayRunner::WantsParallel(o)) return AutoplayRunner::RunParallel(o, "/proc/self/exe");
+    } catch (const std::invalid_argument& e) {
+        spdlog::critical("{}", e.what());
+        return 2;
+    }
     if (!o.assetDir.empty()) Resources::SetRoot(o.assetDir);
     if (!o.dataDir.empty()) DataFolder::SetOverride(o.dataDir);
     ConfigureSettings(o);

@@ -17,4 +17,11 @@ struct GameOptions {
     int height = 960;
     std::string logLevel = "info";
     std::string assetDir;
+    // The autoplay bot plays levels `levels` ("A-B"); `report` is its balance
+    // report (JSON, with CSV beside it); `jobs` child processes share the levels
+    // (0: one per core; 1: one process plays them in order).
+    bool autoplay = false;
+    std::string levels = "1-10";
+    std::string report;
+    int jobs = 1;
 };

@@ -1,0 +1,20 @@
+#pragma once
+// `pellmark --autoplay`: the bot plays through the real interface, headless or in
+// the window, and with --report writes the balance report (JSON, and CSV beside
+// it). With --jobs above 1 and several levels, each level is played by a child
+// process of its own, one per core, and the parent merges their reports.
+#include "app/GameOptions.h"
+
+namespace engine {
+class Engine;
+}
+class EngineServices;
+
+class AutoplayRunner {
+public:
+    // Plays in this process on the running engine; returns the exit code.
+    static int Run(engine::Engine& eng, const GameOptions& options, const EngineServices& services);
+    // True when the options ask for child processes (the parent runs no game).
+    static bool WantsParallel(const GameOptions& options);
+    static int RunParallel(const GameOptions& options, const char* selfPath);
+};

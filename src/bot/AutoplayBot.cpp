@@ -1,0 +1,195 @@
+#include "bot/AutoplayBot.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/input/InputSystem.h"
+#include "platform/input/Screen.h"
+
+using namespace engine;
+
+namespace {
+// Controls the bot may tap outside a battle, most pressing first. A message or
+// reward window is answered before anything behind it.
+constexpr std::string_view kCloseControls[] = {"BtnOK", "BtnClaim", "BtnCollect", "BtnClose", "BtnSkip"};
+constexpr int kFramesBetweenTaps = 18;
+// How close the crosshair must be (pixels) before the bot trusts what a drag did.
+constexpr float kSettledError = 6.f;
+// A crosshair that moves away from the target this many frames in a row means
+// the drag works the other way round.
+constexpr int kFramesToFlipSign = 10;
+
+ScriptedInput* Injector() {
+    InputSystem* input = InputSystem::current();
+    return input ? &input->scripted() : nullptr;
+}
+
+float Length(Vector2 v) {
+    return std::sqrt(v.x * v.x + v.y * v.y);
+}
+}  // namespace
+
+AutoplayBot::AutoplayBot(BotSkill skill, std::uint64_t seed)
+    : skill_(std::move(skill)), rng_(static_cast<std::uint32_t>(seed * 2654435761u + 17u)) {}
+
+void AutoplayBot::Think(float dt) {
+    if (tapPending_) {
+        // Second half of a tap: lift the finger where it went down.
+        if (auto* in = Injector()) in->PointerUp(tapAt_);
+        tapPending_ = false;
+        tapCooldownFrames_ = kFramesBetweenTaps;
+        return;
+    }
+    if (tapCooldownFrames_ > 0) --tapCooldownFrames_;
+    if (InBattle()) {
+        Fight(dt);
+        return;
+    }
+    if (fingerDown_) FingerUp();
+    if (tapCooldownFrames_ == 0) Menus();
+}
+
+bool AutoplayBot::InBattle() const {
+    // The battle HUD is up and no window covers it.
+    return BotEyes::Shown("HUDPanel") && !BotEyes::Shown("BackPanel") && !BotEyes::Shown("MessageBox") &&
+           !BotEyes::Shown("WinPanel") && !BotEyes::Shown("LosePanel");
+}
+
+bool AutoplayBot::Tap(std::string_view name) {
+    const auto at = BotEyes::Control(name);
+    if (!at) return false;
+    auto* in = Injector();
+    if (!in) return false;
+    in->PointerMove(*at);
+    in->PointerDown(*at);
+    tapAt_ = *at;
+    tapPending_ = true;
+    lastTap_ = std::string(name);
+    spdlog::debug("bot: tap {}", name);
+    return true;
+}
+
+bool AutoplayBot::Menus() {
+    for (std::string_view name : kCloseControls)
+        if (Tap(name)) return true;
+    if (BotEyes::Shown("LosePanel")) {
+        if (skill_.useContinue && Tap("BtnContinue")) {
+            ++continuesTaken_;
+            return true;
+        }
+        if (Tap("BtnRetry")) {
+            ++retriesTaken_;
+            return true;
+        }
+        return false;
+    }
+    if (BotEyes::Shown("WinPanel")) return Tap("BtnNext") || Tap("BtnHome");
+    if (BotEyes::Shown("BackPanel")) return Tap("BtnResume");
+    return Tap("BtnPlay");
+}
+
+Rect AutoplayBot::FireArea() const {
+    if (auto area = BotEyes::Area("FireArea")) return *area;
+    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    return Rect{w * 0.1f, h * 0.2f, w * 0.8f, h * 0.35f};
+}
+
+const BotTarget* AutoplayBot::ChooseTarget() {
+    BotEyes::Targets(targets_);
+    if (targets_.empty()) return nullptr;
+    const BotTarget* current = nullptr;
+    const BotTarget* urgent = &targets_.front();
+    for (const BotTarget& t : targets_) {
+        if (t.id == targetId_) current = &t;
+        if (t.distanceToGate < urgent->distanceToGate) urgent = &t;
+    }
+    // Stay on the current enemy unless another is clearly closer to the gate.
+    if (current && current->distanceToGate <= urgent->distanceToGate + 3.f) return current;
+    return urgent;
+}
+
+void AutoplayBot::NewAimOffset() {
+    std::uniform_real_distribution<float> angle(0.f, 6.2831853f), radius(0.f, 1.f);
+    const float r = skill_.aimError * std::sqrt(radius(rng_));
+    const float a = angle(rng_);
+    aimOffset_ = Vector2{std::cos(a) * r, std::sin(a) * r};
+    offsetAge_ = 0;
+}
+
+void AutoplayBot::Fight(float dt) {
+    const BotTarget* target = ChooseTarget();
+    if (!target) {
+        if (fingerDown_) FingerUp();
+        targetId_ = 0;
+        return;
+    }
+    if (target->id != targetId_) {
+        targetId_ = target->id;
+        targetAge_ = 0;
+        lastError_ = -1.f;
+        worseningFrames_ = 0;
+        NewAimOffset();
+    }
+    targetAge_ += dt;
+    offsetAge_ += dt;
+    if (offsetAge_ > 1.5f) NewAimOffset();
+    // A person needs a moment to see a new enemy before the thumb moves.
+    if (targetAge_ < skill_.reactionTime) return;
+    Aim(*target, dt);
+}
+
+void AutoplayBot::Aim(const BotTarget& target, float /*dt*/) {
+    const Rect area = FireArea();
+    const Vector2 home = area.center();
+    if (!fingerDown_) {
+        FingerDown(home);
+        return;
+    }
+    const Vector2 cross = BotEyes::Crosshair();
+    const Vector2 error = target.screen + aimOffset_ - cross;
+    const float size = Length(error);
+    if (lastError_ >= 0 && size > lastError_ + 0.5f && lastError_ > kSettledError) {
+        if (++worseningFrames_ >= kFramesToFlipSign) {
+            dragSign_ = -dragSign_;
+            worseningFrames_ = 0;
+            spdlog::debug("bot: drags move the crosshair the other way; flipping");
+        }
+    } else {
+        worseningFrames_ = 0;
+    }
+    lastError_ = size;
+    Vector2 step = error * (skill_.aimGain * dragSign_);
+    const float len = Length(step);
+    if (len > skill_.maxDragPerFrame) step = step * (skill_.maxDragPerFrame / len);
+    const Vector2 next = finger_ + step;
+    // Near the edge of the fire area the thumb lifts and comes down again in the middle.
+    const float margin = 8.f;
+    const Rect inner{area.x + margin, area.y + margin, area.width - 2 * margin, area.height - 2 * margin};
+    if (!inner.Contains(next)) {
+        FingerUp();
+        return;
+    }
+    FingerMove(next);
+}
+
+void AutoplayBot::FingerDown(Vector2 p) {
+    auto* in = Injector();
+    if (!in) return;
+    in->PointerMove(p);
+    in->PointerDown(p);
+    finger_ = p;
+    fingerDown_ = true;
+}
+
+void AutoplayBot::FingerMove(Vector2 p) {
+    if (auto* in = Injector()) in->PointerMove(p);
+    finger_ = p;
+}
+
+void AutoplayBot::FingerUp() {
+    if (auto* in = Injector()) in->PointerUp(finger_);
+    fingerDown_ = false;
+    lastError_ = -1.f;
+}

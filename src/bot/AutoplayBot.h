@@ -1,0 +1,69 @@
+#pragma once
+// A player made of code. Once per frame, before the frame runs, it looks at the
+// screen (BotEyes) and moves one finger through the same input path a person
+// uses: it taps the menus' buttons, presses the fire area and drags there to
+// bring the crosshair onto the most urgent enemy. It never sets game state.
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "bot/BotEyes.h"
+#include "bot/BotSkill.h"
+
+class AutoplayBot {
+public:
+    AutoplayBot(BotSkill skill, std::uint64_t seed);
+
+    // Looks and acts; `dt` is the real time the coming frame will take.
+    void Think(float dt);
+
+    const BotSkill& skill() const { return skill_; }
+    // Continues the bot started by tapping the continue button (for the report).
+    int continuesTaken() const { return continuesTaken_; }
+    // Retries after a loss (each one starts the level again from the menu).
+    int retriesTaken() const { return retriesTaken_; }
+    // The last control the bot tapped, for the log and the tests.
+    const std::string& lastTap() const { return lastTap_; }
+
+private:
+    bool InBattle() const;
+    void Fight(float dt);
+    bool Menus();
+    bool Tap(std::string_view name);
+    void Aim(const BotTarget& target, float dt);
+    const BotTarget* ChooseTarget();
+    void NewAimOffset();
+    engine::Rect FireArea() const;
+
+    void FingerDown(engine::Vector2 p);
+    void FingerMove(engine::Vector2 p);
+    void FingerUp();
+
+    BotSkill skill_;
+    std::mt19937 rng_;
+    std::vector<BotTarget> targets_;
+
+    // The finger: either resting, or held at `finger_` (pressing the fire area).
+    bool fingerDown_ = false;
+    engine::Vector2 finger_{};
+    // A tap waits for the pointer-up of the previous one and for panels to settle.
+    int tapCooldownFrames_ = 0;
+    // A tap is a press this frame and a release the next.
+    bool tapPending_ = false;
+    engine::Vector2 tapAt_{};
+
+    int targetId_ = 0;
+    float targetAge_ = 0;
+    float offsetAge_ = 0;
+    engine::Vector2 aimOffset_{};
+    // +1 or -1: which way a drag moves the crosshair over the scene; learned by watching.
+    float dragSign_ = 1.f;
+    float lastError_ = -1.f;
+    int worseningFrames_ = 0;
+
+    int continuesTaken_ = 0;
+    int retriesTaken_ = 0;
+    std::string lastTap_;
+};

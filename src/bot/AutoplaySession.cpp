@@ -1,0 +1,72 @@
+#include "bot/AutoplaySession.h"
+
+#include <spdlog/spdlog.h>
+
+#include <stdexcept>
+
+#include "common/EventDispatcher.h"
+#include "common/GameFlow.h"
+#include "common/Texts.h"
+
+AutoplaySession::AutoplaySession(Options options)
+    : options_(options), bot_(BotSkill::FromSettings(), options.seed) {}
+
+std::pair<int, int> AutoplaySession::ParseLevels(const std::string& text) {
+    const auto dash = text.find('-');
+    try {
+        std::size_t used = 0;
+        const int first = std::stoi(text.substr(0, dash), &used);
+        if (used != (dash == std::string::npos ? text.size() : dash)) throw std::invalid_argument(text);
+        int last = first;
+        if (dash != std::string::npos) {
+            const std::string rest = text.substr(dash + 1);
+            last = std::stoi(rest, &used);
+            if (used != rest.size()) throw std::invalid_argument(text);
+        }
+        if (first < 1 || last < first) throw std::invalid_argument(text);
+        return {first, last};
+    } catch (const std::exception&) {
+        throw std::invalid_argument("levels must look like 3 or 1-10 (first <= last, from 1), got '" + text + "'");
+    }
+}
+
+void AutoplaySession::StartAtFirstLevel() {
+    // The run starts at the level under study: this is the set-up of the run, the
+    // one thing the bot cannot do by playing. It happens once, in the main menu.
+    GameFlow* flow = GameFlow::Instance;
+    if (!flow || flow->state != GameState::Ready) return;
+    if (flow->currentLevel != options_.firstLevel) {
+        flow->currentLevel = options_.firstLevel;
+        EventDispatcher::TriggerEvent(Texts::EventOnLevelChanged, flow->currentLevel);
+    }
+    levelSet_ = true;
+}
+
+void AutoplaySession::BeforeFrame(float dt) {
+    if (finished_) return;
+    if (!levelSet_) {
+        StartAtFirstLevel();
+        return;
+    }
+    bot_.Think(dt);
+}
+
+bool AutoplaySession::AfterFrame(float dt) {
+    if (finished_) return false;
+    report_.Observe(dt, bot_.continuesTaken());
+    const GameFlow* flow = GameFlow::Instance;
+    if (flow && levelSet_ && flow->currentLevel > options_.lastLevel && !report_.current()) {
+        spdlog::info("bot: levels {}-{} played", options_.firstLevel, options_.lastLevel);
+        finished_ = true;
+    }
+    if (const LevelRecord* level = report_.current()) {
+        const bool tooManyLosses = report_.LossesOfCurrent() >= bot_.skill().maxAttempts;
+        if (tooManyLosses || level->gameSeconds > options_.levelTimeLimit) {
+            spdlog::info("bot: gives level {} up ({})", level->level,
+                         tooManyLosses ? "lost too often" : "took too long");
+            report_.GiveUp();
+            finished_ = true;
+        }
+    }
+    return !finished_;
+}

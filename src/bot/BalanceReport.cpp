@@ -1,0 +1,181 @@
+#include "bot/BalanceReport.h"
+
+#include <nlohmann/json.hpp>
+#include <spdlog/spdlog.h>
+
+#include <sstream>
+
+#include "battle/Actor.h"
+#include "battle/GameWorld.h"
+#include "common/EventDispatcher.h"
+#include "common/GameFlow.h"
+#include "common/Texts.h"
+#include "platform/resources/NamedRoots.h"
+
+namespace {
+nlohmann::json RecordJson(const LevelRecord& r) {
+    return {{"level", r.level},         {"won", r.won},
+            {"attempts", r.attempts},   {"gameSeconds", std::round(r.gameSeconds * 100.0) / 100.0},
+            {"kills", r.kills},         {"headShots", r.headShots},
+            {"gateHits", r.gateHits},   {"coinsEarned", r.coinsEarned},
+            {"diamondsEarned", r.diamondsEarned}, {"continues", r.continues},
+            {"slotWeapons", r.slotWeapons}};
+}
+
+LevelRecord RecordFrom(const nlohmann::json& j) {
+    LevelRecord r;
+    r.level = j.value("level", 0);
+    r.won = j.value("won", false);
+    r.attempts = j.value("attempts", 0);
+    r.gameSeconds = j.value("gameSeconds", 0.0);
+    r.kills = j.value("kills", 0);
+    r.headShots = j.value("headShots", 0);
+    r.gateHits = j.value("gateHits", 0);
+    r.coinsEarned = j.value("coinsEarned", 0);
+    r.diamondsEarned = j.value("diamondsEarned", 0);
+    r.continues = j.value("continues", 0);
+    r.slotWeapons = j.value("slotWeapons", std::vector<std::string>{});
+    return r;
+}
+}  // namespace
+
+BalanceReport::BalanceReport() {
+    EventDispatcher::AddEventListener(Texts::EventOnKill, this, &BalanceReport::OnKill);
+    EventDispatcher::AddEventListener(Texts::EventOnHPLost, this, &BalanceReport::OnHPLost);
+}
+
+BalanceReport::~BalanceReport() {
+    EventDispatcher::RemoveEventListener(Texts::EventOnKill, this, &BalanceReport::OnKill);
+    EventDispatcher::RemoveEventListener(Texts::EventOnHPLost, this, &BalanceReport::OnHPLost);
+}
+
+void BalanceReport::OnKill() {
+    if (inLevel_) ++records_.back().kills;
+}
+
+void BalanceReport::OnHPLost() {
+    if (inLevel_) ++records_.back().gateHits;
+}
+
+void BalanceReport::Observe(float dt, int continuesTaken) {
+    GameFlow* flow = GameFlow::Instance;
+    if (!flow) return;
+    const GameState state = flow->state;
+    const bool fighting = state == GameState::Playing || state == GameState::Win;
+    if (fighting && !inLevel_) StartLevel(flow->currentLevel, continuesTaken);
+    if (!inLevel_) {
+        lastState_ = state;
+        return;
+    }
+    LevelRecord& r = records_.back();
+    if (fighting) r.gameSeconds += dt;
+    // Playing again after a loss, from the menu: a new attempt at the same level.
+    if (fighting && lastState_ == GameState::Ready) ++r.attempts;
+    if (state == GameState::Lost && lastState_ != GameState::Lost) ++losses_;
+    r.continues = continuesTaken - continuesAtStart_;
+    CountHeadShots();
+    TrackCurrencies();
+    if (state == GameState::LevelUp) EndLevel(true);
+    lastState_ = state;
+}
+
+void BalanceReport::GiveUp() {
+    if (inLevel_) EndLevel(false);
+}
+
+void BalanceReport::StartLevel(int level, int continuesTaken) {
+    LevelRecord r;
+    r.level = level;
+    r.attempts = 1;
+    records_.push_back(std::move(r));
+    inLevel_ = true;
+    losses_ = 0;
+    headShotIds_.clear();
+    lastState_ = GameFlow::Instance->state;
+    lastCoin_ = GameFlow::Instance->Coin;
+    lastDiamond_ = GameFlow::Instance->Diamond;
+    continuesAtStart_ = continuesTaken;
+}
+
+void BalanceReport::EndLevel(bool won) {
+    LevelRecord& r = records_.back();
+    r.won = won;
+    r.slotWeapons = SlotWeapons();
+    inLevel_ = false;
+    spdlog::info("bot: level {} {} after {} attempt(s), {:.1f} s, {} kills ({} head shots), {} gate hits", r.level,
+                 won ? "won" : "lost", r.attempts, r.gameSeconds, r.kills, r.headShots, r.gateHits);
+}
+
+void BalanceReport::CountHeadShots() {
+    GameWorld* world = GameWorld::Instance;
+    if (!world) return;
+    for (const auto& [id, ref] : world->currentEnemies) {
+        const Actor* actor = ref.get();
+        if (actor && !actor->IsAliving() && actor->DeadByHead && headShotIds_.insert(id).second)
+            ++records_.back().headShots;
+    }
+}
+
+void BalanceReport::TrackCurrencies() {
+    // Only rises count: the credit of the run's earnings arrives with a delay, and
+    // what the bot spends in the shop is not a loss of the level.
+    const GameFlow& flow = *GameFlow::Instance;
+    LevelRecord& r = records_.back();
+    if (flow.Coin > lastCoin_) r.coinsEarned += flow.Coin - lastCoin_;
+    if (flow.Diamond > lastDiamond_) r.diamondsEarned += flow.Diamond - lastDiamond_;
+    lastCoin_ = flow.Coin;
+    lastDiamond_ = flow.Diamond;
+}
+
+std::vector<std::string> BalanceReport::SlotWeapons() {
+    std::vector<std::string> out;
+    const auto dump = engine::NamedRoots::Dump("UserData");
+    if (!dump || !dump->contains("SlotWeaponIdDic")) return out;
+    const nlohmann::json& slots = (*dump)["SlotWeaponIdDic"];
+    // Maps with int keys dump as [key, value] pairs; weapon slots are 0, 1 and 2.
+    for (const auto& pair : slots)
+        if (pair.is_array() && pair.size() == 2 && pair[0].is_number_integer() && pair[0].get<int>() <= 2 &&
+            pair[1].is_string())
+            out.push_back(pair[1].get<std::string>());
+    return out;
+}
+
+std::string BalanceReport::ToJson(const std::vector<LevelRecord>& records, double wallSeconds) {
+    nlohmann::json levels = nlohmann::json::array();
+    int won = 0, kills = 0, continues = 0;
+    double gameSeconds = 0;
+    for (const LevelRecord& r : records) {
+        levels.push_back(RecordJson(r));
+        won += r.won ? 1 : 0;
+        kills += r.kills;
+        continues += r.continues;
+        gameSeconds += r.gameSeconds;
+    }
+    const nlohmann::json totals = {{"levels", records.size()}, {"won", won},
+                                   {"kills", kills},           {"continues", continues},
+                                   {"gameSeconds", std::round(gameSeconds * 100.0) / 100.0},
+                                   {"wallSeconds", std::round(wallSeconds * 100.0) / 100.0}};
+    return nlohmann::json{{"levels", levels}, {"totals", totals}}.dump(2) + "\n";
+}
+
+std::string BalanceReport::ToCsv(const std::vector<LevelRecord>& records) {
+    std::ostringstream out;
+    out << "level,won,attempts,game_seconds,kills,head_shots,gate_hits,coins_earned,diamonds_earned,continues,"
+           "slot_weapons\n";
+    for (const LevelRecord& r : records) {
+        std::string weapons;
+        for (const std::string& w : r.slotWeapons) weapons += (weapons.empty() ? "" : " ") + w;
+        out << r.level << ',' << (r.won ? 1 : 0) << ',' << r.attempts << ','
+            << std::round(r.gameSeconds * 100.0) / 100.0 << ',' << r.kills << ',' << r.headShots << ','
+            << r.gateHits << ',' << r.coinsEarned << ',' << r.diamondsEarned << ',' << r.continues << ','
+            << weapons << '\n';
+    }
+    return out.str();
+}
+
+std::vector<LevelRecord> BalanceReport::FromJson(const std::string& text) {
+    std::vector<LevelRecord> out;
+    const auto j = nlohmann::json::parse(text);
+    for (const auto& level : j.at("levels")) out.push_back(RecordFrom(level));
+    return out;
+}

@@ -1,0 +1,84 @@
+#include "bot/BotEyes.h"
+
+#include <cmath>
+
+#include "battle/Actor.h"
+#include "battle/GameWorld.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/input/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "player/CrossHairHandler.h"
+
+using namespace engine;
+
+namespace {
+RectTransform* ShownRect(std::string_view name) {
+    GameObject* go = GameObject::Find(name);
+    if (!go || !go->activeInHierarchy()) return nullptr;
+    return go->GetComponent<RectTransform>();
+}
+
+bool OnScreen(const Vector3& p) {
+    return p.z > 0 && p.x >= 0 && p.y >= 0 && p.x <= static_cast<float>(Screen::width()) &&
+           p.y <= static_cast<float>(Screen::height());
+}
+
+Vector3 GatePosition() {
+    GameWorld* world = GameWorld::Instance;
+    if (world && world->DefenseGate) return world->DefenseGate->transform()->position();
+    return Vector3{0, 0, 0};
+}
+}  // namespace
+
+std::optional<Vector2> BotEyes::Control(std::string_view name) {
+    RectTransform* rect = ShownRect(name);
+    if (!rect) return std::nullopt;
+    if (auto* button = rect->gameObject()->GetComponent<Button>(); button && !button->IsInteractable())
+        return std::nullopt;
+    return rect->WorldRect().center();
+}
+
+std::optional<Rect> BotEyes::Area(std::string_view name) {
+    RectTransform* rect = ShownRect(name);
+    if (!rect) return std::nullopt;
+    return rect->WorldRect();
+}
+
+bool BotEyes::Shown(std::string_view name) {
+    GameObject* go = GameObject::Find(name);
+    return go && go->activeInHierarchy();
+}
+
+void BotEyes::Targets(std::vector<BotTarget>& out) {
+    out.clear();
+    GameWorld* world = GameWorld::Instance;
+    Camera* camera = world ? world->MainCamera() : Camera::main();
+    if (!world || !camera) return;
+    const Vector3 gate = GatePosition();
+    for (const auto& [id, ref] : world->currentEnemies) {
+        Actor* actor = ref.get();
+        if (!actor || !actor->IsAliving() || !actor->gameObject()->activeInHierarchy()) continue;
+        Transform* aimAt = actor->HipsTransform ? actor->HipsTransform.get() : actor->transform();
+        const Vector3 world3 = aimAt->position();
+        const Vector3 screen = camera->WorldToScreenPoint(world3);
+        if (!OnScreen(screen)) continue;
+        const Vector3 feet = actor->transform()->position();
+        const float dx = feet.x - gate.x, dz = feet.z - gate.z;
+        out.push_back({id, Vector2{screen.x, screen.y}, std::sqrt(dx * dx + dz * dz), false});
+    }
+}
+
+Vector2 BotEyes::Crosshair() {
+    std::vector<GameObject*> roots;
+    if (Engine* eng = Engine::Current()) eng->scene().GetRootObjects(roots);
+    for (GameObject* root : roots) {
+        if (!root->activeInHierarchy()) continue;
+        if (auto* cross = root->GetComponentInChildren<CrossHairHandler>())
+            if (auto* rect = cross->gameObject()->GetComponent<RectTransform>()) return rect->WorldRect().center();
+    }
+    return Vector2{static_cast<float>(Screen::width()) * 0.5f, static_cast<float>(Screen::height()) * 0.5f};
+}

@@ -1,0 +1,31 @@
+#pragma once
+// What the autoplay bot may know: what a player sees on the screen. Buttons and
+// panels that are shown, enemies and pickups where they appear on screen, the
+// crosshair. Positions are screen pixels, origin at the bottom-left corner.
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/MathTypes.h"
+#include "platform/ui/Rect.h"
+
+struct BotTarget {
+    int id = 0;                // stable while the same enemy stays on screen
+    engine::Vector2 screen;    // where to aim
+    float distanceToGate = 0;  // smaller is more urgent
+    bool isPickup = false;
+};
+
+class BotEyes {
+public:
+    // The centre of a shown, clickable control with this name, if there is one.
+    static std::optional<engine::Vector2> Control(std::string_view name);
+    // An object of this name is shown (active in the scene).
+    static bool Shown(std::string_view name);
+    // Living enemies (and shootable pickups) in front of the camera and on screen.
+    static void Targets(std::vector<BotTarget>& out);
+    // Where the crosshair is drawn; the screen centre when none is shown.
+    static engine::Vector2 Crosshair();
+    // The screen rectangle of a shown object, if there is one.
+    static std::optional<engine::Rect> Area(std::string_view name);
+};

@@ -1,0 +1,41 @@
+#include "bot/BotSkill.h"
+
+#include <spdlog/spdlog.h>
+
+#include "platform/core/Settings.h"
+
+using engine::Settings;
+
+BotSkill BotSkill::Preset(const std::string& name) {
+    BotSkill s;
+    s.name = name;
+    if (name == "beginner") {
+        s.reactionTime = 0.9f;
+        s.aimError = 40.f;
+        s.aimGain = 0.2f;
+        s.maxDragPerFrame = 16.f;
+        s.spendCoins = false;
+    } else if (name == "expert") {
+        s.reactionTime = 0.15f;
+        s.aimError = 4.f;
+        s.aimGain = 0.5f;
+        s.maxDragPerFrame = 40.f;
+    } else if (name != "default") {
+        spdlog::warn("bot: unknown skill '{}', playing with the default skill", name);
+        s.name = "default";
+    }
+    return s;
+}
+
+BotSkill BotSkill::FromSettings() {
+    BotSkill s = Preset(Settings::GetString("bot.skill", "default"));
+    s.reactionTime = static_cast<float>(Settings::GetNumber("bot.reactionTime", s.reactionTime));
+    s.aimError = static_cast<float>(Settings::GetNumber("bot.aimError", s.aimError));
+    s.aimGain = static_cast<float>(Settings::GetNumber("bot.aimGain", s.aimGain));
+    s.maxDragPerFrame = static_cast<float>(Settings::GetNumber("bot.maxDragPerFrame", s.maxDragPerFrame));
+    s.useContinue = Settings::GetBool("bot.useContinue", s.useContinue);
+    s.spendCoins = Settings::GetBool("bot.spendCoins", s.spendCoins);
+    s.maxAttempts = Settings::GetInt("bot.maxAttempts", s.maxAttempts);
+    if (s.maxAttempts < 1) s.maxAttempts = 1;
+    return s;
+}
