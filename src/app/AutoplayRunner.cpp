@@ -1,7 +1,7 @@
 #include "app/AutoplayRunner.h"
 
-#include <spdlog/spdlog.h>
 #include <spawn.h>
+#include <spdlog/spdlog.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -65,10 +65,21 @@ Child Spawn(const char* self, const GameOptions& o, int level, const std::filesy
     const auto dir = work / std::to_string(level);
     std::filesystem::create_directories(dir / "data");
     Child c{0, level, dir / "report.json"};
-    std::vector<std::string> args = {self,          "--headless",          "--autoplay", "--levels",
-                                     std::to_string(level), "--report", c.report.string(), "--jobs", "1",
-                                     "--seed",      std::to_string(o.seed + static_cast<std::uint64_t>(level)),
-                                     "--data-dir",  (dir / "data").string(), "--log-level", "warn"};
+    std::vector<std::string> args = {self,
+                                     "--headless",
+                                     "--autoplay",
+                                     "--levels",
+                                     std::to_string(level),
+                                     "--report",
+                                     c.report.string(),
+                                     "--jobs",
+                                     "1",
+                                     "--seed",
+                                     std::to_string(o.seed + static_cast<std::uint64_t>(level)),
+                                     "--data-dir",
+                                     (dir / "data").string(),
+                                     "--log-level",
+                                     "warn"};
     if (!o.assetDir.empty()) {
         args.push_back("--assets");
         args.push_back(o.assetDir);
@@ -93,16 +104,20 @@ bool AutoplayRunner::WantsParallel(const GameOptions& o) {
 int AutoplayRunner::RunParallel(const GameOptions& o, const char* self) {
     const auto started = Clock::now();
     const auto [first, last] = AutoplaySession::ParseLevels(o.levels);
-    const int jobs = o.jobs > 0 ? o.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    const auto work = std::filesystem::temp_directory_path() / ("pellmark-report-" + std::to_string(getpid()));
+    const int jobs =
+        o.jobs > 0 ? o.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const auto work =
+        std::filesystem::temp_directory_path() / ("pellmark-report-" + std::to_string(getpid()));
     std::vector<Child> running;
     std::vector<LevelRecord> records;
     int next = first, failures = 0;
     while (next <= last || !running.empty()) {
         while (next <= last && static_cast<int>(running.size()) < jobs) {
             Child c = Spawn(self, o, next++, work);
-            if (c.pid) running.push_back(c);
-            else ++failures;
+            if (c.pid)
+                running.push_back(c);
+            else
+                ++failures;
         }
         int status = 0;
         const pid_t done = wait(&status);
@@ -135,7 +150,8 @@ int AutoplayRunner::Run(engine::Engine& eng, const GameOptions& o, const EngineS
     const auto started = Clock::now();
     AutoplaySession session(SessionOptions(o));
     spdlog::info("bot: playing levels {} with the {} skill", o.levels, session.bot().skill().name);
-    const auto budget = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60.0));
+    const auto budget =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60.0));
     auto last = Clock::now();
     long frames = 0;
     while (!eng.quitRequested()) {

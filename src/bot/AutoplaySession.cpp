@@ -26,7 +26,8 @@ std::pair<int, int> AutoplaySession::ParseLevels(const std::string& text) {
         if (first < 1 || last < first) throw std::invalid_argument(text);
         return {first, last};
     } catch (const std::exception&) {
-        throw std::invalid_argument("levels must look like 3 or 1-10 (first <= last, from 1), got '" + text + "'");
+        throw std::invalid_argument("levels must look like 3 or 1-10 (first <= last, from 1), got '" + text +
+                                    "'");
     }
 }
 

@@ -1,7 +1,7 @@
 #include "bot/BalanceReport.h"
 
-#include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
+#include <nlohmann/json.hpp>
 
 #include <sstream>
 
@@ -14,11 +14,16 @@
 
 namespace {
 nlohmann::json RecordJson(const LevelRecord& r) {
-    return {{"level", r.level},         {"won", r.won},
-            {"attempts", r.attempts},   {"gameSeconds", std::round(r.gameSeconds * 100.0) / 100.0},
-            {"kills", r.kills},         {"headShots", r.headShots},
-            {"gateHits", r.gateHits},   {"coinsEarned", r.coinsEarned},
-            {"diamondsEarned", r.diamondsEarned}, {"continues", r.continues},
+    return {{"level", r.level},
+            {"won", r.won},
+            {"attempts", r.attempts},
+            {"gameSeconds", std::round(r.gameSeconds * 100.0) / 100.0},
+            {"kills", r.kills},
+            {"headShots", r.headShots},
+            {"gateHits", r.gateHits},
+            {"coinsEarned", r.coinsEarned},
+            {"diamondsEarned", r.diamondsEarned},
+            {"continues", r.continues},
             {"slotWeapons", r.slotWeapons}};
 }
 
@@ -102,8 +107,8 @@ void BalanceReport::EndLevel(bool won) {
     r.won = won;
     r.slotWeapons = SlotWeapons();
     inLevel_ = false;
-    spdlog::info("bot: level {} {} after {} attempt(s), {:.1f} s, {} kills ({} head shots), {} gate hits", r.level,
-                 won ? "won" : "lost", r.attempts, r.gameSeconds, r.kills, r.headShots, r.gateHits);
+    spdlog::info("bot: level {} {} after {} attempt(s), {:.1f} s, {} kills ({} head shots), {} gate hits",
+                 r.level, won ? "won" : "lost", r.attempts, r.gameSeconds, r.kills, r.headShots, r.gateHits);
 }
 
 void BalanceReport::CountHeadShots() {
@@ -151,8 +156,10 @@ std::string BalanceReport::ToJson(const std::vector<LevelRecord>& records, doubl
         continues += r.continues;
         gameSeconds += r.gameSeconds;
     }
-    const nlohmann::json totals = {{"levels", records.size()}, {"won", won},
-                                   {"kills", kills},           {"continues", continues},
+    const nlohmann::json totals = {{"levels", records.size()},
+                                   {"won", won},
+                                   {"kills", kills},
+                                   {"continues", continues},
                                    {"gameSeconds", std::round(gameSeconds * 100.0) / 100.0},
                                    {"wallSeconds", std::round(wallSeconds * 100.0) / 100.0}};
     return nlohmann::json{{"levels", levels}, {"totals", totals}}.dump(2) + "\n";
@@ -160,7 +167,8 @@ std::string BalanceReport::ToJson(const std::vector<LevelRecord>& records, doubl
 
 std::string BalanceReport::ToCsv(const std::vector<LevelRecord>& records) {
     std::ostringstream out;
-    out << "level,won,attempts,game_seconds,kills,head_shots,gate_hits,coins_earned,diamonds_earned,continues,"
+    out << "level,won,attempts,game_seconds,kills,head_shots,gate_hits,coins_earned,diamonds_earned,"
+           "continues,"
            "slot_weapons\n";
     for (const LevelRecord& r : records) {
         std::string weapons;

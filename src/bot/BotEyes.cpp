@@ -56,7 +56,7 @@ bool BotEyes::Shown(std::string_view name) {
 void BotEyes::Targets(std::vector<BotTarget>& out) {
     out.clear();
     GameWorld* world = GameWorld::Instance;
-    Camera* camera = world ? world->MainCamera() : Camera::main();
+    Camera* camera = Camera::main();
     if (!world || !camera) return;
     const Vector3 gate = GatePosition();
     for (const auto& [id, ref] : world->currentEnemies) {
@@ -78,7 +78,8 @@ Vector2 BotEyes::Crosshair() {
     for (GameObject* root : roots) {
         if (!root->activeInHierarchy()) continue;
         if (auto* cross = root->GetComponentInChildren<CrossHairHandler>())
-            if (auto* rect = cross->gameObject()->GetComponent<RectTransform>()) return rect->WorldRect().center();
+            if (auto* rect = cross->gameObject()->GetComponent<RectTransform>())
+                return rect->WorldRect().center();
     }
     return Vector2{static_cast<float>(Screen::width()) * 0.5f, static_cast<float>(Screen::height()) * 0.5f};
 }

@@ -6,13 +6,13 @@
 struct LevelRecord {
     int level = 0;
     bool won = false;
-    int attempts = 0;         // level starts from the menu (1 when won at the first go)
-    double gameSeconds = 0;   // game time spent fighting it, over every attempt
+    int attempts = 0;        // level starts from the menu (1 when won at the first go)
+    double gameSeconds = 0;  // game time spent fighting it, over every attempt
     int kills = 0;
     int headShots = 0;
-    int gateHits = 0;         // enemies that reached the gate
+    int gateHits = 0;  // enemies that reached the gate
     int coinsEarned = 0;
     int diamondsEarned = 0;
-    int continues = 0;        // rewarded-video continues after a loss
+    int continues = 0;                     // rewarded-video continues after a loss
     std::vector<std::string> slotWeapons;  // weapon ids in the slots when the level ended
 };

@@ -1,0 +1,151 @@
+// The bot plays through the screen: it taps what is shown, in the order a player
+// would, and the balance report reads back what it wrote.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "bot/AutoplayBot.h"
+#include "bot/AutoplaySession.h"
+#include "bot/BalanceReport.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputModule.h"
+#include "platform/input/Screen.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiModule.h"
+#include "platform/ui/UiSystem.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+// A 540x960 screen with the panels the bot looks for; each button counts its clicks.
+class AutoplayBotTest : public EngineFixture {
+protected:
+    std::unique_ptr<InputSystem> input;
+    std::unique_ptr<UiSystem> ui;
+    std::map<std::string, int> clicks;
+    GameObject* canvas = nullptr;
+
+    void SetUp() override {
+        EngineFixture::SetUp();
+        input = InstallInput(eng(), false);
+        ui = InstallUi(eng());
+        Screen::SetSize(540, 960);
+        canvas = GameObject::Create("Canvas");
+        canvas->AddComponent<Canvas>();
+        canvas->AddComponent<CanvasScaler>()->referenceResolution = {540, 960};
+        GameObject* menu = Panel("MenuPanel");
+        AddButton(menu, "BtnPlay", {0, -300});
+        GameObject* lose = Panel("LosePanel");
+        AddButton(lose, "BtnContinue", {0, -100});
+        AddButton(lose, "BtnRetry", {0, -300});
+        lose->SetActive(false);
+        GameObject* hud = Panel("HUDPanel");
+        auto* fire = GameObject::Create("FireArea", hud->transform())->AddComponent<RectTransform>();
+        fire->sizeDelta = {540, 400};
+        fire->setAnchoredPosition({0, -250});
+        hud->SetActive(false);
+        Frames(1);
+    }
+    void TearDown() override {
+        eng().RemoveSystem(ui.get());
+        eng().RemoveSystem(input.get());
+        ui.reset();
+        input.reset();
+        EngineFixture::TearDown();
+    }
+    GameObject* Panel(const std::string& name) {
+        GameObject* p = GameObject::Create(name, canvas->transform());
+        auto* rt = p->AddComponent<RectTransform>();
+        rt->anchorMin = {0, 0};
+        rt->anchorMax = {1, 1};
+        rt->sizeDelta = {0, 0};
+        return p;
+    }
+    void AddButton(GameObject* parent, const std::string& name, Vector2 at) {
+        GameObject* b = GameObject::Create(name, parent->transform());
+        auto* rt = b->AddComponent<RectTransform>();
+        rt->sizeDelta = {240, 120};
+        rt->setAnchoredPosition(at);
+        b->AddComponent<Image>();
+        b->AddComponent<Button>()->onClick.AddListener([this, name] { ++clicks[name]; });
+    }
+    void Play(AutoplayBot& bot, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            bot.Think(1.f / 60.f);
+            Frames(1);
+        }
+    }
+};
+}  // namespace
+
+TEST_F(AutoplayBotTest, TapsPlayOnceAndWaitsForTheScreenToChange) {
+    AutoplayBot bot(BotSkill::Preset("default"), 1);
+    Play(bot, 10);
+    EXPECT_EQ(clicks["BtnPlay"], 1) << "a second tap waits for the panels to settle";
+    Play(bot, 15);
+    EXPECT_EQ(clicks["BtnPlay"], 2) << "a menu that stays up is tapped again, a third of a second later";
+}
+
+TEST_F(AutoplayBotTest, AfterALossContinuesByVideoOrRetriesAsItsSkillSays) {
+    GameObject::FindAny("MenuPanel")->SetActive(false);
+    GameObject::FindAny("LosePanel")->SetActive(true);
+    AutoplayBot keen(BotSkill::Preset("default"), 1);
+    Play(keen, 3);
+    EXPECT_EQ(clicks["BtnContinue"], 1);
+    EXPECT_EQ(keen.continuesTaken(), 1);
+
+    BotSkill noVideos = BotSkill::Preset("default");
+    noVideos.useContinue = false;
+    AutoplayBot careful(noVideos, 1);
+    Play(careful, 3);
+    EXPECT_EQ(clicks["BtnRetry"], 1);
+    EXPECT_EQ(clicks["BtnContinue"], 1);
+    EXPECT_EQ(careful.retriesTaken(), 1);
+}
+
+TEST_F(AutoplayBotTest, InBattleWithNothingToShootTheFingerStaysUp) {
+    GameObject::FindAny("MenuPanel")->SetActive(false);
+    GameObject::FindAny("HUDPanel")->SetActive(true);
+    AutoplayBot bot(BotSkill::Preset("expert"), 1);
+    Play(bot, 30);
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    EXPECT_TRUE(clicks.empty());
+}
+
+TEST(AutoplaySessionTest, LevelRangesParseOrAreRefused) {
+    EXPECT_EQ(AutoplaySession::ParseLevels("3"), std::make_pair(3, 3));
+    EXPECT_EQ(AutoplaySession::ParseLevels("1-10"), std::make_pair(1, 10));
+    for (const char* bad : {"", "0", "5-2", "1-", "-3", "a-b", "2x", "1-3x"})
+        EXPECT_THROW(AutoplaySession::ParseLevels(bad), std::invalid_argument) << bad;
+}
+
+TEST(BalanceReportTest, JsonReadsBackAndCsvHasOneRowPerLevel) {
+    LevelRecord a;
+    a.level = 4;
+    a.won = true;
+    a.attempts = 2;
+    a.gameSeconds = 81.256;
+    a.kills = 37;
+    a.headShots = 9;
+    a.gateHits = 3;
+    a.coinsEarned = 140;
+    a.diamondsEarned = 10;
+    a.continues = 1;
+    a.slotWeapons = {"1022", "1001"};
+    LevelRecord b;
+    b.level = 5;
+    const auto back = BalanceReport::FromJson(BalanceReport::ToJson({a, b}, 1.5));
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[0].kills, 37);
+    EXPECT_EQ(back[0].slotWeapons, a.slotWeapons);
+    EXPECT_NEAR(back[0].gameSeconds, 81.26, 1e-9);
+    EXPECT_FALSE(back[1].won);
+    const std::string csv = BalanceReport::ToCsv({a, b});
+    EXPECT_NE(csv.find("\n4,1,2,81.26,37,9,3,140,10,1,1022 1001\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\n5,0,0,0,0,0,0,0,0,0,\n"), std::string::npos) << csv;
+}
