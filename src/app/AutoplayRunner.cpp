@@ -14,6 +14,7 @@
 #include "app/EngineServices.h"
 #include "bot/AutoplaySession.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Settings.h"
 #include "platform/core/Time.h"
 
 extern char** environ;
@@ -22,11 +23,14 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 AutoplaySession::Options SessionOptions(const GameOptions& o) {
+    // 2026-12-23 00:00 UTC unless the settings say otherwise.
+    constexpr double kDefaultClockStart = 1798070400.0;
     const auto [first, last] = AutoplaySession::ParseLevels(o.levels);
     AutoplaySession::Options s;
     s.firstLevel = first;
     s.lastLevel = last;
     s.seed = o.seed;
+    if (o.headless) s.clockStart = engine::Settings::GetNumber("bot.clockStart", kDefaultClockStart);
     return s;
 }
 
@@ -44,9 +48,10 @@ std::filesystem::path CsvBeside(const std::filesystem::path& json) {
     return csv;
 }
 
-int WriteReport(const std::string& path, const std::vector<LevelRecord>& records, double wallSeconds) {
+int WriteReport(const std::string& path, const std::vector<LevelRecord>& records, double wallSeconds,
+                const RunDigest* digest = nullptr) {
     if (path.empty()) return 0;
-    if (!WriteFile(path, BalanceReport::ToJson(records, wallSeconds)) ||
+    if (!WriteFile(path, BalanceReport::ToJson(records, wallSeconds, digest)) ||
         !WriteFile(CsvBeside(path), BalanceReport::ToCsv(records))) {
         spdlog::error("bot: the report could not be written to {}", path);
         return 5;
@@ -171,5 +176,8 @@ int AutoplayRunner::Run(engine::Engine& eng, const GameOptions& o, const EngineS
     const double wall = std::chrono::duration<double>(Clock::now() - started).count();
     spdlog::info("bot: {} frames, {:.1f} s of game time in {:.2f} s ({:.0f}x real time)", frames,
                  engine::Time::time(), wall, wall > 0 ? engine::Time::time() / wall : 0.0);
-    return WriteReport(o.report, session.report().records(), wall);
+    const RunDigest digest = session.Digest();
+    spdlog::info("bot: {} events, event hash {}, saved game hash {}", digest.events, digest.EventHash(),
+                 digest.saveHash);
+    return WriteReport(o.report, session.report().records(), wall, &digest);
 }

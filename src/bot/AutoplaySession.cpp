@@ -7,9 +7,25 @@
 #include "common/EventDispatcher.h"
 #include "common/GameFlow.h"
 #include "common/Texts.h"
+#include "platform/core/Time.h"
+#include "platform/core/WallClock.h"
 
 AutoplaySession::AutoplaySession(Options options)
-    : options_(options), bot_(BotSkill::FromSettings(), options.seed) {}
+    : options_(options), bot_(BotSkill::FromSettings(), options.seed) {
+    if (options_.clockStart > 0) engine::WallClock::Set(options_.clockStart);
+    EventDispatcher::Controller().SetRaiseObserver(
+        [this](std::string_view name) { digest_.AddEvent(name, frames_); });
+}
+
+AutoplaySession::~AutoplaySession() {
+    EventDispatcher::Controller().SetRaiseObserver(nullptr);
+}
+
+RunDigest AutoplaySession::Digest() const {
+    RunDigest d = digest_;
+    d.saveHash = RunDigest::HashSavedGame();
+    return d;
+}
 
 std::pair<int, int> AutoplaySession::ParseLevels(const std::string& text) {
     const auto dash = text.find('-');
@@ -45,6 +61,7 @@ void AutoplaySession::StartAtFirstLevel() {
 
 void AutoplaySession::BeforeFrame(float dt) {
     if (finished_) return;
+    if (options_.clockStart > 0) engine::WallClock::Set(options_.clockStart + engine::Time::time());
     if (!levelSet_) {
         StartAtFirstLevel();
         return;
@@ -54,6 +71,7 @@ void AutoplaySession::BeforeFrame(float dt) {
 
 bool AutoplaySession::AfterFrame(float dt) {
     if (finished_) return false;
+    ++frames_;
     report_.Observe(dt, bot_.continuesTaken());
     const GameFlow* flow = GameFlow::Instance;
     if (flow && levelSet_ && flow->currentLevel > options_.lastLevel && !report_.current()) {

@@ -18,9 +18,15 @@ public:
         // Game seconds one level may take before the bot gives it up.
         double levelTimeLimit = 900;
         std::uint64_t seed = 0;
+        // Headless runs hold the wall clock at this epoch plus the game time, so
+        // what the saved game stamps with it replays too; 0 leaves the clock alone.
+        double clockStart = 0;
     };
 
     explicit AutoplaySession(Options options);
+    ~AutoplaySession();
+    AutoplaySession(const AutoplaySession&) = delete;
+    AutoplaySession& operator=(const AutoplaySession&) = delete;
 
     // Before a frame: the bot looks and acts.
     void BeforeFrame(float dt);
@@ -30,6 +36,8 @@ public:
     bool finished() const { return finished_; }
     const BalanceReport& report() const { return report_; }
     const AutoplayBot& bot() const { return bot_; }
+    // The run's fingerprint so far; the saved game's hash is taken when asked.
+    RunDigest Digest() const;
 
     // "A-B" or "A" into a first and last level; throws std::invalid_argument.
     static std::pair<int, int> ParseLevels(const std::string& text);
@@ -40,6 +48,8 @@ private:
     Options options_;
     AutoplayBot bot_;
     BalanceReport report_;
+    RunDigest digest_;
+    long frames_ = 0;
     bool levelSet_ = false;
     bool finished_ = false;
 };

@@ -145,7 +145,8 @@ std::vector<std::string> BalanceReport::SlotWeapons() {
     return out;
 }
 
-std::string BalanceReport::ToJson(const std::vector<LevelRecord>& records, double wallSeconds) {
+std::string BalanceReport::ToJson(const std::vector<LevelRecord>& records, double wallSeconds,
+                                  const RunDigest* digest) {
     nlohmann::json levels = nlohmann::json::array();
     int won = 0, kills = 0, continues = 0;
     double gameSeconds = 0;
@@ -162,7 +163,11 @@ std::string BalanceReport::ToJson(const std::vector<LevelRecord>& records, doubl
                                    {"continues", continues},
                                    {"gameSeconds", std::round(gameSeconds * 100.0) / 100.0},
                                    {"wallSeconds", std::round(wallSeconds * 100.0) / 100.0}};
-    return nlohmann::json{{"levels", levels}, {"totals", totals}}.dump(2) + "\n";
+    nlohmann::json out{{"levels", levels}, {"totals", totals}};
+    if (digest)
+        out["determinism"] = {
+            {"events", digest->events}, {"eventHash", digest->EventHash()}, {"saveHash", digest->saveHash}};
+    return out.dump(2) + "\n";
 }
 
 std::string BalanceReport::ToCsv(const std::vector<LevelRecord>& records) {

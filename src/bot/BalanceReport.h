@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bot/LevelRecord.h"
+#include "bot/RunDigest.h"
 #include "common/GameState.h"
 
 class BalanceReport {
@@ -27,7 +28,10 @@ public:
     int LossesOfCurrent() const { return losses_; }
 
     // JSON (an object with "levels" and "totals") and CSV (one row per level).
-    static std::string ToJson(const std::vector<LevelRecord>& records, double wallSeconds);
+    // The digest, when given, proves a run replays: same seed, settings and script
+    // give the same events in the same frames and the same saved game.
+    static std::string ToJson(const std::vector<LevelRecord>& records, double wallSeconds,
+                              const RunDigest* digest = nullptr);
     static std::string ToCsv(const std::vector<LevelRecord>& records);
     static std::vector<LevelRecord> FromJson(const std::string& text);
 
