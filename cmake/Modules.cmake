@@ -6,6 +6,20 @@ if(PM_FUZZ)
   set(PM_WARNINGS -Wall -Wextra)
 endif()
 
+# Precompiled headers only without ccache: ccache cannot reuse compiles that
+# read a precompiled header, and a warm ccache beats any header cache.
+if(CCACHE_PROGRAM AND NOT PM_FORCE_PCH)
+  set(PM_USE_PCH OFF)
+else()
+  set(PM_USE_PCH ON)
+endif()
+
+function(pm_pch target)
+  if(PM_USE_PCH)
+    target_precompile_headers(${target} PRIVATE "${CMAKE_SOURCE_DIR}/src/platform/core/Pch.h")
+  endif()
+endfunction()
+
 function(pm_module name)
   cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
   set(srcs)
@@ -18,7 +32,7 @@ function(pm_module name)
     target_compile_options(${name} PRIVATE ${PM_WARNINGS})
     target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-    target_precompile_headers(${name} PRIVATE "${CMAKE_SOURCE_DIR}/src/platform/core/Pch.h")
+    pm_pch(${name})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE "${CMAKE_SOURCE_DIR}/src")
@@ -41,7 +55,7 @@ function(pm_tests name dir)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} pm_testsupport GTest::gtest GTest::gmock ${HTTPLIB_LIBRARY})
   target_compile_definitions(${name} PRIVATE PM_TEST_DIR="${CMAKE_SOURCE_DIR}/tests"
                                                PM_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  target_precompile_headers(${name} PRIVATE "${CMAKE_SOURCE_DIR}/src/platform/core/Pch.h")
+  pm_pch(${name})
   # The test main picks the offscreen video and dummy audio drivers.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endfunction()

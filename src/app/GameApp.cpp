@@ -88,6 +88,7 @@ int GameApp::Run(const GameOptions& o) {
     }
     if (!o.assetDir.empty()) Resources::SetRoot(o.assetDir);
     if (!o.dataDir.empty()) DataFolder::SetOverride(o.dataDir);
+    DataFolder::RemoveInterruptedWrites();
     ConfigureSettings(o);
     EngineServices::RegisterComponents();
     RegisterGameComponents();

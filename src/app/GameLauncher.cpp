@@ -3,7 +3,6 @@
 #include <spdlog/spdlog.h>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Time.h"
 #include "platform/resources/Prefab.h"
 #include "platform/resources/Resources.h"
 #include "platform/services/Device.h"
@@ -36,8 +35,4 @@ void GameLauncher::Start() {
 
 void GameLauncher::OnApplicationPause(bool paused) {
     spdlog::debug("application paused: {}", paused);
-}
-
-void GameLauncher::OnApplicationQuit() {
-    spdlog::info("Application ending after {} seconds", Time::time());
 }

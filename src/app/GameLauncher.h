@@ -16,5 +16,4 @@ public:
     // First-activation steps, one frame after creation.
     void Start();
     void OnApplicationPause(bool paused);
-    void OnApplicationQuit();
 };

@@ -2,13 +2,13 @@
 
 #include <spdlog/spdlog.h>
 
-#include "common/GameHelper.h"
 #include "app/GameLauncher.h"
+#include "common/GameHelper.h"
 #include "common/TimerDelay.h"
+#include "platform/core/Reflector.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/resources/Prefab.h"
-#include "platform/resources/Reflector.h"
 #include "platform/resources/Resources.h"
 
 using namespace engine;
@@ -53,7 +53,7 @@ void GameLoader::OnApplicationPause(bool paused) {
     GameLauncher::Instance().OnApplicationPause(paused);
 }
 
+// Logged once, here: the launcher keeps no quit step of its own.
 void GameLoader::OnApplicationQuit() {
     spdlog::info("Application ending after {} seconds", Time::time());
-    GameLauncher::Instance().OnApplicationQuit();
 }

@@ -5,6 +5,7 @@
 //   release [TARGET]      let go (where the pointer is, or at TARGET)
 //   drag FROM TO FRAMES   press at FROM, move to TO over FRAMES frames, release
 // Points are screen pixels with the origin at the bottom-left.
+#include <string>
 #include "platform/core/MathTypes.h"
 
 namespace engine {

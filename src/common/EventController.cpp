@@ -1,6 +1,7 @@
 #include "common/EventController.h"
 
 #include <cxxabi.h>
+#include <spdlog/spdlog.h>
 
 #include <cstdlib>
 #include <exception>

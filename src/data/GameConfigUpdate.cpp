@@ -1,5 +1,6 @@
 #include "data/GameConfigUpdate.h"
 
+#include <any>
 #include <ctime>
 
 #include <spdlog/spdlog.h>
@@ -84,39 +85,57 @@ void GameConfigUpdate::UpdateGameConfig(std::string today) {
         spdlog::info("GameConfigUpdate: no configuration URL is set, running offline on the current values");
         return;
     }
-    GetRequest(url, [today = std::move(today)](const std::string& body) { HandleDownload(body, today); });
+    GetRequest(url, [today = std::move(today)](const Download& d) { HandleDownload(d, today); });
 }
 
-void GameConfigUpdate::GetRequest(const std::string& uri, std::function<void(const std::string&)> handler) {
-    std::weak_ptr<bool> alive = alive_;
-    request_ =
-        HttpClient::Instance().Get(uri, HttpOptions{}, [alive, uri, handler](const HttpResponse& response) {
-            const auto owner = alive.lock();
-            if (!owner || !*owner) return;
-            const std::string segment = LastSegment(uri);
-            if (!response.error.empty()) {
-                spdlog::warn("{}: Error: {}", segment, response.error);
-            } else if (IsSuccessStatus(response.status)) {
-                handler(response.body);
-            } else {
-                // An error page is not a configuration, whatever its body says.
-                spdlog::warn("{}: Unknow Error: {}", segment, response.status);
-            }
-        });
-}
-
-void GameConfigUpdate::HandleDownload(const std::string& body, const std::string& today) {
-    if (body.empty()) return;
+// Runs on the download worker: a hostile body costs the worker, never a frame.
+GameConfigUpdate::Download GameConfigUpdate::ReadDownload(const std::string& body) {
+    Download d;
+    if (body.empty()) return d;
+    d.empty = false;
     try {
         const nlohmann::json parsed = nlohmann::json::parse(body);
-        if (!parsed.is_null()) {
-            const GameConfig config = parsed.get<GameConfig>();
-            GameHelper::WriteUserDataServiceRequest(configFileName, config);
-            if (config.IsUpdateNow) {
-                DoUpdateConfig(config);
+        if (!parsed.is_null()) d.config = parsed.get<GameConfig>();
+    } catch (const std::exception& e) {
+        d.error = e.what();
+    }
+    return d;
+}
+
+void GameConfigUpdate::GetRequest(const std::string& uri, std::function<void(const Download&)> handler) {
+    std::weak_ptr<bool> alive = alive_;
+    HttpOptions options;
+    options.maxBodyBytes = kMaxBodyBytes;
+    options.prepare = [](const std::string& body) -> std::any { return ReadDownload(body); };
+    request_ = HttpClient::Instance().Get(uri, options, [alive, uri, handler](const HttpResponse& response) {
+        const auto owner = alive.lock();
+        if (!owner || !*owner) return;
+        const std::string segment = LastSegment(uri);
+        if (!response.error.empty()) {
+            spdlog::warn("{}: Error: {}", segment, response.error);
+        } else if (IsSuccessStatus(response.status)) {
+            handler(std::any_cast<const Download&>(response.prepared));
+        } else {
+            // An error page is not a configuration, whatever its body says.
+            spdlog::warn("{}: Unknow Error: {}", segment, response.status);
+        }
+    });
+}
+
+void GameConfigUpdate::HandleDownload(const Download& download, const std::string& today) {
+    if (download.empty) return;
+    if (!download.error.empty()) {
+        spdlog::error("GameConfigUpdate: the downloaded configuration was not used: {}", download.error);
+        return;
+    }
+    try {
+        if (const auto& config = download.config) {
+            GameHelper::WriteUserDataServiceRequest(configFileName, *config);
+            if (config->IsUpdateNow) {
+                DoUpdateConfig(*config);
                 lastConfig = config;
             }
-            spdlog::info("{}", GameHelper::ToJson(config));
+            spdlog::info("{}", GameHelper::ToJson(*config));
         }
         if (!today.empty()) KeyValueStore::Instance().SetString(updateDateKey, today);
     } catch (const std::exception& e) {

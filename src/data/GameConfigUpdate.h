@@ -45,8 +45,18 @@ protected:
 private:
     static void DoReadGameConfig();
     void UpdateGameConfig(std::string today);
-    void GetRequest(const std::string& uri, std::function<void(const std::string&)> handler);
-    static void HandleDownload(const std::string& body, const std::string& today);
+    // A downloaded body as the worker thread read it: nothing, "null", a checked
+    // configuration, or why it is not one.
+    struct Download {
+        bool empty = true;
+        std::optional<GameConfig> config;
+        std::string error;
+    };
+    // About 50 times the size a configuration needs; anything larger is refused unread.
+    static constexpr std::size_t kMaxBodyBytes = 64 * 1024;
+    static Download ReadDownload(const std::string& body);
+    void GetRequest(const std::string& uri, std::function<void(const Download&)> handler);
+    static void HandleDownload(const Download& download, const std::string& today);
     static void DoUpdateConfig(const GameConfig& config);
 
     engine::HttpRequest request_;

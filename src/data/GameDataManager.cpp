@@ -5,10 +5,10 @@
 
 #include <spdlog/spdlog.h>
 
+#include "common/GameFlow.h"
 #include "data/StaticDatas.h"
 #include "platform/resources/NamedRoots.h"
 #include "platform/resources/Reflector.h"
-#include "common/GameFlow.h"
 
 namespace {
 
@@ -230,7 +230,7 @@ void GameDataManager::RegisterNamedRoot() {
         r.Field("PlayerAvatarIds", PlayerAvatarIds);
         r.Field("WeaponIds", WeaponIds);
         if (r.reading()) {
-            ReadSharedWeapons(r.json());
+            ReadSharedWeapons(r.input());
         } else {
             r.Field("WeaponInfos", WeaponInfos);
             r.Field("WeaponDicBySlot", WeaponDicBySlot);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/spdlog.h>
 
 #include <atomic>
 #include <chrono>
@@ -213,18 +214,32 @@ TEST_F(GameConfigUpdateTest, UpdateNowAppliesAtOnce) {
 }
 
 TEST_F(GameConfigUpdateTest, BodiesThatAreNoConfigurationChangeNothing) {
+    // A hostile body far beyond what a configuration needs is refused unread; a
+    // deep one under the cap is parsed and refused on the download worker.
+    const std::string flood(4 << 20, '[');
+    const std::string deep(60 * 1024, '[');
     struct Case {
-        const char* body;
+        std::string body;
         int status;
         bool dayStored;
         const char* logged;
     };
-    for (const Case c :
+    for (const Case& c :
          {Case{"null", 200, true, ""}, Case{R"({"MaxHealth":)", 200, false, "not used"},
           Case{R"({"MaxHealth":"lots","IsUpdateNow":true})", 200, false, "MaxHealth"},
+          // Numbers that do not fit their field are refused, not wrapped, cut or saturated.
+          Case{R"({"MaxHealth":99999999999,"IsUpdateNow":true})", 200, false,
+               "MaxHealth: 99999999999 does not fit an integer field"},
+          Case{R"({"MaxHealth":1e30,"IsUpdateNow":true})", 200, false, "MaxHealth: 1e+30 does not fit"},
+          Case{R"({"MaxHealth":8.9,"IsUpdateNow":true})", 200, false, "MaxHealth: 8.9 does not fit"},
+          Case{R"({"MaxHealth":-3000000000,"IsUpdateNow":true})", 200, false, "MaxHealth: -3000000000"},
+          Case{R"({"LevelAirDropProb":1e39,"IsUpdateNow":true})", 200, false, "does not fit a decimal field"},
+          Case{R"({"LevelDropTimes":[3,4.5],"IsUpdateNow":true})", 200, false,
+               "LevelDropTimes: 4.5 does not fit"},
           Case{R"({"IsUpdateNow":true,"MaxHealth":1})", 404, false, "init_a20190628.dat: Unknow Error: 404"},
+          Case{flood, 200, false, "body larger than 65536 bytes"}, Case{deep, 200, false, "not used"},
           Case{"", 200, false, ""}}) {
-        SCOPED_TRACE(c.body);
+        SCOPED_TRACE(c.body.substr(0, 80));
         GameConfig cached;
         cached.RateDiamond = 123;  // any later write would drop this mark
         WriteCache(cached);

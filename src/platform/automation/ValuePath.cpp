@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Reflector.h"
 #include "platform/core/Scene.h"
 #include "platform/resources/NamedRoots.h"
 #include "platform/resources/Prefab.h"
-#include "platform/resources/Reflector.h"
 
 namespace engine {
 

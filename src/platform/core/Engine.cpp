@@ -2,9 +2,11 @@
 
 #include <spdlog/spdlog.h>
 
+#include "platform/core/Assert.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/routine/RoutineClock.h"
 
 namespace engine {
 
@@ -16,6 +18,7 @@ Engine::Engine(EngineOptions options) : options_(options) {
     if (g_engine) spdlog::warn("a second Engine was created; it replaces the first as current");
     g_engine = this;
     Time::Reset();
+    RoutineClock::Set(&Time::timeAsDouble, &Time::frameCount);
     Random::InitState(options_.seed);
     scene_ = std::make_unique<Scene>();
     Scene::SetCurrent(scene_.get());
@@ -39,8 +42,14 @@ void Engine::RemoveSystem(EngineSystem* system) {
     std::erase(systems_, system);
 }
 
-// The frame order. docs/ARCHITECTURE.md describes the same sequence.
+// The frame order, numbered as in docs/ARCHITECTURE.md; tests/platform/core/FrameOrderTest.cpp records it.
 void Engine::Frame(float dt) {
+    PM_ASSERT(!inFrame_, "a frame was started from inside a frame");
+    inFrame_ = true;
+    struct FrameEnd {
+        bool& flag;
+        ~FrameEnd() { flag = false; }
+    } frameEnd{inFrame_};
     const float unscaled = std::min(std::max(dt, 0.f), options_.maximumDeltaTime);
     const float scaled = unscaled * Time::timeScale_;
     Time::frameCount_++;
@@ -50,26 +59,27 @@ void Engine::Frame(float dt) {
 
     // 1. Input and network completions.
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnBeginFrame();
+    // 2. Start of components that have not started yet.
     scene_->RunStarts();
-    // 2. Fixed steps: FixedUpdate, physics step, trigger and contact callbacks.
+    // 3. Fixed steps: FixedUpdate, physics step, trigger and contact callbacks.
     FixedSteps(scaled);
     Time::time_ += scaled;
-    // 3. Update.
+    // 4. Update (after Start of components created since).
     scene_->RunStarts();
     scene_->RunUpdate();
-    // 4. Routines.
+    // 5. Routines whose wait is over.
     scene_->routines().ResumeFrame();
-    // 5. Animation and the IK pass.
+    // 6. Navigation, animation and the IK pass.
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnAnimate(scaled);
-    // 6. LateUpdate.
+    // 7. LateUpdate.
     scene_->RunLateUpdate();
-    // 7. End-of-frame routines.
+    // 8. End-of-frame routines.
     scene_->routines().ResumeEndOfFrame();
-    // 8. Tweens.
+    // 9. Tweens.
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnTweens(scaled);
-    // 9. Render.
+    // 10. Render.
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnRender();
-    // 10. Destroys that are due, then a requested scene load.
+    // 11. Destroys that are due, then a requested scene load, then the end of the frame.
     scene_->ProcessDestroyQueue(Time::time_);
     if (scenePending_) PerformSceneLoad();
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnEndFrame();

@@ -83,6 +83,7 @@ private:
     bool quitRequested_ = false;
     bool hasFocus_ = true;
     bool applicationPaused_ = false;
+    bool inFrame_ = false;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "platform/core/MathTypes.h"
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 
 namespace engine {
@@ -168,5 +169,53 @@ bool Approximately(float a, float b) {
     return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1e-6f);
 }
 }  // namespace Mathf
+
+namespace {
+// The spring's decay over one step: a close fit of exp(-x) that stays stable for large steps.
+float SpringDecay(float omega, float deltaTime) {
+    const float x = omega * deltaTime;
+    return 1.f / (1.f + x + 0.48f * x * x + 0.235f * x * x * x);
+}
+}  // namespace
+
+float Mathf::SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,
+                        float deltaTime) {
+    if (deltaTime <= 0.f) return current;
+    smoothTime = std::max(0.0001f, smoothTime);
+    const float omega = 2.f / smoothTime;
+    const float decay = SpringDecay(omega, deltaTime);
+    const float maxChange = maxSpeed * smoothTime;
+    const float change = std::clamp(current - target, -maxChange, maxChange);
+    const float goal = current - change;
+    const float temp = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * temp) * decay;
+    float out = goal + (change + temp) * decay;
+    // Never overshoot: arriving stops at the target.
+    if ((target - current > 0.f) == (out > target)) {
+        out = target;
+        velocity = 0.f;
+    }
+    return out;
+}
+
+Vector3 Vec3::SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity, float smoothTime,
+                         float maxSpeed, float deltaTime) {
+    if (deltaTime <= 0.f) return current;
+    smoothTime = std::max(0.0001f, smoothTime);
+    const float omega = 2.f / smoothTime;
+    const float decay = SpringDecay(omega, deltaTime);
+    const float maxChange = maxSpeed * smoothTime;
+    Vector3 change = current - target;
+    if (const float len = Magnitude(change); len > maxChange && len > 0.f) change *= maxChange / len;
+    const Vector3 goal = current - change;
+    const Vector3 temp = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * temp) * decay;
+    Vector3 out = goal + (change + temp) * decay;
+    if (Dot(target - current, out - target) > 0.f) {
+        out = target;
+        velocity = Vector3{0, 0, 0};
+    }
+    return out;
+}
 
 }  // namespace engine

@@ -45,6 +45,9 @@ Vector3 MoveTowards(const Vector3& from, const Vector3& to, float maxStep);
 Vector3 ProjectOnPlane(const Vector3& v, const Vector3& normal);
 float Angle(const Vector3& a, const Vector3& b);  // degrees, [0, 180]
 bool Approximately(const Vector3& a, const Vector3& b, float eps = 1e-4f);
+// Mathf::SmoothDamp per axis, with the speed limit on the vector's length.
+Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity, float smoothTime,
+                   float maxSpeed, float deltaTime);
 }  // namespace Vec3
 
 namespace Quat {
@@ -75,6 +78,12 @@ float Repeat(float t, float length);
 float PingPong(float t, float length);
 float DeltaAngle(float current, float target);
 bool Approximately(float a, float b);
+// Moves `current` towards `target` like a critically damped spring that takes
+// about `smoothTime` seconds to arrive, never faster than `maxSpeed`, and never
+// past the target; `velocity` carries the motion from call to call. A step of
+// no time changes nothing.
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,
+                 float deltaTime);
 }  // namespace Mathf
 
 }  // namespace engine

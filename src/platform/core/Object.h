@@ -5,14 +5,11 @@
 #include <memory>
 #include <string>
 
+#include "platform/routine/ObjectSlot.h"
+
 namespace engine {
 
 class Object;
-
-// Shared between an object and all handles to it; the object clears it when it dies.
-struct ObjectSlot {
-    Object* target = nullptr;
-};
 
 class Object {
 public:

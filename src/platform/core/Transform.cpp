@@ -3,8 +3,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Reflector.h"
 #include "platform/core/Scene.h"
-#include "platform/resources/Reflector.h"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonTypes.h"
 #include "platform/gfx/ProceduralTexture.h"
-#include "platform/resources/JsonTypes.h"
 
 namespace engine {
 

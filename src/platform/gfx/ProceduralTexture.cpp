@@ -3,7 +3,7 @@
 #include <spdlog/spdlog.h>
 #include <nlohmann/json.hpp>
 
-#include "platform/resources/JsonTypes.h"
+#include "platform/core/JsonTypes.h"
 
 namespace engine {
 

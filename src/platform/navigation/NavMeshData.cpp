@@ -5,6 +5,7 @@
 #include <DetourNavMeshQuery.h>
 #include <Recast.h>
 #include <spdlog/spdlog.h>
+#include <optional>
 
 namespace engine {
 

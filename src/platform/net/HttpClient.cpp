@@ -62,7 +62,9 @@ void Configure(Transfer& transfer) {
     curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // A secure request stays secure: a redirect from https may only go to https.
+    const bool secure = transfer.url.rfind("https://", 0) == 0;
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, options.followRedirects ? 1L : 0L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options.connectTimeout.count()));
@@ -79,10 +81,26 @@ void Configure(Transfer& transfer) {
     curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
 }
 
+// The caller's preparation of a whole body, still on the worker thread.
+void Prepare(Transfer& transfer) {
+    HttpResponse& response = transfer.response;
+    try {
+        response.prepared = transfer.options.prepare(response.body);
+    } catch (const std::exception& e) {
+        response.error = e.what();
+    } catch (...) {
+        response.error = "the body could not be prepared";
+    }
+    if (!response.error.empty()) response.body.clear();
+}
+
 void Conclude(Transfer& transfer, CURLcode code) {
     HttpResponse& response = transfer.response;
     curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.status);
-    if (code == CURLE_OK) return;
+    if (code == CURLE_OK) {
+        if (transfer.options.prepare) Prepare(transfer);
+        return;
+    }
     response.body.clear();
     if (transfer.bodyTooLarge || code == CURLE_FILESIZE_EXCEEDED) {
         response.error = "body larger than " + std::to_string(transfer.options.maxBodyBytes) + " bytes";

@@ -1,6 +1,9 @@
 #pragma once
+#include <any>
 #include <chrono>
 #include <cstddef>
+#include <functional>
+#include <string>
 
 namespace engine {
 
@@ -11,7 +14,13 @@ struct HttpOptions {
     std::chrono::milliseconds timeout{15000};
     // A larger body aborts the transfer and is reported as an error.
     std::size_t maxBodyBytes = 4 * 1024 * 1024;
+    // Redirects never leave https for plain http, whatever this says.
     bool followRedirects = true;
+    // Runs on the download worker once a body arrived whole (any status), so
+    // that parsing and checking it never stalls the frame loop; what it returns
+    // reaches the callback as HttpResponse::prepared. An exception it throws
+    // becomes the response's error.
+    std::function<std::any(const std::string& body)> prepare;
 };
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <any>
 #include <string>
 
 namespace engine {
@@ -10,6 +11,8 @@ struct HttpResponse {
     long status = 0;  // 0 when no answer arrived
     std::string error;
     std::string body;
+    // The result of HttpOptions::prepare, computed on the download worker; empty without one.
+    std::any prepared;
 
     bool ok() const { return error.empty() && status >= 200 && status < 300; }
 };

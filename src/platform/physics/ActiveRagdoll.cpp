@@ -215,6 +215,20 @@ void ActiveRagdoll::Reflect(Reflector& r) {
     r.Field("followDelay", followDelay);
     r.Field("freezeDelay", freezeDelay);
     r.Field("freezeSpeed", freezeSpeed);
+    // The live state shows in dumps; the driver may connect or disconnect it.
+    if (r.writing()) {
+        r.json()["connected"] = connected_;
+        r.json()["ragdolled"] = ragdolled_;
+        r.json()["kinematic"] = kinematic_;
+    } else if (r.reading() && r.input().contains("connected") && r.input()["connected"].is_boolean()) {
+        const bool connected = r.input()["connected"].get<bool>();
+        if (!valid_) {
+            connected_ = connected;  // not built yet: the first build applies it
+            ragdolled_ = ragdolled_ || !connected;
+        } else if (connected != connected_) {
+            setConnected(connected);
+        }
+    }
 }
 
 // ---- modes ----------------------------------------------------------------------

@@ -30,8 +30,8 @@ void Renderer::ReflectRenderer(Reflector& r) {
         r.json()["material"] = material_.ToJson();
         return;
     }
-    if (!r.json().contains("material")) return;
-    const auto& m = r.json()["material"];
+    if (!r.input().contains("material")) return;
+    const auto& m = r.input()["material"];
     if (m.is_string()) {
         if (auto asset = Resources::Load<Material>(m.get<std::string>())) material_ = *asset;
     } else if (m.is_object()) {

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "platform/resources/Reflector.h"
+#include "platform/core/Reflector.h"
 
 namespace engine {
 
@@ -43,8 +43,7 @@ std::optional<nlohmann::json> NamedRoots::Dump(std::string_view name) {
 bool NamedRoots::Apply(std::string_view name, const nlohmann::json& fields) {
     auto it = Table().find(name);
     if (it == Table().end()) return false;
-    nlohmann::json copy = fields;
-    Reflector r(copy, Reflector::Mode::Read, nullptr, std::string(name));
+    Reflector r(fields, nullptr, std::string(name));
     it->second(r);
     return r.errors() == 0;
 }

@@ -7,9 +7,9 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
+#include "platform/core/Reflector.h"
 #include "platform/core/Scene.h"
 #include "platform/resources/ComponentRegistry.h"
-#include "platform/resources/Reflector.h"
 #include "platform/resources/Resources.h"
 
 namespace engine {
@@ -21,13 +21,15 @@ constexpr int kMaxNesting = 16;
 struct PendingFields {
     Component* component;
     const nlohmann::json* fields;
+    const std::string* source;  // the file that declared them, named in warnings
 };
 struct PendingOverride {
     GameObject* root;
     const nlohmann::json* overrides;
+    const std::string* source;
 };
 struct Build {
-    std::string source;
+    const std::string* source = nullptr;  // the file being read (a nested prefab's while inside it)
     std::vector<PendingFields> fields;
     std::vector<PendingOverride> overrides;
     std::vector<std::shared_ptr<const Prefab>> keepAlive;  // nested prefabs whose JSON is referenced
@@ -35,26 +37,28 @@ struct Build {
     std::vector<std::pair<GameObject*, GameObject*>> nestedRoots;  // (nested root, its own root)
 };
 
-int LayerOf(const nlohmann::json& j, const std::string& source) {
-    if (j.is_number_integer()) return j.get<int>();
-    if (j.is_string()) {
+int LayerOf(const nlohmann::json& j, const std::string& source, const GameObject& go) {
+    if (j.is_number_integer()) {
+        const auto l = j.get<long long>();
+        if (l >= 0 && l < Layers::kCount) return static_cast<int>(l);
+    } else if (j.is_string()) {
         const int l = Layers::NameToLayer(j.get<std::string>());
         if (l >= 0) return l;
     }
-    spdlog::warn("{}: unknown layer {}; using Default", source, j.dump());
+    spdlog::warn("{}: '{}' has the layer {}, which is no layer (0 to {} or a layer name); using Default",
+                 source, go.name(), j.dump(), Layers::kCount - 1);
     return 0;
 }
 
 GameObject* BuildNode(Build& b, const nlohmann::json& node, Transform* parent, int depth, GameObject* scope);
 
-void ApplyNodeHeader(Build& b, GameObject* go, const nlohmann::json& node) {
+void ApplyNodeHeader(const std::string& source, GameObject* go, const nlohmann::json& node) {
     if (auto it = node.find("name"); it != node.end() && it->is_string()) go->setName(it->get<std::string>());
     if (auto it = node.find("tag"); it != node.end() && it->is_string()) go->setTag(it->get<std::string>());
-    if (auto it = node.find("layer"); it != node.end()) go->setLayer(LayerOf(*it, b.source));
+    if (auto it = node.find("layer"); it != node.end()) go->setLayer(LayerOf(*it, source, *go));
     if (auto it = node.find("active"); it != node.end() && it->is_boolean()) go->SetActive(it->get<bool>());
     if (auto it = node.find("transform"); it != node.end()) {
-        nlohmann::json t = *it;
-        Reflector r(t, Reflector::Mode::Read, go, b.source);
+        Reflector r(*it, go, source);
         go->transform()->Reflect(r);
     }
 }
@@ -63,10 +67,10 @@ GameObject* BuildNested(Build& b, const nlohmann::json& node, Transform* parent,
                         GameObject* scope) {
     const std::string path = node["prefab"].get<std::string>();
     auto nested = Resources::LoadPrefab(path);
-    if (!nested) throw std::runtime_error(b.source + ": nested prefab '" + path + "' not found");
+    if (!nested) throw std::runtime_error(*b.source + ": nested prefab '" + path + "' not found");
     b.keepAlive.push_back(nested);
-    const std::string outer = b.source;
-    b.source = nested->source();
+    const std::string* outer = b.source;
+    b.source = &nested->source();
     GameObject* go = BuildNode(b, nested->root(), parent, depth + 1, nullptr);
     b.source = outer;
     b.nestedRoots.emplace_back(go, scope);
@@ -74,8 +78,8 @@ GameObject* BuildNested(Build& b, const nlohmann::json& node, Transform* parent,
 }
 
 GameObject* BuildNode(Build& b, const nlohmann::json& node, Transform* parent, int depth, GameObject* scope) {
-    if (depth > kMaxNesting) throw std::runtime_error(b.source + ": prefabs nest too deeply (a cycle?)");
-    if (!node.is_object()) throw std::runtime_error(b.source + ": an object node must be a JSON object");
+    if (depth > kMaxNesting) throw std::runtime_error(*b.source + ": prefabs nest too deeply (a cycle?)");
+    if (!node.is_object()) throw std::runtime_error(*b.source + ": an object node must be a JSON object");
     GameObject* go = nullptr;
     if (node.contains("prefab") && node["prefab"].is_string())
         go = BuildNested(b, node, parent, depth, scope);
@@ -84,24 +88,24 @@ GameObject* BuildNode(Build& b, const nlohmann::json& node, Transform* parent, i
     if (!b.top) b.top = go;
     // References inside a prefab resolve from the root of the file that declares them.
     GameObject* fileRoot = scope ? scope : go;
-    ApplyNodeHeader(b, go, node);
+    ApplyNodeHeader(*b.source, go, node);
     if (auto it = node.find("components"); it != node.end() && it->is_array()) {
         for (const auto& cj : *it) {
             const std::string type = cj.value("type", "");
             auto c = ComponentRegistry::Create(type);
             if (!c) {
-                spdlog::error("{}: unknown component type '{}' on '{}'", b.source, type, go->name());
+                spdlog::error("{}: unknown component type '{}' on '{}'", *b.source, type, go->name());
                 continue;
             }
             Component* raw = go->AddComponent(std::move(c));
-            b.fields.push_back({raw, &cj});
+            b.fields.push_back({raw, &cj, b.source});
             (void)fileRoot;
         }
     }
     if (auto it = node.find("children"); it != node.end() && it->is_array())
         for (const auto& child : *it) BuildNode(b, child, go->transform(), depth, fileRoot);
     if (auto it = node.find("overrides"); it != node.end() && it->is_object())
-        b.overrides.push_back({go, &*it});
+        b.overrides.push_back({go, &*it, b.source});
     return go;
 }
 
@@ -115,24 +119,24 @@ GameObject* RootFor(const Build& b, Component* c) {
     return b.top;
 }
 
-void ApplyOverrides(const Build& b, const PendingOverride& o) {
+void ApplyOverrides(const PendingOverride& o) {
     for (const auto& [key, fields] : o.overrides->items()) {
         const auto colon = key.find(':');
         const std::string path = key.substr(0, colon);
         Transform* t = path.empty() || path == "." ? o.root->transform() : o.root->transform()->Find(path);
         if (!t) {
-            spdlog::warn("{}: override '{}' names no object", b.source, key);
+            spdlog::warn("{}: override '{}' names no object", *o.source, key);
             continue;
         }
         if (colon == std::string::npos) {
-            ApplyNodeHeader(const_cast<Build&>(b), t->gameObject(), fields);
+            ApplyNodeHeader(*o.source, t->gameObject(), fields);
             continue;
         }
         Component* c = t->gameObject()->GetComponentByTypeName(key.substr(colon + 1));
         if (!c)
-            spdlog::warn("{}: override '{}' names no component", b.source, key);
+            spdlog::warn("{}: override '{}' names no component", *o.source, key);
         else
-            ApplyFields(*c, fields, o.root, b.source);
+            ApplyFields(*c, fields, o.root, *o.source);
     }
 }
 
@@ -140,14 +144,14 @@ GameObject* BuildTree(const nlohmann::json& node, Transform* parent, const std::
     Scene* scene = Scene::Current();
     if (!scene) throw std::runtime_error("no scene to instantiate " + source + " into");
     Build b;
-    b.source = source;
+    b.source = &source;
     scene->BeginBuild();
     GameObject* root = nullptr;
     try {
         root = BuildNode(b, node, parent, 0, nullptr);
         for (const auto& p : b.fields)
-            ApplyFields(*p.component, *p.fields, RootFor(b, p.component), b.source);
-        for (const auto& o : b.overrides) ApplyOverrides(b, o);
+            ApplyFields(*p.component, *p.fields, RootFor(b, p.component), *p.source);
+        for (const auto& o : b.overrides) ApplyOverrides(o);
     } catch (...) {
         scene->EndBuild(nullptr);
         if (b.top) scene->DestroyNow(b.top);
@@ -180,8 +184,7 @@ std::shared_ptr<Prefab> Prefab::LoadAsset(const std::string& file, std::string_v
 }
 
 int ApplyFields(Component& c, const nlohmann::json& fields, GameObject* root, const std::string& source) {
-    nlohmann::json copy = fields;
-    Reflector r(copy, Reflector::Mode::Read, root, source + " " + std::string(c.TypeName()));
+    Reflector r(fields, root, source + " " + std::string(c.TypeName()));
     if (auto it = fields.find("enabled"); it != fields.end() && it->is_boolean())
         c.setEnabled(it->get<bool>());
     c.Reflect(r);

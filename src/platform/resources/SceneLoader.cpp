@@ -27,10 +27,24 @@ bool SceneLoader::Build(Scene& scene, const std::string& name) {
         spdlog::error("scene {}: malformed JSON at byte {}: {}", *file, e.byte, e.what());
         return false;
     }
+    if (!doc.is_object()) {
+        spdlog::error("scene {}: the top level must be an object with an \"objects\" list, got {}", *file,
+                      doc.type_name());
+        return false;
+    }
+    const auto objects = doc.find("objects");
+    if (objects == doc.end()) {
+        spdlog::warn("scene {}: no \"objects\" list; the scene is empty", *file);
+        return true;
+    }
+    if (!objects->is_array()) {
+        spdlog::error("scene {}: \"objects\" must be a list of object nodes", *file);
+        return false;
+    }
     Scene* previous = Scene::Current();
     Scene::SetCurrent(&scene);
     bool ok = true;
-    for (const auto& node : doc.value("objects", nlohmann::json::array())) {
+    for (const auto& node : *objects) {
         try {
             BuildObject(node, nullptr, *file);
         } catch (const std::exception& e) {

@@ -2,7 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "platform/core/Time.h"
+#include "platform/routine/RoutineClock.h"
 
 namespace engine {
 
@@ -57,10 +57,10 @@ void SuspendOn(Routine::Handle h, WaitKind kind) {
     h.promise().root->leaf = h;
 }
 double GameTimeNow() {
-    return Time::timeAsDouble();
+    return RoutineClock::GameTime();
 }
 std::int64_t FrameNow() {
-    return Time::frameCount();
+    return RoutineClock::Frame();
 }
 }  // namespace detail
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/core/Object.h"
-#include "platform/core/Time.h"
+#include "platform/routine/ObjectSlot.h"
+#include "platform/routine/RoutineClock.h"
 
 namespace engine {
 
@@ -11,9 +11,9 @@ namespace {
 bool IsReady(const Routine::promise_type& leaf, bool endOfFrame) {
     switch (leaf.wait) {
         case WaitKind::Seconds:
-            return !endOfFrame && leaf.resumeAt <= Time::timeAsDouble();
+            return !endOfFrame && leaf.resumeAt <= RoutineClock::GameTime();
         case WaitKind::NextFrame:
-            return !endOfFrame && Time::frameCount() > leaf.frame;
+            return !endOfFrame && RoutineClock::Frame() > leaf.frame;
         case WaitKind::EndOfFrame:
             return endOfFrame;
         case WaitKind::Until:

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -145,6 +146,41 @@ bool DataFolder::CreateFolder(const std::string& path) {
     std::error_code error;
     fs::create_directories(path, error);
     return fs::is_directory(path, error);
+}
+
+namespace {
+// The writer's process id in "<file>.tmp-<pid>-<n>", or 0 when the name is not one of ours.
+long TempWriterPid(const std::string& name) {
+    const size_t at = name.rfind(".tmp-");
+    if (at == std::string::npos) return 0;
+    const std::string rest = name.substr(at + 5);
+    const size_t dash = rest.find('-');
+    if (dash == 0 || dash > 9 || dash == std::string::npos || dash + 1 == rest.size()) return 0;
+    if (rest.find_first_not_of("0123456789-") != std::string::npos ||
+        rest.find('-', dash + 1) != std::string::npos)
+        return 0;
+    return std::stol(rest.substr(0, dash));
+}
+
+bool ProcessIsGone(long pid) {
+    return pid != static_cast<long>(::getpid()) && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+}  // namespace
+
+int DataFolder::RemoveInterruptedWrites() {
+    int removed = 0;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(Path(), ec)) {
+        if (!entry.is_regular_file(ec)) continue;
+        const std::string name = entry.path().filename().string();
+        const long pid = TempWriterPid(name);
+        if (pid <= 0 || !ProcessIsGone(pid)) continue;
+        if (fs::remove(entry.path(), ec)) {
+            ++removed;
+            spdlog::info("DataFolder: removed {} left by an interrupted write", name);
+        }
+    }
+    return removed;
 }
 
 }  // namespace engine

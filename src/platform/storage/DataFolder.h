@@ -23,6 +23,9 @@ public:
     static bool WriteAllText(const std::string& path, std::string_view text);
     // Creates the folder and any missing parents; true when the folder exists afterwards.
     static bool CreateFolder(const std::string& path);
+    // Removes the temporary files that writes cut short by a kill left in the data
+    // folder (those of processes that are gone); returns how many. Run at start-up.
+    static int RemoveInterruptedWrites();
 };
 
 }  // namespace engine

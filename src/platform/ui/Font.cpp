@@ -1,6 +1,7 @@
 #include "platform/ui/Font.h"
 
 #include <SDL2/SDL_ttf.h>
+#include <spdlog/spdlog.h>
 
 #include <cmath>
 #include <mutex>

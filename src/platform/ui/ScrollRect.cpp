@@ -159,6 +159,12 @@ void ScrollRect::Reflect(Reflector& r) {
     r.Field("movementType", movementType);
     r.Field("inertia", inertia);
     r.Field("decelerationRate", decelerationRate);
+    // Where the view stands shows in dumps and can be set by the driver.
+    if (r.writing() || (r.reading() && r.input().contains("normalizedPosition"))) {
+        Vector2 position = r.writing() ? normalizedPosition() : Vector2{0, 0};
+        r.Field("normalizedPosition", position);
+        if (r.reading()) setNormalizedPosition(position);
+    }
 }
 
 }  // namespace engine

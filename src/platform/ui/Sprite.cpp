@@ -1,5 +1,6 @@
 #include "platform/ui/Sprite.h"
 
+#include <spdlog/spdlog.h>
 #include <fstream>
 #include <sstream>
 

@@ -10,7 +10,7 @@
 // Coordinates are pixels from the top-left corner; shapes paint in order, later over earlier.
 // "border" (pixels) marks the edges that stay unscaled when the sprite is drawn sliced.
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 

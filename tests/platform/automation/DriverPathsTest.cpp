@@ -4,10 +4,10 @@
 
 #include "platform/automation/ScriptRunner.h"
 #include "platform/automation/ValuePath.h"
+#include "platform/core/Reflector.h"
 #include "platform/core/Settings.h"
 #include "platform/core/WallClock.h"
 #include "platform/resources/NamedRoots.h"
-#include "platform/resources/Reflector.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;

@@ -3,8 +3,8 @@
 #include <sstream>
 
 #include "platform/automation/ScriptRunner.h"
+#include "platform/core/Reflector.h"
 #include "platform/resources/NamedRoots.h"
-#include "platform/resources/Reflector.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;

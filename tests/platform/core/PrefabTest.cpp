@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/Reflector.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/NamedRoots.h"
 #include "platform/resources/Prefab.h"
-#include "platform/resources/Reflector.h"
 #include "platform/resources/Resources.h"
 #include "support/EngineFixture.h"
 

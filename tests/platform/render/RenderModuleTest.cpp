@@ -8,8 +8,10 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderModule.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/resources/ComponentRegistry.h"
+#include "platform/resources/NamedRoots.h"
 #include "platform/resources/Prefab.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Sprite.h"
@@ -82,4 +84,20 @@ TEST_F(RenderModuleTest, PrefabBuildsEveryRenderComponentWithItsAssets) {
     // Renderers leave the draw set when their object goes inactive.
     set->transform()->Find("Crate")->gameObject()->SetActive(false);
     EXPECT_EQ(Renderer::All().size(), 2u);
+}
+
+TEST_F(RenderModuleTest, FogAndAmbientLightAreARootForTheDriver) {
+    RenderSettings::Reset();
+    ASSERT_TRUE(
+        NamedRoots::Apply("RenderSettings", nlohmann::json::parse(
+                                                R"({"fog": true, "fogStartDistance": 12, "fogEndDistance": 90,
+                                                             "fogColor": "#336699"})")));
+    EXPECT_TRUE(RenderSettings::fog);
+    EXPECT_FLOAT_EQ(RenderSettings::fogStartDistance, 12.f);
+    EXPECT_FLOAT_EQ(RenderSettings::fogEndDistance, 90.f);
+    const auto dump = NamedRoots::Dump("RenderSettings");
+    ASSERT_TRUE(dump);
+    EXPECT_EQ((*dump)["fogEndDistance"], 90);
+    EXPECT_NEAR((*dump)["fogColor"][2].get<double>(), 0.6, 1e-3);
+    RenderSettings::Reset();
 }

@@ -1,4 +1,4 @@
-#include "platform/resources/JsonTypes.h"
+#include "platform/core/JsonTypes.h"
 
 #include <cstdio>
 

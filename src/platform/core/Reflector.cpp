@@ -1,20 +1,30 @@
-#include "platform/resources/Reflector.h"
+#include "platform/core/Reflector.h"
 
+#include "platform/core/Assert.h"
 #include "platform/core/GameObject.h"
 
 namespace engine {
 
 Reflector::Reflector(nlohmann::json& json, Mode mode, GameObject* root, std::string context)
-    : json_(json), mode_(mode), root_(root), context_(std::move(context)) {
-    if (writing() && !json_.is_object()) json_ = nlohmann::json::object();
+    : out_(&json), in_(&json), mode_(mode), root_(root), context_(std::move(context)) {
+    if (writing() && !json.is_object()) json = nlohmann::json::object();
+}
+
+Reflector::Reflector(const nlohmann::json& json, GameObject* root, std::string context)
+    : out_(nullptr), in_(&json), mode_(Mode::Read), root_(root), context_(std::move(context)) {}
+
+nlohmann::json& Reflector::json() {
+    PM_ASSERT(out_ != nullptr, "json() on a reflector reading JSON it must not change; use input()");
+    // Release builds hand out the input itself rather than crash; reading code never writes to it.
+    return out_ ? *out_ : const_cast<nlohmann::json&>(*in_);
 }
 
 bool Reflector::Has(std::string_view name) const {
-    return json_.is_object() && json_.contains(std::string(name));
+    return in_->is_object() && in_->contains(std::string(name));
 }
 
 const nlohmann::json& Reflector::At(std::string_view name) const {
-    return json_.at(std::string(name));
+    return in_->at(std::string(name));
 }
 
 void Reflector::Fail(std::string_view name, const std::exception& e) {
@@ -24,17 +34,17 @@ void Reflector::Fail(std::string_view name, const std::exception& e) {
 }
 
 void Reflector::Method(std::string_view name, const MethodFn& fn) {
-    if (!invoking() || !json_.is_object() || json_.value("method", std::string()) != name) return;
+    if (!invoking() || !out_->is_object() || out_->value("method", std::string()) != name) return;
     static const nlohmann::json kNoArgs = nlohmann::json::array();
-    const auto it = json_.find("args");
-    json_["result"] = fn(it != json_.end() ? *it : kNoArgs);
-    json_["found"] = true;
+    const auto it = out_->find("args");
+    (*out_)["result"] = fn(it != out_->end() ? *it : kNoArgs);
+    (*out_)["found"] = true;
 }
 
 void Reflector::Field(std::string_view name, Ref<GameObject>& value) {
     if (invoking()) return;
     if (writing()) {
-        json_[std::string(name)] = value ? PathOf(value.get(), nullptr) : nlohmann::json(nullptr);
+        (*out_)[std::string(name)] = value ? PathOf(value.get(), nullptr) : nlohmann::json(nullptr);
         return;
     }
     if (!Has(name)) return;
