@@ -6,15 +6,15 @@
 #include <fstream>
 
 #include "platform/storage/DataFolder.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 using engine::DataFolder;
 
 // What a write cut short by a kill leaves behind goes at start-up; everything else stays.
 TEST(InterruptedWrites, OnlyTheTemporaryFilesOfGoneProcessesAreRemoved) {
-    const fs::path dir = fs::temp_directory_path() / ("pm-leftovers-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const TempFolder folder;
+    const fs::path& dir = folder.path();
     DataFolder::SetOverride(dir.string());
     const std::string mine = std::to_string(::getpid());
     struct Case {
@@ -38,5 +38,4 @@ TEST(InterruptedWrites, OnlyTheTemporaryFilesOfGoneProcessesAreRemoved) {
     for (const auto& c : cases) EXPECT_EQ(fs::exists(dir / c.name), !c.removed) << c.name;
     EXPECT_TRUE(fs::exists(dir / "folder.tmp-999999999-0")) << "folders are never touched";
     DataFolder::SetOverride("");
-    fs::remove_all(dir);
 }

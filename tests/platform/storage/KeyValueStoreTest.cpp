@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/storage/DataFolder.h"
 
 using engine::KeyValueStore;

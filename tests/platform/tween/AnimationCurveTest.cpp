@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
 
 #include "platform/resources/Resources.h"
 #include "platform/tween/AnimationCurve.h"
+#include "support/TempAssets.h"
 
 using namespace engine;
 
@@ -69,18 +68,11 @@ TEST(AnimationCurve, JsonFormsRoundTripAndBadKeysThrow) {
 }
 
 TEST(AnimationCurve, LoadsAsAnAssetAndRefusesABrokenOne) {
-    const auto root = std::filesystem::temp_directory_path() / ("pm-curves-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(root / "Curves");
-    std::ofstream(root / "Curves" / "Falloff.curve") << R"({"keys": [[0, 1], [1, 0]]})";
-    std::ofstream(root / "Curves" / "Broken.curve") << R"({"keys": [[0]]})";
-    const std::string saved = Resources::Root();
-    Resources::SetRoot(root.string());
-    Resources::ClearCaches();
+    const TempAssets assets("curves");
+    assets.Write("Curves/Falloff.curve", R"({"keys": [[0, 1], [1, 0]]})");
+    assets.Write("Curves/Broken.curve", R"({"keys": [[0]]})");
     const auto falloff = Resources::Load<AnimationCurve>("Curves/Falloff");
     ASSERT_TRUE(falloff);
     EXPECT_NEAR(falloff->Evaluate(0.5f), 0.5f, 1e-6f);
     EXPECT_FALSE(Resources::Load<AnimationCurve>("Curves/Broken"));
-    Resources::SetRoot(saved);
-    Resources::ClearCaches();
-    std::filesystem::remove_all(root);
 }

@@ -6,7 +6,8 @@
 
 #include <gtest/gtest.h>
 
-// A fresh folder per test under the system temp folder, removed afterwards.
+// A fresh folder per test under the system temp folder, named after the test and
+// removed afterwards. Every test that needs files on disk uses this one.
 class TempFolder {
 public:
     TempFolder() {
@@ -29,6 +30,7 @@ public:
 
     std::string File(const std::string& name) const { return (path_ / name).string(); }
     std::string Dir() const { return path_.string() + "/"; }
+    const std::filesystem::path& path() const { return path_; }
 
 private:
     std::filesystem::path path_;
