@@ -1,4 +1,5 @@
 #include "app/GameApp.h"
+#include "platform/core/AppIdentity.h"
 
 #include <spdlog/spdlog.h>
 #include <atomic>
@@ -79,6 +80,7 @@ int RunLoop(Engine& eng, const GameOptions& o, const EngineServices& services) {
 }  // namespace
 
 int GameApp::Run(const GameOptions& o) {
+    AppIdentity::Set({.name = "Pellmark", .folder = "pellmark", .dataFolder = "Data", .version = "0.1"});
     spdlog::set_level(spdlog::level::from_str(o.logLevel));
     try {
         if (AutoplayRunner::WantsParallel(o)) return AutoplayRunner::RunParallel(o, "/proc/self/exe");

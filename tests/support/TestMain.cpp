@@ -4,11 +4,16 @@
 
 #include <cstdlib>
 
+#include "platform/core/AppIdentity.h"
+
 int main(int argc, char** argv) {
     // Draw offscreen and mix into nothing unless the caller chose otherwise.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     ::testing::InitGoogleTest(&argc, argv);
+    // The game's own identity, as the program sets it at start-up.
+    engine::AppIdentity::Set(
+        {.name = "Pellmark", .folder = "pellmark", .dataFolder = "Data", .version = "0.1"});
     const char* level = std::getenv("PM_LOG_LEVEL");
     spdlog::set_level(level ? spdlog::level::from_str(level) : spdlog::level::err);
     return RUN_ALL_TESTS();

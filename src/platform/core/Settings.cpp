@@ -1,4 +1,5 @@
 #include "platform/core/Settings.h"
+#include "platform/core/AppIdentity.h"
 
 #include <spdlog/spdlog.h>
 #include <cstdlib>
@@ -94,10 +95,9 @@ const nlohmann::json& Settings::All() {
 }
 
 std::string Settings::UserFilePath() {
-    if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x)
-        return std::string(x) + "/pellmark/settings.json";
-    if (const char* h = std::getenv("HOME"); h && *h)
-        return std::string(h) + "/.config/pellmark/settings.json";
+    const std::string inside = "/" + AppIdentity::Get().folder + "/settings.json";
+    if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x) return std::string(x) + inside;
+    if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.config" + inside;
     return "";
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Settings: assets/settings.json holds the defaults, the user's
-// $XDG_CONFIG_HOME/pellmark/settings.json overrides them, and command-line flags
+// $XDG_CONFIG_HOME/<app folder>/settings.json overrides them, and command-line flags
 // override both. Keys are dotted paths into the JSON ("ads.fillRate").
 #include <nlohmann/json_fwd.hpp>
 #include <string>

@@ -1,4 +1,5 @@
 #include "platform/render/RenderSystem.h"
+#include "platform/core/AppIdentity.h"
 
 #include <spdlog/spdlog.h>
 #include <glm/ext/matrix_transform.hpp>
@@ -54,7 +55,8 @@ int CompareBatch(const Material& a, const Material& b) {
 RenderSystem::RenderSystem(Engine& engine, const RenderOptions& options) : engine_(&engine) {
     Screen::SetSize(options.width, options.height);
     if (!options.headless) {
-        window_ = Window::Create({options.width, options.height, options.title, true});
+        const std::string title = options.title.empty() ? AppIdentity::Get().name : options.title;
+        window_ = Window::Create({options.width, options.height, title, true});
         if (window_) {
             auto gl = std::make_unique<GlRenderBackend>();
             gl->presentToWindow = !window_->offscreen();

@@ -31,7 +31,7 @@ struct RenderOptions {
     bool headless = false;
     int width = 540;
     int height = 960;
-    std::string title = "Pellmark";
+    std::string title{};  // empty: the app's name (AppIdentity)
 };
 
 struct RenderStats {

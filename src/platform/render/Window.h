@@ -12,7 +12,7 @@ namespace engine {
 struct WindowOptions {
     int width = 540;
     int height = 960;
-    std::string title = "Pellmark";
+    std::string title{};
     bool resizable = true;
 };
 

@@ -1,4 +1,5 @@
 #include "platform/storage/DataFolder.h"
+#include "platform/core/AppIdentity.h"
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -47,8 +48,10 @@ std::string HomeDir() {
 std::string DefaultDir() {
     // XDG says a relative XDG_DATA_HOME is invalid and must be ignored.
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg != nullptr && xdg[0] == '/') return WithTrailingSlash(xdg) + "pellmark/Data/";
-    return WithTrailingSlash(HomeDir()) + ".local/share/pellmark/Data/";
+    const AppIdentity& app = AppIdentity::Get();
+    const std::string inside = app.folder + "/" + app.dataFolder + "/";
+    if (xdg != nullptr && xdg[0] == '/') return WithTrailingSlash(xdg) + inside;
+    return WithTrailingSlash(HomeDir()) + ".local/share/" + inside;
 }
 
 std::string ErrnoText() {

@@ -9,7 +9,7 @@ namespace engine {
 // Paths are plain strings; the folder path always ends with "/".
 class DataFolder {
 public:
-    // $XDG_DATA_HOME/pellmark/Data/ (or $HOME/.local/share/pellmark/Data/), or the
+    // $XDG_DATA_HOME/<app folder>/<data folder>/ (AppIdentity; $HOME/.local/share/... without XDG), or the
     // override. The folder is created when it does not exist yet.
     static std::string Path();
     // Replaces the default folder (the --data-dir flag); an empty text restores it.
