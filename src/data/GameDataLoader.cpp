@@ -47,6 +47,9 @@ json ParseObject(std::string_view path, std::string_view text) {
     return root;
 }
 
+// No level of a real game spawns this many enemies from one stream; more is a typing slip.
+constexpr int kMaxStreamTotal = 1000;
+
 void CheckActors(std::string_view path, const std::vector<LevelInfo>& levels) {
     for (std::size_t i = 0; i < levels.size(); ++i) {
         if (levels[i].SpawnInfos.empty()) Fail(path, "record " + std::to_string(i) + ": has no waves");
@@ -56,6 +59,11 @@ void CheckActors(std::string_view path, const std::vector<LevelInfo>& levels) {
                 const std::string where = "record " + std::to_string(i) + ", wave " + std::to_string(w) +
                                           ", entry " + std::to_string(e);
                 if (entry.Total < 0) Fail(path, where + ": negative Total " + std::to_string(entry.Total));
+                if (entry.Total > kMaxStreamTotal)
+                    Fail(path, where + ": Total " + std::to_string(entry.Total) + " is more than " +
+                                   std::to_string(kMaxStreamTotal) + " enemies in one stream");
+                if (entry.Interval < 0.f)
+                    Fail(path, where + ": negative Interval " + std::to_string(entry.Interval));
                 if (GameDataManager::ActorInfos.count(entry.Actor) == 0)
                     Fail(path, where + ": unknown Actor \"" + entry.Actor + "\"");
             }
@@ -78,6 +86,11 @@ void AddWeapon(std::string_view path, std::size_t index, const WeaponInfo& weapo
                std::map<int, std::vector<WeaponInfoPtr>>& bySlot) {
     const std::string record = std::to_string(index);
     if (weapon.ID.empty()) Fail(path, "record " + record + ": missing ID");
+    const std::string named = "record " + record + " (\"" + weapon.ID + "\")";
+    if (weapon.ReloadDuration < 0.f) Fail(path, named + ": negative ReloadDuration");
+    if (weapon.Coins < 0 || weapon.Diamond < 0) Fail(path, named + ": negative price");
+    if (weapon.UnlockLevel < 0) Fail(path, named + ": negative UnlockLevel");
+    if (weapon.FireCount < 0) Fail(path, named + ": negative FireCount");
     auto ptr = std::make_shared<WeaponInfo>(weapon);
     if (!infos.emplace(weapon.ID, ptr).second)
         Fail(path, "record " + record + ": repeated ID \"" + weapon.ID + "\"");
@@ -95,6 +108,9 @@ void CheckLevelList(std::string_view path, const std::string& id,
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const std::string record = "weapon \"" + id + "\", level " + std::to_string(i);
         if (!(levels[i].Reload > 0.f)) Fail(path, record + ": Reload must be above 0");
+        if (levels[i].Ammo < 0)
+            Fail(path, record + ": negative magazine of " + std::to_string(levels[i].Ammo));
+        if (levels[i].Coins < 0 || levels[i].Diamond < 0) Fail(path, record + ": negative price");
         if (points > 0 && static_cast<std::size_t>(std::max(levels[i].Ammo, 0)) > points) {
             Fail(path, record + ": magazine of " + std::to_string(levels[i].Ammo) +
                            " rounds, but its ReloadAnimationPercent has only " + std::to_string(points) +

@@ -128,3 +128,34 @@ TEST_F(GameDataLoaderTest, LevelListsMustFitTheirWeapon) {
     GameDataLoader::LoadWeaponLvUp(R"({"S":[{"Reload":1,"Ammo":3}]})");
     EXPECT_EQ(GameDataManager::WeaponLevelInfos.at("S").size(), 1u);
 }
+
+TEST_F(GameDataLoaderTest, NegativeAndAbsurdNumbersAreRefusedWithTheirRecord) {
+    GameDataLoader::LoadActors(kTwoActorsJson);
+    const std::string stream = R"({"Place":"201","Actor":"201","Total":)";
+    struct Case {
+        std::function<void()> load;
+        std::vector<std::string> fragments;
+    };
+    const Case cases[] = {
+        {[&] { GameDataLoader::LoadLevels("[{\"SpawnInfos\":[[" + stream + "1000001}]]}]"); },
+         {"Datas/Levels", "record 0, wave 0, entry 0", "Total 1000001 is more than 1000"}},
+        {[&] { GameDataLoader::LoadLevels("[{\"SpawnInfos\":[[" + stream + "2,\"Interval\":-1}]]}]"); },
+         {"Datas/Levels", "entry 0", "negative Interval"}},
+        {[&] { GameDataLoader::LoadBoss("[{\"SpawnInfos\":[[" + stream + "99999999999}]]}]"); },
+         {"Datas/Boss", "record 0", "99999999999 does not fit"}},
+        {[] { GameDataLoader::LoadWeapons(R"([{"ID":"A","ReloadDuration":-2}])"); },
+         {"Datas/Weapons", "record 0 (\"A\")", "negative ReloadDuration"}},
+        {[] { GameDataLoader::LoadWeapons(R"([{"ID":"A"},{"ID":"B","Coins":-5}])"); },
+         {"Datas/Weapons", "record 1 (\"B\")", "negative price"}},
+        {[] { GameDataLoader::LoadWeapons(R"([{"ID":"A","FireCount":-1}])"); }, {"negative FireCount"}},
+        {[] { GameDataLoader::LoadWeapons(R"([{"ID":"A","UnlockLevel":8.5}])"); },
+         {"record 0", "UnlockLevel", "8.5 does not fit"}},
+    };
+    for (const auto& c : cases) ExpectLoadError(c.load, c.fragments);
+
+    GameDataLoader::LoadWeapons(R"([{"ID":"S","ReloadDuration":2}])");
+    ExpectLoadError([] { GameDataLoader::LoadWeaponLvUp(R"({"S":[{"Reload":1,"Ammo":-4}]})"); },
+                    {"Datas/WeaponLvUp", "\"S\", level 0", "negative magazine of -4"});
+    ExpectLoadError([] { GameDataLoader::LoadWeaponLvUp(R"({"S":[{"Reload":1,"Ammo":3,"Coins":-1}]})"); },
+                    {"\"S\", level 0", "negative price"});
+}
