@@ -143,3 +143,27 @@ TEST_F(GameHelperJointsTest, DefaultAndDynamicConfigurations) {
 }
 
 }  // namespace
+
+// The second keyed probe ("Chest_Head" for a head joint on the chest) reaches 10
+// when placing the parent anchor and 100 when placing the joint anchor.
+TEST_F(GameHelperJointsTest, TheSecondKeyedProbeReachesTenForTheParentAnchor) {
+    struct Case {
+        float headHeight;
+        bool parentAnchorHits;
+    };
+    for (const Case c : {Case{9.f, true}, Case{20.f, false}}) {
+        SCOPED_TRACE(c.headHeight);
+        GameObject* chest = Bone("Chest", {0, 0, 0}, {0.4f, 0.4f, 0.2f});
+        GameObject* head = Bone("Head", {0, c.headHeight, 0}, {0.2f, 0.25f, 0.2f});
+        ConfigurableJoint* joint = Joint(head, chest);
+        auto* chestBox = chest->GetComponent<BoxCollider>();
+        auto* headBox = head->GetComponent<BoxCollider>();
+        const float headBottom = c.headHeight - 0.125f;
+        const Vector3 parentAnchor = GameHelper::GenerateJointParentAnchor(joint, chestBox, headBox);
+        EXPECT_NEAR(parentAnchor.y, c.parentAnchorHits ? headBottom : 0.2f, 0.01f)
+            << "a miss falls back to the chest's closest point to the head";
+        EXPECT_NEAR(GameHelper::GenerateJointAnchor(joint, chestBox, headBox).y, headBottom, 0.01f);
+        Object::DestroyImmediate(chest);
+        Object::DestroyImmediate(head);
+    }
+}
