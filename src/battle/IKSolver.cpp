@@ -4,6 +4,7 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/animation/HumanBodyBones.h"
+#include "platform/animation/TwoBoneIK.h"
 
 using namespace engine;
 
@@ -53,22 +54,11 @@ bool IKSolver::Ready() const {
 
 Vector3 IKSolver::GetHintPosition(const Vector3& rootPos, const Vector3& endPos, float rootBoneLength,
                                   float middleBoneLength, const Vector3& middleBoneDirection) const {
-    const float a = rootBoneLength, b = middleBoneLength;
-    Vector3 d = endPos - rootPos;
-    float length = Vec3::Magnitude(d);
-    if (length > (a + b) * 0.999f) {
-        d = Vec3::Normalized(d) * ((a + b) * 0.999f);
-        length = Vec3::Magnitude(d);
-    }
-    if (length < std::abs(a - b) * 1.001f) {
-        d = Vec3::Normalized(d) * (std::abs(a - b) * 1.001f);
-        length = Vec3::Magnitude(d);
-    }
-    // Law of cosines: the middle joint's distance along d, then its height off d.
-    const float x = (a * a + length * length - b * b) * 0.5f / length;
-    const float h = std::sqrt(a * a - x * x);
-    const Vector3 side = Vec3::Cross(d, Vec3::Cross(middleBoneDirection, d));
-    return rootPos + Vec3::Normalized(d) * x + Vec3::Normalized(side) * h;
+    // A goal on the root gives no direction to solve along: the NaN stops the solve.
+    if (Vec3::Magnitude(endPos - rootPos) <= 1e-6f)
+        return Vector3{std::nanf(""), std::nanf(""), std::nanf("")};
+    // The engine's solve: never quite straight (0.999 of the reach), never quite folded (1.001).
+    return TwoBoneIK::MiddlePosition(rootPos, endPos, rootBoneLength, middleBoneLength, middleBoneDirection);
 }
 
 void IKSolver::SetIKPosition(const Vector3& target) {

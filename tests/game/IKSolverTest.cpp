@@ -147,3 +147,45 @@ TEST_F(IKSolverTest, DegenerateTargetLeavesTheAnimatedPose) {
 }
 
 }  // namespace
+
+TEST_F(IKSolverTest, TargetTooCloseLeavesTheLimbSlightlyOpen) {
+    IKSolver solver(root_, middle_, end_);
+    // Bones of 1 and 0.5: the root-goal line is held at 0.5 * 1.001 = 0.5005, so the middle joint sits
+    // (1 + 0.5005² - 0.25) / (2 * 0.5005) = 0.9995 along it and sqrt(1 - 0.9995²) = 0.0316 off it.
+    const Vector3 m = solver.GetHintPosition({0, 0, 0}, {0.1f, 0, 0}, 1, 0.5f, {0, 1, 0});
+    EXPECT_NEAR(m.x, 0.9995f, 1e-4f);
+    EXPECT_NEAR(m.y, 0.0316f, 1e-3f);
+    EXPECT_NEAR(Vec3::Magnitude(m), 1.f, 1e-4f) << "the upper bone keeps its length";
+}
+
+// Each goal of a humanoid takes its own limb: upper, lower bone and end.
+TEST_F(IKSolverTest, HumanoidGoalsTakeTheirOwnLimbs) {
+    GameObject* body = GameObject::Create("Body");
+    auto* animator = body->AddComponent<Animator>();
+    const char* bones[] = {"LeftUpperLeg",  "LeftLowerLeg",  "LeftFoot",      "RightUpperLeg",
+                           "RightLowerLeg", "RightFoot",     "LeftUpperArm",  "LeftLowerArm",
+                           "LeftHand",      "RightUpperArm", "RightLowerArm", "RightHand"};
+    for (const char* name : bones) {
+        GameObject::Create(std::string("Bone") + name, body->transform());
+        animator->humanBones[name] = std::string("Bone") + name;
+    }
+    struct Case {
+        AvatarIKGoal goal;
+        const char* root;
+        const char* middle;
+        const char* end;
+    };
+    const Case cases[] = {
+        {AvatarIKGoal::LeftFoot, "LeftUpperLeg", "LeftLowerLeg", "LeftFoot"},
+        {AvatarIKGoal::RightFoot, "RightUpperLeg", "RightLowerLeg", "RightFoot"},
+        {AvatarIKGoal::LeftHand, "LeftUpperArm", "LeftLowerArm", "LeftHand"},
+        {AvatarIKGoal::RightHand, "RightUpperArm", "RightLowerArm", "RightHand"},
+    };
+    for (const auto& c : cases) {
+        const IKSolver solver(animator, c.goal);
+        ASSERT_TRUE(solver.rootBone && solver.middleBone && solver.endBone) << c.root;
+        EXPECT_EQ(solver.rootBone->gameObject()->name(), std::string("Bone") + c.root);
+        EXPECT_EQ(solver.middleBone->gameObject()->name(), std::string("Bone") + c.middle);
+        EXPECT_EQ(solver.endBone->gameObject()->name(), std::string("Bone") + c.end);
+    }
+}
