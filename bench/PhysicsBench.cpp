@@ -333,12 +333,15 @@ struct Battle {
         e.animator->CrossFade("Zombie_Walk", 0.05f, 0);
     }
     // Walkers that arrive turn round, so a long run keeps walking.
-    void KeepWalking() {
+    bool KeepWalking() {
+        bool turned = false;
         for (Enemy& e : enemies)
             if (e.agent->isOnNavMesh() && !e.agent->pathPending() && e.agent->remainingDistance() < 1.f) {
                 std::swap(e.from, e.to);
                 e.agent->SetDestination(e.to);
+                turned = true;
             }
+        return turned;
     }
     // What the game does to a killed enemy: it stops, goes limp and a blast throws it.
     void KillAll() {
@@ -376,12 +379,16 @@ double Ms(std::chrono::steady_clock::duration d) {
 void BM_BattleWalkFrame(benchmark::State& state) {
     Battle::Register();
     Battle b;
-    const long before = alloc_count::Now();
+    // Allocations of steady frames, apart from those of frames in which walkers set out on a new path.
+    long steady = 0, turning = 0;
     for (auto _ : state) {
-        b.KeepWalking();
+        const long a0 = alloc_count::Now();
+        const bool turned = b.KeepWalking();
         b.engine.Frame();
+        (turned ? turning : steady) += alloc_count::Now() - a0;
     }
-    PerIteration(state, "allocs", alloc_count::Now() - before);
+    PerIteration(state, "allocs", steady);
+    state.counters["allocsNewPaths"] = double(turning);
     int following = 0;
     for (const auto& e : b.enemies) following += e.ragdoll->isFollowing();
     state.counters["following"] = following;

@@ -215,11 +215,14 @@ void ActiveRagdoll::Reflect(Reflector& r) {
     r.Field("followDelay", followDelay);
     r.Field("freezeDelay", freezeDelay);
     r.Field("freezeSpeed", freezeSpeed);
+    r.Field("limpSolverIterations", limpSolverIterations);
     // The live state shows in dumps; the driver may connect or disconnect it.
     if (r.writing()) {
         r.json()["connected"] = connected_;
         r.json()["ragdolled"] = ragdolled_;
         r.json()["kinematic"] = kinematic_;
+        r.json()["following"] = following_;
+        r.json()["frozen"] = frozen_;
     } else if (r.reading() && r.input().contains("connected") && r.input()["connected"].is_boolean()) {
         const bool connected = r.input()["connected"].get<bool>();
         if (!valid_) {
@@ -310,6 +313,8 @@ void ActiveRagdoll::ApplyMode() {
             j->slerpDrive.positionSpring = connected_ ? muscleSpring * m : 0;
             j->slerpDrive.positionDamper = (connected_ ? muscleDamper : limpDamper) * m;
             if (!connected_) j->targetRotation = Quat::identity;
+            // A limp body only has to hang together, not to hold a pose: fewer passes do.
+            j->setSolverIterations(connected_ ? 0 : limpSolverIterations);
         }
         if (frozen_)
             rb->Sleep();

@@ -64,6 +64,7 @@ public:
     bool kinematicFollow = true;   // follow the animation kinematically while steady (see above)
     float followDelay = 0.5f;      // seconds steady on the animation before following again
     float freezeDelay = 1.f;       // seconds a limp body lies settled before it is frozen
+    int limpSolverIterations = 8;  // solver passes for the joints of a limp body (connected: the world's)
     float freezeSpeed = 0.1f;      // m/s: a mean bone speed below this (or all asleep) is settled
 
     // Builds the ragdoll from boneDescs now (throws without a balancer or when a

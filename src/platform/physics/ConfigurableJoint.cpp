@@ -16,6 +16,12 @@ void ConfigurableJoint::Apply() {
     if (PhysicsWorld* w = PhysicsWorld::Current()) w->impl().JointChanged(this);
 }
 
+void ConfigurableJoint::setSolverIterations(int n) {
+    solverIterations_ = std::max(n, 0);
+    if (constraint_)
+        constraint_->setOverrideNumSolverIterations(solverIterations_ > 0 ? solverIterations_ : -1);
+}
+
 Vector3 ConfigurableJoint::worldAnchor() const {
     return transform()->TransformPoint(anchor);
 }

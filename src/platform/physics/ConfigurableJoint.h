@@ -48,6 +48,9 @@ public:
 
     // Rebuilds the constraint from the fields at the next fixed step.
     void Apply();
+    // Solver passes for this joint's rows (0: the world's); takes effect at once.
+    int solverIterations() const { return solverIterations_; }
+    void setSolverIterations(int n);
     // Separation of the two anchors in world space (0 for a perfect joint).
     float AnchorError() const;
     Vector3 worldAnchor() const;
@@ -74,7 +77,8 @@ private:
     bool restCaptured_ = false;
     int handle_ = -1;
     bool dirty_ = true;
-    bool inWorld_ = false;  // out of the Bullet world while both its bodies are kinematic
+    bool inWorld_ = false;
+    int solverIterations_ = 0;  // out of the Bullet world while both its bodies are kinematic
 };
 
 }  // namespace engine

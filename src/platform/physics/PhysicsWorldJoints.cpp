@@ -121,6 +121,7 @@ void PhysicsWorldImpl::BuildJoint(ConfigurableJoint* j) {
         c->setParam(BT_CONSTRAINT_STOP_ERP, 0.8f, axis);
         c->setParam(BT_CONSTRAINT_STOP_CFM, 0.f, axis);
     }
+    if (j->solverIterations_ > 0) c->setOverrideNumSolverIterations(j->solverIterations_);
     world_->addConstraint(c, true);
     j->inWorld_ = true;
     jointsDirty_ = true;
