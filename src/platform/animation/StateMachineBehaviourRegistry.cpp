@@ -1,25 +1,22 @@
 #include "platform/animation/StateMachineBehaviourRegistry.h"
 
-#include <map>
-
 #include "platform/animation/StateMachineBehaviour.h"
 
 namespace engine {
 
 namespace {
-std::map<std::string, StateMachineBehaviourRegistry::Factory, std::less<>>& Table() {
-    static std::map<std::string, StateMachineBehaviourRegistry::Factory, std::less<>> table;
+FactoryRegistry<StateMachineBehaviour>& Table() {
+    static FactoryRegistry<StateMachineBehaviour> table;
     return table;
 }
 }  // namespace
 
 void StateMachineBehaviourRegistry::Register(std::string typeName, Factory factory) {
-    Table()[std::move(typeName)] = std::move(factory);
+    Table().Register(std::move(typeName), std::move(factory));
 }
 
 std::unique_ptr<StateMachineBehaviour> StateMachineBehaviourRegistry::Create(std::string_view typeName) {
-    auto it = Table().find(typeName);
-    return it == Table().end() ? nullptr : it->second();
+    return Table().Create(typeName);
 }
 
 }  // namespace engine

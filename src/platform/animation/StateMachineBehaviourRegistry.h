@@ -6,13 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/FactoryRegistry.h"
+
 namespace engine {
 
 class StateMachineBehaviour;
 
 class StateMachineBehaviourRegistry {
 public:
-    using Factory = std::function<std::unique_ptr<StateMachineBehaviour>()>;
+    using Factory = FactoryRegistry<StateMachineBehaviour>::Factory;
 
     // T needs `static constexpr std::string_view kTypeName`.
     template <class T>

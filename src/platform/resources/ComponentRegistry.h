@@ -6,13 +6,15 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/FactoryRegistry.h"
+
 namespace engine {
 
 class Component;
 
 class ComponentRegistry {
 public:
-    using Factory = std::function<std::unique_ptr<Component>()>;
+    using Factory = FactoryRegistry<Component>::Factory;
 
     template <class T>
     static void Register() {
