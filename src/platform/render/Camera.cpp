@@ -111,6 +111,7 @@ void Camera::Reflect(Reflector& r) {
     r.Field("fieldOfView", fieldOfView);
     r.Field("nearClipPlane", nearClipPlane);
     r.Field("farClipPlane", farClipPlane);
+    r.Field("drawOverUi", drawOverUi);
     r.Field("orthographic", orthographic);
     r.Field("orthographicSize", orthographicSize);
     std::string flags = ClearFlagsName(clearFlags);

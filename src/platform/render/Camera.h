@@ -27,6 +27,9 @@ public:
     Color backgroundColor{0.19f, 0.3f, 0.47f, 1.f};
     float depth = 0;  // cameras draw in increasing depth
     std::uint32_t cullingMask = 0xFFFFFFFFu;
+    // A camera for the interface layer: it draws after the UI draw list, over it (clearing at most
+    // the depth), so effects it sees (a currency burst, a reward sparkle) show over the panels.
+    bool drawOverUi = false;
     // Normalized viewport: x, y, width, height in [0, 1] of the screen.
     Vector4 rect{0, 0, 1, 1};
 

@@ -100,9 +100,12 @@ void RenderSystem::RenderFrame() {
     backend_->BeginFrame(Screen::width(), Screen::height());
     Camera::GetAllCameras(cameras_);
     overUiCameras_.clear();
-    for (Camera* c : cameras_) DrawCamera(*c, false);
+    for (Camera* c : cameras_)
+        if (!c->drawOverUi) DrawCamera(*c, Pass::Under);
     DrawUi();
-    for (Camera* c : overUiCameras_) DrawCamera(*c, true);
+    for (Camera* c : overUiCameras_) DrawCamera(*c, Pass::Lifted);
+    for (Camera* c : cameras_)
+        if (c->drawOverUi) DrawCamera(*c, Pass::UiCamera);
     backend_->EndFrame();
     frameDrawn_ = true;
 }
@@ -133,19 +136,19 @@ CameraState RenderSystem::StateFor(const Camera& camera) const {
     return s;
 }
 
-void RenderSystem::DrawCamera(Camera& camera, bool overUi) {
+void RenderSystem::DrawCamera(Camera& camera, Pass pass) {
     CameraState state = StateFor(camera);
-    if (overUi)
-        state.clearColor = state.clearDepth = false;
-    else
-        ++stats_.cameras;
+    const bool overUi = pass == Pass::Lifted;
+    if (pass == Pass::Lifted) state.clearColor = state.clearDepth = false;
+    if (pass == Pass::UiCamera) state.clearColor = false;
+    if (pass != Pass::Lifted) ++stats_.cameras;
     backend_->BeginCamera(state);
     transparent_.clear();
     opaque_.clear();
     bool heldBack = false;
     for (Renderer* r : Renderer::All()) {
         if (!r->isActiveAndEnabled() || !Sees(camera, *r)) continue;
-        if (DrawsOverUi(*r) != overUi) {
+        if (pass != Pass::UiCamera && DrawsOverUi(*r) != overUi) {
             heldBack = heldBack || !overUi;
             continue;
         }

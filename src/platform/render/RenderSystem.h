@@ -86,9 +86,11 @@ private:
         bool mirrored;
         MeshInstance instance;
     };
-    // overUi false: the pass under the UI (clears as the camera says); true: the
-    // pass over it, which keeps the frame's colour and depth.
-    void DrawCamera(Camera& camera, bool overUi);
+    // Under: the pass under the UI (clears as the camera says). Lifted: the renderers on a sorting
+    // layer above the UI's, drawn over it, keeping the frame's colour and depth. UiCamera: a camera
+    // that draws after the UI, everything it sees, keeping the colour.
+    enum class Pass { Under, Lifted, UiCamera };
+    void DrawCamera(Camera& camera, Pass pass);
     void DrawTransparent(const Camera& camera, const CameraState& state);
     CameraState StateFor(const Camera& camera) const;
     void DrawMeshRenderer(const MeshRenderer& r);

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <set>
 
+#include "platform/gfx/UiDrawList.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
@@ -14,7 +15,6 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/gfx/UiDrawList.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -271,6 +271,38 @@ TEST_F(ScreenshotTest, SortingLayerAboveTheUiDrawsEffectsOverIt) {
         EXPECT_LT(Distance(img.At(puffAt.x, puffAt.y), c.puff), 25) << img.At(puffAt.x, puffAt.y);
         // The box is nearer than the sprite: under the UI itself, it still hides the lifted sprite.
         EXPECT_EQ(Distance(img.At(boxAt.x, boxAt.y), blue), 0) << img.At(boxAt.x, boxAt.y);
+    }
+}
+
+// A camera for the interface layer draws after the UI draw list: what it sees shows over the panels,
+// while the world camera's picture stays under them.
+TEST_F(ScreenshotTest, CameraForTheUiLayerDrawsOverTheInterface) {
+    constexpr int kUiLayer = 5;
+    Camera* world = MakeCamera({0, 0, -5}, {0, 0, 0}, {0.5f, 0.5f, 0.5f, 1});
+    world->cullingMask = ~(1u << kUiLayer);
+    auto* uiGo = GameObject::Create("UI Camera");
+    uiGo->transform()->setPosition({100, 0, -5});
+    auto* ui = uiGo->AddComponent<Camera>();
+    ui->orthographic = true;
+    ui->orthographicSize = 2;
+    ui->clearFlags = CameraClearFlags::Depth;
+    ui->cullingMask = 1u << kUiLayer;
+    ui->depth = 1;
+    MeshRenderer* effect = MakeMesh(MeshKind::Box, {100, 0, 0}, {1, 1, 1}, {0, 1, 0, 1}, Shading::Unlit);
+    effect->gameObject()->setLayer(kUiLayer);
+    // The panel covers the middle of the screen.
+    UiDrawList::SetBuilder([](UiDrawList& list) { list.AddQuad({}, {35, 140, 200, 200}, {0, 0, 1, 1}); });
+    struct Case {
+        bool overUi;
+        Rgb centre;
+    };
+    for (const Case& c : {Case{false, {0, 0, 255}}, Case{true, {0, 255, 0}}, Case{false, {0, 0, 255}}}) {
+        SCOPED_TRACE(c.overUi);
+        ui->drawOverUi = c.overUi;
+        const Frame img = Shot();
+        EXPECT_EQ(Distance(img.At(135, 240), c.centre), 0) << img.At(135, 240);
+        // Outside the panel and the effect: the world camera's background, never cleared away.
+        EXPECT_EQ(Distance(img.At(10, 10), {128, 128, 128}), 0) << img.At(10, 10);
     }
 }
 
