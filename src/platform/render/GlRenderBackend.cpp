@@ -154,6 +154,9 @@ struct GlRenderBackend::Impl {
     std::shared_ptr<bool> context = std::make_shared<bool>(true);
     GlProgram mesh, billboard, ui;
     GLuint fbo = 0, colorRb = 0, depthRb = 0;
+    // The scene's depth copied before the first particles of a camera, for their soft edges.
+    GLuint depthCopyFbo = 0, depthCopy = 0;
+    bool depthCopied = false;
     int width = 0, height = 0;
     bool frameDrawn = false;
     GLuint white = 0, dot = 0;
@@ -181,6 +184,8 @@ GlRenderBackend::~GlRenderBackend() {
     glDeleteTextures(1, &impl_->white);
     glDeleteTextures(1, &impl_->dot);
     glDeleteFramebuffers(1, &impl_->fbo);
+    glDeleteFramebuffers(1, &impl_->depthCopyFbo);
+    glDeleteTextures(1, &impl_->depthCopy);
     glDeleteRenderbuffers(1, &impl_->colorRb);
     glDeleteRenderbuffers(1, &impl_->depthRb);
 }
@@ -201,6 +206,8 @@ bool GlRenderBackend::Initialize() {
     glGenBuffers(1, &s.instanceVbo);
     s.billboards.Create({3, 2, 4});
     s.uiBuffer.Create({2, 2, 4});
+    glGenFramebuffers(1, &s.depthCopyFbo);
+    glGenTextures(1, &s.depthCopy);
     glGenFramebuffers(1, &s.fbo);
     glGenRenderbuffers(1, &s.colorRb);
     glGenRenderbuffers(1, &s.depthRb);
@@ -219,6 +226,16 @@ void GlRenderBackend::ResizeTarget(int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, s.fbo);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, s.colorRb);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, s.depthRb);
+    glBindTexture(GL_TEXTURE_2D, s.depthCopy);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH24_STENCIL8, width, height, 0, GL_DEPTH_STENCIL,
+                 GL_UNSIGNED_INT_24_8, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindFramebuffer(GL_FRAMEBUFFER, s.depthCopyFbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, s.depthCopy, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, s.fbo);
 }
 
 void GlRenderBackend::BeginFrame(int width, int height) {
@@ -238,6 +255,7 @@ void GlRenderBackend::BeginFrame(int width, int height) {
 void GlRenderBackend::BeginCamera(const CameraState& camera) {
     Impl& s = *impl_;
     s.camera = camera;
+    s.depthCopied = false;
     glViewport(camera.viewportX, camera.viewportY, camera.viewportWidth, camera.viewportHeight);
     glScissor(camera.viewportX, camera.viewportY, camera.viewportWidth, camera.viewportHeight);
     glEnable(GL_SCISSOR_TEST);
@@ -399,13 +417,36 @@ void GlRenderBackend::DrawBillboards(std::span<const BillboardVertex> vertices, 
     static_assert(sizeof(BillboardVertex) == 9 * sizeof(float));
     SetTransparentState(true, additive);
     glDisable(GL_CULL_FACE);
+    CopySceneDepth();
     s.billboard.Use();
     glUniform1i(s.billboard.Location("uTexture"), 0);
     glUniform1i(s.billboard.Location("uAdditive"), additive ? 1 : 0);
+    glUniform1i(s.billboard.Location("uSceneDepth"), 1);
+    const glm::mat4 inverse = glm::inverse(s.camera.projection);
+    glUniformMatrix4fv(s.billboard.Location("uInverseProjection"), 1, GL_FALSE, glm::value_ptr(inverse));
+    glUniform4f(s.billboard.Location("uViewport"), float(s.camera.viewportX), float(s.camera.viewportY),
+                float(std::max(s.camera.viewportWidth, 1)), float(std::max(s.camera.viewportHeight, 1)));
+    glUniform2f(s.billboard.Location("uTargetSize"), float(s.width), float(s.height));
+    // Half a metre: a puff of smoke thins out over that much before it meets the ground.
+    glUniform1f(s.billboard.Location("uSoftness"), 0.5f);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, s.depthCopy);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture ? TextureFor(texture) : s.dot);
     s.billboards.Upload(vertices.data(), vertices.size_bytes());
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+}
+
+// Particles fade out where they near the surface behind them, so they do not end in a hard line
+// across the ground; they read the scene's depth from a copy, taken once per camera.
+void GlRenderBackend::CopySceneDepth() {
+    Impl& s = *impl_;
+    if (s.depthCopied) return;
+    s.depthCopied = true;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, s.fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, s.depthCopyFbo);
+    glBlitFramebuffer(0, 0, s.width, s.height, 0, 0, s.width, s.height, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, s.fbo);
 }
 
 void GlRenderBackend::DrawUi(const UiDrawList& list, int screenWidth, int screenHeight) {

@@ -44,6 +44,7 @@ private:
     void SubmitInstances(const Mesh& mesh, std::span<const MeshInstance> instances, const Material& material,
                          const Texture2D* texture);
     void WaitForPreviousFrame();
+    void CopySceneDepth();
 
     std::unique_ptr<Impl> impl_;
 };

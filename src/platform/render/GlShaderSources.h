@@ -101,9 +101,25 @@ in vec4 vColor;
 in float vDepth;
 uniform sampler2D uTexture;
 uniform bool uAdditive;
+// Soft edges: a copy of the scene's depth, what turns it back into view depth, and the depth
+// over which a particle fades out as it nears the surface behind it.
+uniform sampler2D uSceneDepth;
+uniform mat4 uInverseProjection;
+uniform vec4 uViewport;  // x, y, width, height in pixels
+uniform vec2 uTargetSize;
+uniform float uSoftness;
 out vec4 oColor;
+float SceneDepth() {
+    float d = texture(uSceneDepth, gl_FragCoord.xy / uTargetSize).r;
+    vec2 ndc = (gl_FragCoord.xy - uViewport.xy) / uViewport.zw * 2.0 - 1.0;
+    vec4 view = uInverseProjection * vec4(ndc, d * 2.0 - 1.0, 1.0);
+    return view.z / view.w;
+}
 void main() {
     vec4 c = vColor * texture(uTexture, vUv);
+    float soft = uSoftness > 0.0 ? clamp((SceneDepth() - vDepth) / uSoftness, 0.0, 1.0) : 1.0;
+    c.a *= soft;
+    if (uAdditive) c.rgb *= soft;
     float f = FogFactor(vDepth);
     // Added light fades out in fog; blended colour takes the fog colour.
     if (uAdditive) c.rgb *= 1.0 - f; else c.rgb = mix(c.rgb, uFogColor, f);

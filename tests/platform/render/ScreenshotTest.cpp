@@ -274,6 +274,39 @@ TEST_F(ScreenshotTest, SortingLayerAboveTheUiDrawsEffectsOverIt) {
     }
 }
 
+// Particles thin out as they near the surface behind them instead of ending in a hard line
+// where they cut into it.
+TEST_F(ScreenshotTest, ParticlesFadeWhereTheyMeetASurface) {
+    Camera* cam = MakeCamera({0, 0, -5}, {0, 0, 0}, Color::Black());
+    MakeMesh(MeshKind::Box, {0, 0, 1}, {6, 6, 0.2f}, {1, 0, 0, 1}, Shading::Unlit);  // front face at z 0.9
+    auto* fx = GameObject::Create("Puff");
+    auto* ps = fx->AddComponent<ParticleSystem>();
+    ps->Stop(false, true);
+    ps->rateOverTime = 0;
+    ps->startSpeed = 0.f;
+    ps->shapeRadius = 0.f;
+    ps->startLifetime = 10.f;
+    ps->startSize = 1.f;
+    ps->startColor = {0, 1, 0, 1};
+    struct Case {
+        float z;  // of the particle; the surface is at 0.9
+        bool green;
+    };
+    for (const Case& c : {Case{-0.8f, true}, Case{0.85f, false}}) {
+        SCOPED_TRACE(c.z);
+        ps->Clear(false);
+        fx->transform()->setPosition({0, 0, c.z});
+        ps->Emit(1);
+        const Frame img = Shot();
+        const Vector3 at = cam->WorldToScreenPoint({0, 0, c.z});
+        const Rgb px = img.At(at.x, at.y);
+        if (c.green)
+            EXPECT_GT(px.g, 200) << px;
+        else
+            EXPECT_GT(px.r, 200) << "0.05 in front of the wall the particle has all but faded: " << px;
+    }
+}
+
 // A camera for the interface layer draws after the UI draw list: what it sees shows over the panels,
 // while the world camera's picture stays under them.
 TEST_F(ScreenshotTest, CameraForTheUiLayerDrawsOverTheInterface) {
