@@ -560,6 +560,11 @@ def write_animation():
 
 # ------------------------------------------------------------ battle set ----
 
+# The battle world's components on the gate, the pickups, the power-up crates,
+# the fence and the barrel.
+GAME_COMPONENTS.update({"DefenseGate", "PropHandler", "InfinityAmmoTrigger", "RapidReloadTigger",
+                        "TempWeaponTrigger", "FenceTrigger", "FenceHandler", "ExplosiveBarrelScript"})
+
 GATE_Z = 7.0
 GATE_HALF_WIDTH = 7.0
 # Ground spawn points: far row left to right, middle row left to right, flanks, far centre.

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/AutoplayRunner.h"
+#include "app/BattleScriptCommands.h"
 #include "app/EngineServices.h"
 #include "app/EventCommands.h"
 #include "app/GameLoader.h"
@@ -47,6 +48,7 @@ int RunLoop(Engine& eng, const GameOptions& o, const EngineServices& services) {
         PointerCommands::Register(runner);
         ScriptCommands::Register(runner);
         UiCheckCommands::Register(runner);
+        BattleScriptCommands::Register(runner);
         runner.AddCommand("screenshot", [&services](const ScriptRunner::Args& a) {
             if (a.size() != 1) throw ScriptError{"usage: screenshot FILE"};
             if (!services.Screenshot(a[0])) throw ScriptError{"screenshot " + a[0] + " failed"};

@@ -1,11 +1,12 @@
 #include "app/GameModule.h"
 
+#include "app/GameLoader.h"
+#include "battle/BattleModule.h"
 #include "behaviours/AddForceTest.h"
 #include "behaviours/BGMusic.h"
 #include "behaviours/ChangeSortingLayerAndOrder.h"
 #include "behaviours/DelayActive.h"
 #include "behaviours/DestroySelf.h"
-#include "app/GameLoader.h"
 #include "behaviours/PlaySoundScript.h"
 #include "behaviours/ScrollUV.h"
 #include "behaviours/UIScaler.h"
@@ -28,6 +29,7 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<UIScaler>();
     engine::StateMachineBehaviourRegistry::Register<PlaySoundScript>();
     RegisterDataModule();
+    RegisterBattleModule();
     RegisterPlayerModule();
     RegisterMenuModule();
 }

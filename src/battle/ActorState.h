@@ -2,8 +2,18 @@
 #include <nlohmann/json.hpp>
 
 // What an enemy is doing. Run, Attack and Reload have no behaviour of their own.
-enum class ActorState { Idle = 0, Walk = 1, Run = 2, Faint = 3, Died = 4, Attack = 5, Reload = 6, GetUp = 7,
-                        Puppet = 8, Spawn = 9 };
+enum class ActorState {
+    Idle = 0,
+    Walk = 1,
+    Run = 2,
+    Faint = 3,
+    Died = 4,
+    Attack = 5,
+    Reload = 6,
+    GetUp = 7,
+    Puppet = 8,
+    Spawn = 9
+};
 
 NLOHMANN_JSON_SERIALIZE_ENUM(ActorState, {
                                              {ActorState::Idle, "Idle"},

@@ -89,6 +89,11 @@ public:
                                     const engine::Quaternion& rotation, float life) const;
     engine::Camera* MainCamera();
 
+    // Builds the battle set; runs on every scene-loaded notification.
+    void SceneWasLoaded();
+    // Fills the anchor maps from the children of AnchorInfo's "AnchorPoints".
+    void BuildAnchors();
+
     void Reflect(engine::Reflector& r) override;
     static void RegisterNamedRoot();
 
@@ -99,8 +104,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void SceneWasLoaded();
-    void BuildAnchors();
     void EndExpiredModes();
     void ReflectMethods(engine::Reflector& r);
 

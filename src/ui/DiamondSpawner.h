@@ -6,7 +6,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/ui/Image.h"
-#include "ui/DiamondSpawnerType.h"
+#include "common/DiamondSpawnerType.h"
 
 class DiamondSpawner : public engine::Component {
     PM_COMPONENT(DiamondSpawner)

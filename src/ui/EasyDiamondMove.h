@@ -6,7 +6,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/resources/Prefab.h"
-#include "ui/EasyDiamondParameter.h"
+#include "common/EasyDiamondParameter.h"
 
 class EasyDiamondMove : public engine::Component {
     PM_COMPONENT(EasyDiamondMove)

@@ -2,7 +2,7 @@
 // A currency fly-in request, raised with "EventSpawnUIDiamonds": icons of a kind
 // appear at one UI point and fly to another (the counter's icon).
 #include "platform/core/MathTypes.h"
-#include "ui/DiamondSpawnerType.h"
+#include "common/DiamondSpawnerType.h"
 
 class EasyDiamondParameter {
 public:

@@ -1,4 +1,4 @@
-#include "ui/EasyDiamondParameter.h"
+#include "common/EasyDiamondParameter.h"
 
 #include "platform/core/Random.h"
 

@@ -1,0 +1,16 @@
+#include "battle/TempWeaponTrigger.h"
+
+#include "common/EventDispatcher.h"
+#include "common/Texts.h"
+#include "platform/resources/Reflector.h"
+
+void TempWeaponTrigger::OnTakeDamage(const WeaponInfo&) {
+    if (used_) return;
+    used_ = true;
+    EventDispatcher::TriggerEvent(Texts::EventTriggerTempWeapon, WeaponId);
+    engine::Object::Destroy(gameObject());
+}
+
+void TempWeaponTrigger::Reflect(engine::Reflector& r) {
+    r.Field("WeaponId", WeaponId);
+}

@@ -1,0 +1,179 @@
+// The battle world: the battle set and its anchor maps, scene placement, the
+// timed modes and their clocks, Restart's events, effects and the level start.
+#include <gtest/gtest.h>
+
+#include "BattleFixture.h"
+#include "battle/EnemySpawner.h"
+#include "common/Texts.h"
+#include "data/GameDataManager.h"
+#include "platform/render/RenderSettings.h"
+
+using namespace engine;
+
+class GameWorldTest : public BattleFixture {};
+
+TEST_F(GameWorldTest, BattleSetFillsTheAnchorMapsByName) {
+    GameWorld& world = MakeWorld();
+    for (const auto* part :
+         {&world.CameraBase, &world.Boundary, &world.DefenseGate, &world.Player, &world.AnchorInfo})
+        EXPECT_TRUE(*part);
+    ASSERT_TRUE(world.PlayerAnchor);
+    EXPECT_EQ(world.PlayerAnchor->gameObject()->name(), "101");
+    EXPECT_TRUE(world.Anchors.contains("101"));
+    EXPECT_FALSE(world.MercenaryAnchors.contains("101"));
+    for (const char* name : {"102", "103"}) {
+        EXPECT_TRUE(world.MercenaryAnchors.contains(name)) << name;
+        EXPECT_TRUE(world.Anchors.contains(name)) << name;
+    }
+    for (const char* name : {"300", "201", "214", "215", "236"}) {
+        ASSERT_TRUE(world.Anchors.contains(name)) << name;
+        EXPECT_FALSE(world.MercenaryAnchors.contains(name)) << name;
+        EXPECT_FALSE(world.Anchors.at(name)->gameObject()->activeSelf()) << "anchors are switched off";
+    }
+    EXPECT_EQ(world.GetAnchorById("201"), world.Anchors.at("201").get());
+    EXPECT_EQ(world.GetAnchorById("no such place"), world.transform()) << "falls back to the world itself";
+    EXPECT_NE(world.MainCamera(), nullptr);
+}
+
+TEST_F(GameWorldTest, LaterAnchorOfTheSameNameWinsAndNamesStartingWithOneAreMercenaries) {
+    GameWorld& world = MakeWorld();
+    Transform* points = world.PlayerAnchor->parent();
+    GameObject* mercenary = GameObject::Create("150", points);
+    GameObject* again = GameObject::Create("201", points);
+    world.BuildAnchors();
+    EXPECT_EQ(world.Anchors.at("150").get(), mercenary->transform());
+    EXPECT_EQ(world.MercenaryAnchors.at("150").get(), mercenary->transform());
+    EXPECT_EQ(world.Anchors.at("201").get(), again->transform());
+    EXPECT_FALSE(again->activeSelf());
+}
+
+TEST_F(GameWorldTest, SceneChangeMovesTheSetAndAppliesTheFog) {
+    GameWorld& world = MakeWorld();
+    const SceneInfo* scene = GameDataManager::FindSceneInfo("Scenes_05");
+    ASSERT_NE(scene, nullptr);
+    world.OnChangeBattleScene(*scene);
+    for (const auto* part :
+         {&world.CameraBase, &world.Boundary, &world.DefenseGate, &world.Player, &world.AnchorInfo})
+        EXPECT_EQ((*part)->transform()->position(), scene->ScenePosition);
+    EXPECT_TRUE(RenderSettings::fog);
+    EXPECT_FLOAT_EQ(RenderSettings::fogStartDistance, scene->FogStartDistance);
+    EXPECT_FLOAT_EQ(RenderSettings::fogEndDistance, scene->FogEndDistance);
+    EXPECT_EQ(RenderSettings::fogColor, scene->AppliedFogColor());
+    EXPECT_FLOAT_EQ(RenderSettings::fogColor.a, 1.f);
+}
+
+TEST_F(GameWorldTest, EnteringAModeAgainRestartsItsClock) {
+    GameWorld& world = MakeWorld();
+    EventCounter events(
+        {std::string(Texts::EventOnEnterInfinityAmmo), std::string(Texts::EventOnExitInfinityAmmo)});
+    world.EnterInfinityAmmo(10.f);
+    Seconds(4.0);
+    world.EnterInfinityAmmo(10.f);
+    Seconds(9.8);
+    EXPECT_TRUE(world.IsInfinityAmmo) << "still on 13.8 s after the first call";
+    EXPECT_EQ(events.counts[std::string(Texts::EventOnExitInfinityAmmo)], 0);
+    Seconds(0.4);
+    EXPECT_FALSE(world.IsInfinityAmmo);
+    EXPECT_EQ(events.counts[std::string(Texts::EventOnEnterInfinityAmmo)], 2);
+    EXPECT_EQ(events.counts[std::string(Texts::EventOnExitInfinityAmmo)], 1);
+    Seconds(5.0);
+    EXPECT_EQ(events.counts[std::string(Texts::EventOnExitInfinityAmmo)], 1);
+}
+
+TEST_F(GameWorldTest, ModesStandStillWhileThePauseHoldsGameTime) {
+    GameWorld& world = MakeWorld();
+    world.EnterRapidReload(1.f);
+    Time::setTimeScale(0.f);
+    Frames(120);
+    EXPECT_TRUE(world.IsRapidReload);
+    Time::setTimeScale(1.f);
+    Seconds(1.1);
+    EXPECT_FALSE(world.IsRapidReload);
+}
+
+TEST_F(GameWorldTest, RestartRaisesTheFenceExitAlwaysAndOtherExitsOnlyForModesThatAreOn) {
+    GameWorld& world = MakeWorld();
+    const std::string ammo(Texts::EventOnExitInfinityAmmo), reload(Texts::EventOnExitRapidReload),
+        fence(Texts::EventOnExitFence);
+    {
+        EventCounter events({ammo, reload, fence});
+        world.Restart();
+        EXPECT_EQ(events.counts[fence], 1);
+        EXPECT_EQ(events.counts[ammo], 0);
+        EXPECT_EQ(events.counts[reload], 0);
+    }
+    {
+        world.EnterInfinityAmmo(30.f);
+        world.EnterRapidReload(30.f);
+        EventCounter events({ammo, reload, fence});
+        world.Restart();
+        EXPECT_EQ(events.counts[fence], 1);
+        EXPECT_EQ(events.counts[ammo], 1);
+        EXPECT_EQ(events.counts[reload], 1);
+        EXPECT_FALSE(world.IsInfinityAmmo || world.IsRapidReload);
+    }
+}
+
+TEST_F(GameWorldTest, SpawnEffectMakesShortLivedObjectsOnlyFromExistingResources) {
+    GameWorld& world = MakeWorld();
+    EXPECT_EQ(world.SpawnEffect("", Vec3::zero, Quat::identity, 1.f), nullptr);
+    EXPECT_EQ(world.SpawnEffect("Effects/none/at_all", Vec3::zero, Quat::identity, 1.f), nullptr);
+    Ref<GameObject> fx =
+        world.SpawnEffect("Effects/RawArts/common/effects_dead", {1, 2, 3}, Quat::identity, 0.5f);
+    ASSERT_TRUE(fx);
+    EXPECT_EQ(fx->transform()->position(), Vector3(1, 2, 3));
+    Seconds(0.3);
+    EXPECT_TRUE(fx);
+    Seconds(0.3);
+    EXPECT_FALSE(fx);
+}
+
+TEST_F(GameWorldTest, TargetsSpreadAlongTheGateWithinFiveUnits) {
+    GameWorld& world = MakeWorld();
+    const Vector3 point = world.DefenseGate->transform()->GetChild(0)->position();
+    const Vector3 right = world.DefenseGate->transform()->right();
+    float lo = 0, hi = 0;
+    for (int i = 0; i < 400; ++i) {
+        const Vector3 d = world.GetTargetPosition() - point;
+        const float along = Vec3::Dot(d, right);
+        EXPECT_NEAR(Vec3::Magnitude(d - right * along), 0.f, 1e-4f);
+        lo = std::min(lo, along);
+        hi = std::max(hi, along);
+    }
+    EXPECT_GE(lo, -5.f);
+    EXPECT_LE(hi, 5.f);
+    EXPECT_LT(lo, -4.f);
+    EXPECT_GT(hi, 4.f);
+}
+
+TEST_F(GameWorldTest, AnAirDropAnchorMissingFromTheSetIsAnErrorAtLevelStart) {
+    GameWorld& world = MakeWorld();
+    for (int i = 0; i < 20; ++i)
+        EXPECT_TRUE(world.Anchors.contains(world.GetRandomAirDropAnchor()->gameObject()->name()));
+    StaticDatas::AirDropAnchorIds = {"215", "999"};
+    EXPECT_THROW(world.Play(1), std::runtime_error);
+    StaticDatas::AirDropAnchorIds = {"999"};
+    EXPECT_THROW(world.GetRandomAirDropAnchor(), std::out_of_range);
+}
+
+TEST_F(GameWorldTest, PlayMakesAFreshSpawnerAndConsumesTheContinueMark) {
+    GameWorld& world = MakeWorld();
+    const std::string superFire(Texts::EventContinueGameSuperFire);
+    EventCounter events({superFire});
+    world.Play(1);
+    Ref<GameObject> first = world.enemySpawnerObject;
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->name(), "EnemySpawner");
+    EXPECT_EQ(world.CurrentPrefabName, world.enemySpawner->prefabNames.at(0));
+    EXPECT_EQ(events.counts[superFire], 0);
+    world.lastLevelContinue = true;
+    world.Play(1);
+    Frames(1);
+    EXPECT_FALSE(first) << "the old spawner is destroyed";
+    EXPECT_FALSE(world.lastLevelContinue);
+    EXPECT_EQ(events.counts[superFire], 1);
+    world.Restart();
+    Frames(1);
+    EXPECT_FALSE(world.enemySpawnerObject);
+    world.NextSubLevel(1);  // without a spawner: nothing happens
+}
