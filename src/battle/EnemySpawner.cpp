@@ -327,6 +327,8 @@ Actor* EnemySpawner::SpawnActor(const std::string& id, const std::string* weapon
         Object::Destroy(body);
         throw std::runtime_error("EnemySpawner: '" + path + "' carries no Actor");
     }
+    // Unique names let the driver and the logs tell enemies of one type apart.
+    body->setName(body->name() + "-" + std::to_string(actor->UniqueId));
     actor->Info = &info;
     actor->ActorType = ActorType::Normal;
     actor->Init();

@@ -336,14 +336,35 @@ void GameWorld::Reflect(Reflector& r) {
     r.Field("TotalBigLevelEnemyCount", TotalBigLevelEnemyCount);
     r.Field("RemainBigLevelEnemyCount", RemainBigLevelEnemyCount);
     r.Field("lastLevelContinue", lastLevelContinue);
-    if (r.writing()) {
-        auto& enemies = r.json()["currentEnemies"] = nlohmann::json::object();
-        for (const auto& [id, actor] : currentEnemies)
-            enemies[std::to_string(id)] = actor ? nlohmann::json(actor->gameObject()->name()) : nullptr;
-        auto& anchors = r.json()["Anchors"] = nlohmann::json::array();
-        for (const auto& [name, node] : Anchors) anchors.push_back(name);
-    }
+    r.Field("PlayerAnchor", PlayerAnchor);
+    r.Field("AnchorInfo", AnchorInfo);
+    r.Field("CameraBase", CameraBase);
+    r.Field("Boundary", Boundary);
+    r.Field("DefenseGate", DefenseGate);
+    r.Field("Player", Player);
+    r.Field("enemySpawnerObject", enemySpawnerObject);
+    r.Field("enemySpawner", enemySpawner);
+    if (r.writing()) WriteRegistries(r.json());
     ReflectMethods(r);
+}
+
+// References as the driver follows them: paths from the scene root.
+void GameWorld::WriteRegistries(nlohmann::json& json) const {
+    const auto path = [](const Component* c, std::string_view component) {
+        std::string p("/");
+        p.append(c->transform()->HierarchyPath());
+        if (!component.empty()) p.append(":").append(component);
+        return nlohmann::json(std::move(p));
+    };
+    auto& enemies = json["currentEnemies"] = nlohmann::json::object();
+    for (const auto& [id, actor] : currentEnemies)
+        enemies[std::to_string(id)] = actor ? path(actor.get(), Actor::kTypeName) : nullptr;
+    for (const auto* map : {&Anchors, &MercenaryAnchors}) {
+        auto& out = json[map == &Anchors ? "Anchors" : "MercenaryAnchors"] = nlohmann::json::object();
+        for (const auto& [name, node] : *map) out[name] = node ? path(node.get(), {}) : nullptr;
+    }
+    const Component* player = playerComponent_.get();
+    json["PlayerCtrl"] = player ? path(player, player->TypeName()) : nullptr;
 }
 
 void GameWorld::ReflectMethods(Reflector& r) {

@@ -4,6 +4,7 @@
 // the enemies on the field and answers the queries about them, owns the timed
 // power-up modes and spawns short-lived effects.
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,7 @@ protected:
 private:
     void EndExpiredModes();
     void ReflectMethods(engine::Reflector& r);
+    void WriteRegistries(nlohmann::json& json) const;
 
     int sceneLoadedListener_ = 0;
     engine::Ref<engine::Component> playerComponent_;

@@ -11,11 +11,11 @@
 #include "data/StaticDatas.h"
 #include "platform/animation/Animation.h"
 #include "platform/core/Time.h"
+#include "platform/gfx/ScreenProjector.h"
 #include "platform/render/Camera.h"
 #include "platform/resources/Reflector.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/ScreenProjector.h"
 
 using namespace engine;
 
