@@ -79,7 +79,9 @@ TEST_F(EnemySpawnerTest, InitCountsTheLevelAndNamesTheSubLevel) {
     EXPECT_EQ(Spawner().totalBigLevelEnemyExceptBossCount, 14);
     EXPECT_EQ(Spawner().prefabNames, (std::vector<std::string>{"0", "BOSS_0"}));
     EXPECT_EQ(world->CurrentPrefabName, "0");
-    EXPECT_EQ(world->RemainBigLevelEnemyCount, 15);
+    EXPECT_EQ(Registered(), 2) << "streams without delay spawn at once";
+    EXPECT_EQ(world->RemainBigLevelEnemyCount, 13);
+    EXPECT_EQ(Spawner().remainBigLevelEnemyExceptBossCount, 12);
 }
 
 TEST_F(EnemySpawnerTest, StreamsWaitTheirDelayAndIntervalAndWavesFollowOneAnother) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameModule.h"
 #include "app/ScriptCommands.h"
 #include "data/GameDataLoader.h"
 #include "data/GameDataManager.h"
@@ -200,6 +201,7 @@ protected:
         RegisterNavigationComponents();
         RegisterAnimationComponents();
         RegisterRenderComponents();
+        RegisterGameComponents();
         GameDataManager::ClearLoadedTables();
         GameDataLoader::LoadAll();
     }
