@@ -177,3 +177,17 @@ TEST_F(GameWorldTest, PlayMakesAFreshSpawnerAndConsumesTheContinueMark) {
     EXPECT_FALSE(world.enemySpawnerObject);
     world.NextSubLevel(1);  // without a spawner: nothing happens
 }
+
+TEST_F(GameWorldTest, ContinueRaisesAFenceOverTheFieldAndMarksTheNextPlay) {
+    GameWorld& world = MakeWorld();
+    const std::string superFire(Texts::EventContinueGameSuperFire);
+    EventCounter events({superFire});
+    world.ContinueGame();
+    Frames(1);
+    GameObject* fence = GameObject::Find("Prop_Fence");
+    ASSERT_NE(fence, nullptr);
+    EXPECT_EQ(fence->transform()->position(), world.GetAnchorById("300")->position());
+    EXPECT_TRUE(world.IsFence);
+    EXPECT_TRUE(world.lastLevelContinue);
+    EXPECT_EQ(events.counts[superFire], 1);
+}
