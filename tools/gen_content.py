@@ -639,10 +639,11 @@ def boundary_prefab():
 
 
 def tape_clip(name, sag, shake):
-    keys = [(0, (0, 0.95, 0), (1, 1, 1))]
+    # Positions are the tape's local ones under the gate: it hangs on the gate line.
+    keys = [(0, (0, 0.95, GATE_Z), (1, 1, 1))]
     if shake:
-        keys += [(0.1, (0, 0.95, 0.12), (1, 1, 1)), (0.2, (0, 0.95 - sag * 0.5, -0.08), (1, 1, 1))]
-    keys.append((0.35, (0, 0.95 - sag, 0), (1, 1, 1)))
+        keys += [(0.1, (0, 0.95, GATE_Z + 0.12), (1, 1, 1)), (0.2, (0, 0.95 - sag * 0.5, GATE_Z - 0.08), (1, 1, 1))]
+    keys.append((0.35, (0, 0.95 - sag, GATE_Z), (1, 1, 1)))
     return {"name": name, "length": 0.35, "loop": False, "bones": [
         {"path": "Tape", "position": [[t] + r3(p) for t, p, _ in keys],
          "rotation": [[t, 0, 0, (6 if sag > 0.3 and t > 0 else 0)] for t, _, _ in keys]}]}
