@@ -42,7 +42,10 @@ PP_FX = "Effects/RawArts/pp/"
 # prefabs, with the per-model values below, only once their type is listed here:
 # the prefab loader skips an unknown type with an error. Field names are the
 # game's own; reference fields are relative paths inside the prefab.
-GAME_COMPONENTS = set()
+GAME_COMPONENTS = {
+    # enemies (battle/Actor, BodyPart, Shrink; physics/ActorRagdollAndIK) and their special kinds
+    "Actor", "BodyPart", "ActorRagdollAndIK", "Shrink", "AddsustainingForce", "BalloonHandler", "ZombieBombHandler",
+}
 
 
 def game(type_name, **fields):

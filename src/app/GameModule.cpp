@@ -11,6 +11,7 @@
 #include "behaviours/ScrollUV.h"
 #include "behaviours/UIScaler.h"
 #include "data/DataModule.h"
+#include "physics/PhysicsModule.h"
 #include "platform/animation/StateMachineBehaviourRegistry.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "player/PlayerModule.h"
@@ -30,6 +31,7 @@ void RegisterGameComponents() {
     engine::StateMachineBehaviourRegistry::Register<PlaySoundScript>();
     RegisterDataModule();
     RegisterBattleModule();
+    RegisterPhysicsModule();
     RegisterPlayerModule();
     RegisterMenuModule();
 }

@@ -131,7 +131,7 @@ void PropHandler::Reward() {
             RewardEffectAt("ImgDiamond", "Effects/RawArts/common/effects_reward_02_03");
             break;
         case DropType::Coin:
-            GameFlow::Current().AddLevelCacheCoin(dropInfo.RewardCount);
+            GameFlow::Current().AddLevelCacheCoin(dropInfo.RewardCount, dropInfo.IsHeadKill);
             PlayScale("CoinAnimation");
             RewardEffectAt("ImgCoin", "Effects/RawArts/common/effects_reward_01_03");
             break;

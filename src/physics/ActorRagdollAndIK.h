@@ -25,7 +25,7 @@ public:
     };
 
     static constexpr float kCastFrom = 1.0f;
-    static constexpr float kGetUpGroundTime = 4.f;   // seconds lying still before getting up
+    static constexpr float kGetUpGroundTime = 4.f;  // seconds lying still before getting up
     static constexpr float kHeadShotLimpDelay = 0.6f;
 
     float _footOffset = -0.11f;

@@ -21,6 +21,7 @@
 #include "platform/core/Layers.h"
 #include "platform/core/Random.h"
 #include "platform/navigation/NavMeshSystem.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/tween/TweenSystem.h"
@@ -41,7 +42,7 @@ public:
         ++losses;
         state = GameState::Lost;
     }
-    void AddLevelCacheCoin(int count) override { coins += count; }
+    void AddLevelCacheCoin(int count, bool) override { coins += count; }
     void AddLevelCacheDiamond(int count) override { diamonds += count; }
 };
 
@@ -93,10 +94,15 @@ protected:
         EngineFixture::TearDown();
     }
 
-    // A battle world with its battle set built, as after a scene load.
+    // A battle world with its battle set built, as after a scene load, on a floor
+    // (enemies keep to the ground under them and fall without one).
     GameWorld& MakeWorld() {
         auto* world = engine::GameObject::Create("GameWorld")->AddComponent<GameWorld>();
         world->SceneWasLoaded();
+        engine::GameObject* floor = engine::GameObject::Create("Floor");
+        floor->setLayer(GameHelper::GroundLayer);
+        floor->transform()->setPosition({0, -0.5f, 20});
+        floor->AddComponent<engine::BoxCollider>()->setSize({200, 1, 200});
         return *world;
     }
 

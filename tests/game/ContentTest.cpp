@@ -343,6 +343,8 @@ TEST_F(ContentTest, EnemyWalkingFromAFarSpawnPlaceKeepsItsRagdollOnItsSkeleton) 
         SCOPED_TRACE(path);
         GameObject* go = Spawn(path, place);
         ASSERT_NE(go, nullptr);
+        // The model alone, walked by hand here: its actor would rise and pick its own target.
+        if (auto* actor = go->GetComponentByTypeName("Actor")) actor->setEnabled(false);
         auto* ragdoll = go->GetComponent<ActiveRagdoll>();
         // Standing where it was created: never off balance (that would be a faint).
         float worstBalance = 0;

@@ -1,0 +1,240 @@
+// A running level with the game's own enemy models: 60 living enemies walking to
+// the gate on the navmesh (actors, agents, animators, ragdolls, body parts, the
+// registry queries), a frame in which 20 of them are knocked into ragdolls, and
+// a field of settled corpses. Heap allocations are counted in every timed frame.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "app/EngineServices.h"
+#include "app/GameModule.h"
+#include "battle/Actor.h"
+#include "battle/GameWorld.h"
+#include "common/GameFlow.h"
+#include "common/GameHelper.h"
+#include "data/GameDataLoader.h"
+#include "data/GameDataManager.h"
+#include "data/StaticDatas.h"
+#include "platform/animation/AnimationSystem.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Layers.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/navigation/NavMesh.h"
+#include "platform/navigation/NavMeshSystem.h"
+#include "platform/physics/ActiveRagdoll.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/resources/Prefab.h"
+#include "platform/resources/Resources.h"
+#include "platform/tween/TweenSystem.h"
+
+using namespace engine;
+
+namespace {
+std::atomic<long> g_allocations{0};
+}  // namespace
+
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+constexpr int kEnemies = 60;
+constexpr int kKnocked = 20;
+
+class BenchFlow final : public GameFlow {
+    PM_COMPONENT(BenchFlow)
+public:
+    void ToWin() override {}
+    void ToLost() override {}
+    void AddLevelCacheCoin(int, bool) override {}
+    void AddLevelCacheDiamond(int) override {}
+};
+
+// One battle scene with its battle set, a baked navmesh and the enemies spawned at the spawn places.
+class Battle {
+public:
+    Battle() {
+        static const bool registered = [] {
+            EngineServices::RegisterComponents();
+            RegisterGameComponents();
+            return true;
+        }();
+        (void)registered;
+        Layers::Reset();
+        GameHelper::SetupLayers();
+        StaticDatas::ResetToDefaults();
+        GameDataLoader::LoadAll();
+        Random::InitState(11);
+        physics_ = PhysicsWorld::Install(eng_);
+        nav_ = NavMeshSystem::Install(eng_);
+        animation_ = AnimationSystem::Install(eng_);
+        tweens_ = TweenSystem::Install(eng_);
+        GameObject::Create("GameMenu")->AddComponent<BenchFlow>()->state = GameState::Playing;
+        world_ = GameObject::Create("GameWorld")->AddComponent<GameWorld>();
+        const SceneInfo& scene = GameDataManager::SceneInfos.front();
+        if (auto prefab = Resources::LoadPrefab(scene.ScenePrefabPath))
+            Instantiate(*prefab, scene.ScenePosition, Quat::identity);
+        eng_.RunFrames(1);
+        world_->OnChangeBattleScene(scene);
+        ok_ = NavMesh::BakeFromScene(Layers::GetMask({"Ground", "Obstacle"}));
+    }
+    ~Battle() {
+        eng_.scene().DestroyAll();
+        eng_.RemoveSystem(tweens_.get());
+        eng_.RemoveSystem(animation_.get());
+        eng_.RemoveSystem(nav_.get());
+        eng_.RemoveSystem(physics_.get());
+    }
+
+    bool ok() const { return ok_; }
+    Engine& eng() { return eng_; }
+    GameWorld& world() { return *world_; }
+
+    // The spawner's way of making an enemy: model, type, level-grown health, registry.
+    void SpawnEnemies(int count) {
+        std::vector<const std::pair<const std::string, ActorInfo>*> kinds;
+        for (const auto& entry : GameDataManager::ActorInfos)
+            if (!entry.second.IsBoss) kinds.push_back(&entry);
+        for (int i = 0; i < count; ++i) {
+            const auto& [id, info] = *kinds[static_cast<size_t>(i) % kinds.size()];
+            Transform* anchor = world_->GetAnchorById(std::to_string(201 + i % 14));
+            const Vector3 at =
+                anchor->position() + Vector3(Random::Range(-2.f, 2.f), 0, Random::Range(-2.f, 2.f));
+            auto prefab = Resources::LoadPrefab("Avatars/" + info.Prefab);
+            Actor* actor = Instantiate(*prefab, at, anchor->rotation())->GetComponent<Actor>();
+            actor->Info = &info;
+            actor->Init();
+            world_->currentEnemies[actor->UniqueId] = actor;
+            actors_.push_back(actor);
+        }
+    }
+    std::vector<Actor*>& actors() { return actors_; }
+
+private:
+    Engine eng_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<NavMeshSystem> nav_;
+    std::unique_ptr<AnimationSystem> animation_;
+    std::unique_ptr<TweenSystem> tweens_;
+    GameWorld* world_ = nullptr;
+    std::vector<Actor*> actors_;
+    bool ok_ = false;
+};
+
+void Report(benchmark::State& state, long allocations) {
+    state.counters["allocs/frame"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
+
+// 60 enemies walking: the steady frame of a running level.
+void WalkingFrame(benchmark::State& state) {
+    Battle battle;
+    if (!battle.ok()) return state.SkipWithError("navmesh bake failed");
+    battle.SpawnEnemies(kEnemies);
+    battle.eng().RunSeconds(4);  // risen from the ground, walking
+    long allocations = 0;
+    for (auto _ : state) {
+        const long before = g_allocations.load();
+        battle.eng().RunFrames(1);
+        allocations += g_allocations.load() - before;
+    }
+    Report(state, allocations);
+    int walking = 0;
+    for (Actor* a : battle.actors()) walking += a->IsWalking();
+    state.counters["walking"] = walking;
+}
+BENCHMARK(WalkingFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+// The physics step alone with the same bodies in the same modes: the yardstick of the walking frame.
+void PhysicsStepOfTheWalkingFrame(benchmark::State& state) {
+    Battle battle;
+    if (!battle.ok()) return state.SkipWithError("navmesh bake failed");
+    battle.SpawnEnemies(kEnemies);
+    battle.eng().RunSeconds(4);
+    // A 1/60 s frame runs 5/6 of a 0.02 s step on average: compare the frame with 0.83 of this.
+    for (auto _ : state) PhysicsWorld::Current()->OnFixedStep(Time::fixedDeltaTime());
+}
+BENCHMARK(PhysicsStepOfTheWalkingFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+// The frame in which 20 walking enemies are knocked into ragdoll faints.
+void KnockTwentyFrame(benchmark::State& state) {
+    Battle battle;
+    if (!battle.ok()) return state.SkipWithError("navmesh bake failed");
+    battle.SpawnEnemies(kEnemies);
+    battle.eng().RunSeconds(4);
+    int next = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kKnocked; ++i)
+            battle.actors()[static_cast<size_t>((next + i) % kEnemies)]->ToFaint();
+        battle.eng().RunFrames(1);
+        state.PauseTiming();
+        next = (next + kKnocked) % kEnemies;
+        battle.eng().RunSeconds(8);  // they lie, get up and walk again
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(KnockTwentyFrame)->Unit(benchmark::kMillisecond)->Iterations(12);
+
+// 40 walking enemies among 20 settled corpses (limp and asleep), against the same 40 alone.
+void FrameWithCorpses(benchmark::State& state) {
+    const bool corpses = state.range(0) != 0;
+    Battle battle;
+    if (!battle.ok()) return state.SkipWithError("navmesh bake failed");
+    battle.SpawnEnemies(kEnemies - kKnocked);
+    if (corpses) {
+        // Corpses that stay: limp ragdolls that are never removed.
+        auto prefab = Resources::LoadPrefab("Avatars/Zombie_Walker");
+        for (int i = 0; i < kKnocked; ++i) {
+            GameObject* body = Instantiate(
+                *prefab, {static_cast<float>(i % 10) * 1.5f - 7, 0, 20.f + static_cast<float>(i / 10) * 2},
+                Quat::identity);
+            Object::DestroyImmediate(body->GetComponent<Actor>());
+            body->GetComponent<ActiveRagdoll>()->Disconnect();
+        }
+    }
+    battle.eng().RunSeconds(8);
+    long allocations = 0;
+    for (auto _ : state) {
+        const long before = g_allocations.load();
+        battle.eng().RunFrames(1);
+        allocations += g_allocations.load() - before;
+    }
+    Report(state, allocations);
+}
+BENCHMARK(FrameWithCorpses)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+// The registry queries over 60 enemies.
+void RegistryQueries(benchmark::State& state) {
+    Battle battle;
+    if (!battle.ok()) return state.SkipWithError("navmesh bake failed");
+    battle.SpawnEnemies(kEnemies);
+    battle.eng().RunSeconds(4);
+    Actor& self = *battle.actors().front();
+    long allocations = 0;
+    for (auto _ : state) {
+        const long before = g_allocations.load();
+        benchmark::DoNotOptimize(battle.world().FindDistanceClosestEnemy(self));
+        benchmark::DoNotOptimize(battle.world().FindAimClosestEnemy(self, 10));
+        allocations += g_allocations.load() - before;
+    }
+    Report(state, allocations);
+}
+BENCHMARK(RegistryQueries);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,17 @@
+#include "battle/AddsustainingForce.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/resources/Reflector.h"
+
+void AddsustainingForce::Awake() {
+    body_ = gameObject()->GetComponent<engine::Rigidbody>();
+}
+
+void AddsustainingForce::FixedUpdate() {
+    if (engine::Rigidbody* body = body_.get()) body->AddForce(Force);
+}
+
+void AddsustainingForce::Reflect(engine::Reflector& r) {
+    r.Field("Force", Force);
+}
