@@ -74,8 +74,9 @@ void RewardEffectAt(const char* hudName, const char* effect) {
     GameHelper::SetLayer(fx, GameHelper::UILayer, true);
 }
 
-void PlayScale(const char* animationHolder) {
-    if (GameObject* go = Hud(animationHolder))
+// The counter's icon carries its own pop clip.
+void PlayScale(const char* icon) {
+    if (GameObject* go = Hud(icon))
         if (auto* animation = go->GetComponent<Animation>()) animation->Play("DiamondScale");
 }
 
@@ -127,12 +128,12 @@ void PropHandler::Reward() {
             break;
         case DropType::Diamond:
             GameFlow::Current().AddLevelCacheDiamond(dropInfo.RewardCount);
-            PlayScale("DiamondAnimation");
+            PlayScale("ImgDiamond");
             RewardEffectAt("ImgDiamond", "Effects/RawArts/common/effects_reward_02_03");
             break;
         case DropType::Coin:
             GameFlow::Current().AddLevelCacheCoin(dropInfo.RewardCount, dropInfo.IsHeadKill);
-            PlayScale("CoinAnimation");
+            PlayScale("ImgCoin");
             RewardEffectAt("ImgCoin", "Effects/RawArts/common/effects_reward_01_03");
             break;
         default:
