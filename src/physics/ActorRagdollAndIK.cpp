@@ -56,10 +56,12 @@ void ActorRagdollAndIK::UpdateStates() {
                 ScheduleLimp();
             else
                 ragdoll->Disconnect();
+        } else if (actor->state == ActorState::GetUp) {
+            // The body matches the get-up clip while it still lies on the ground; it walks
+            // once the clip is over, and its own get-up motion never knocks it over again.
+            if (balancer->isStanding && GetUpClipDone()) actor->ToState(ActorState::Walk);
         } else if (balancer->isStanding && ragdoll->isRagdolled() && v > balancer->threshold) {
             actor->ToFaint();
-        } else if (actor->state == ActorState::GetUp && balancer->isStanding) {
-            actor->ToState(ActorState::Walk);
         }
         return;
     }
@@ -68,6 +70,12 @@ void ActorRagdollAndIK::UpdateStates() {
         if (animator) animator->SetTrigger("GetUp");
         ragdoll->Connect();
     }
+}
+
+bool ActorRagdollAndIK::GetUpClipDone() const {
+    if (!animator) return true;
+    if (animator->IsInTransition(0)) return false;
+    return !animator->GetCurrentAnimatorStateInfo(0).IsName(kGetUpState);
 }
 
 void ActorRagdollAndIK::ScheduleLimp() {

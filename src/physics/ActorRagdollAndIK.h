@@ -27,6 +27,7 @@ public:
     static constexpr float kCastFrom = 1.0f;
     static constexpr float kGetUpGroundTime = 4.f;  // seconds lying still before getting up
     static constexpr float kHeadShotLimpDelay = 0.6f;
+    static constexpr const char* kGetUpState = "Zombie_GetUp";
 
     float _footOffset = -0.11f;
     float _footUpperLimit = 0.4f;
@@ -66,6 +67,7 @@ private:
     engine::Vector3 RagdollShift(bool keepY) const;
     void UpdateStates();
     void ScheduleLimp();
+    bool GetUpClipDone() const;
     void FollowGround(float dt);
     void PlaceFoot(engine::Transform* foot, FootHit& hit, int goal, const engine::Vector3& k);
     void OnAnimatorIK(int layer);

@@ -89,9 +89,9 @@ TEST_F(ActorRagdollAndIKTest, LiftedOffTheGroundTheCountStartsAgain) {
     ASSERT_NE(actor, nullptr);
     auto* binding = actor->GetComponent<ActorRagdollAndIK>();
     actor->ToFaint();
-    Seconds(3);
+    Seconds(1.5f);
     const float before = binding->_groundTime;
-    EXPECT_GT(before, 2.9f);
+    EXPECT_GT(before, 1.4f);
     actor->transform()->setPosition(actor->transform()->position() + Vector3(0, 5, 0));
     Frames(2);  // the feet lose the ground in the frame's IK pass, the root in the next step
     EXPECT_FLOAT_EQ(binding->_groundTime, 0.f);
