@@ -388,6 +388,8 @@ TEST_F(ContentTest, DisconnectedEnemyFallsLimpInOnePieceAndSettles) {
         SCOPED_TRACE(path);
         GameObject* go = Spawn(path);
         ASSERT_NE(go, nullptr);
+        // The model's ragdoll alone: its actor would rise and turn the bodies kinematic and back.
+        if (auto* actor = go->GetComponentByTypeName("Actor")) actor->setEnabled(false);
         Frames(5);
         auto* ragdoll = go->GetComponent<ActiveRagdoll>();
         ASSERT_TRUE(ragdoll->valid());
