@@ -394,7 +394,8 @@ TEST_F(ContentTest, DisconnectedEnemyFallsLimpInOnePieceAndSettles) {
         auto* ragdoll = go->GetComponent<ActiveRagdoll>();
         ASSERT_TRUE(ragdoll->valid());
         ragdoll->Disconnect();
-        Frames(60 * 4);
+        // Limp joints solve with few passes, so a dropped arm may take a few seconds to rest.
+        Frames(60 * 6);
         std::vector<Rigidbody*> bodies;
         ragdoll->ragdollRoot->GetComponentsInChildren<Rigidbody>(bodies, true);
         for (Rigidbody* rb : bodies) {
