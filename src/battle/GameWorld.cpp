@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "battle/Actor.h"
+#include "battle/ActorModelCheck.h"
 #include "battle/BattlePlayer.h"
 #include "battle/EnemySpawner.h"
 #include "battle/Explosion.h"
@@ -64,6 +65,8 @@ GameWorld::~GameWorld() {
 void GameWorld::Awake() {
     Instance = this;
     GameDataLoader::LoadAll();
+    // An enemy model without a node the actor looks up is refused here, not mid-level.
+    ActorModelCheck::CheckAll();
     if (Engine* eng = Engine::Current())
         sceneLoadedListener_ = eng->AddSceneLoadedListener([this](const std::string&) { SceneWasLoaded(); });
 }
