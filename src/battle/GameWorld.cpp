@@ -183,8 +183,10 @@ void GameWorld::Restart() {
 }
 
 void GameWorld::ContinueGame() {
+    // The blast goes off where the player stands; without a controller, at the player's anchor.
     BattlePlayer* player = PlayerCtrl();
-    const Vector3 at = player ? player->BattlePosition() : transform()->position();
+    Vector3 at = PlayerAnchor ? PlayerAnchor->position() : transform()->position();
+    if (player) at = player->BattlePosition();
     Explosion::DoRecordExplosion("666", at);
     CreateFromResource("Props/Prop_Fence", GetAnchorById("300")->position(), Quat::identity);
     EventDispatcher::TriggerEvent(Texts::EventContinueGameSuperFire);
