@@ -44,6 +44,10 @@ void AutoplayBot::Think(float dt) {
     }
     if (tapCooldownFrames_ > 0) --tapCooldownFrames_;
     if (InBattle()) {
+        if (continueAsked_) {
+            ++continuesTaken_;
+            continueAsked_ = false;
+        }
         Fight(dt);
         return;
     }
@@ -53,7 +57,7 @@ void AutoplayBot::Think(float dt) {
 
 bool AutoplayBot::InBattle() const {
     // The battle HUD is up and no window covers it.
-    return BotEyes::Shown("HUDPanel") && !BotEyes::Shown("BackPanel") && !BotEyes::Shown("MessageBox") &&
+    return BotEyes::Shown("HUDPanel") && !BotEyes::Shown("BackPanel") && !BotEyes::Shown("MessageBoxPanel") &&
            !BotEyes::Shown("WinPanel") && !BotEyes::Shown("LosePanel");
 }
 
@@ -75,12 +79,13 @@ bool AutoplayBot::Menus() {
     for (std::string_view name : kCloseControls)
         if (Tap(name)) return true;
     if (BotEyes::Shown("LosePanel")) {
-        if (skill_.useContinue && Tap("BtnContinue")) {
-            ++continuesTaken_;
+        if (skill_.useContinue && !continueAsked_ && Tap("BtnContinue")) {
+            continueAsked_ = true;
             return true;
         }
         if (Tap("BtnRetry")) {
             ++retriesTaken_;
+            continueAsked_ = false;
             return true;
         }
         return false;

@@ -20,7 +20,7 @@ public:
     void Think(float dt);
 
     const BotSkill& skill() const { return skill_; }
-    // Continues the bot started by tapping the continue button (for the report).
+    // Continues that brought the battle back (for the report).
     int continuesTaken() const { return continuesTaken_; }
     // Retries after a loss (each one starts the level again from the menu).
     int retriesTaken() const { return retriesTaken_; }
@@ -63,6 +63,9 @@ private:
     float lastError_ = -1.f;
     int worseningFrames_ = 0;
 
+    // A continue was asked for on the lose panel shown now; if the panel stays
+    // (the video failed or none could play) the bot retries instead.
+    bool continueAsked_ = false;
     int continuesTaken_ = 0;
     int retriesTaken_ = 0;
     std::string lastTap_;

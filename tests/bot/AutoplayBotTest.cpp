@@ -97,14 +97,18 @@ TEST_F(AutoplayBotTest, AfterALossContinuesByVideoOrRetriesAsItsSkillSays) {
     AutoplayBot keen(BotSkill::Preset("default"), 1);
     Play(keen, 3);
     EXPECT_EQ(clicks["BtnContinue"], 1);
-    EXPECT_EQ(keen.continuesTaken(), 1);
+    EXPECT_EQ(keen.continuesTaken(), 0) << "counted once the battle is back";
+    Play(keen, 25);
+    EXPECT_EQ(clicks["BtnContinue"], 1) << "a continue that left the lose panel up is not asked again";
+    EXPECT_EQ(clicks["BtnRetry"], 1);
+    clicks.clear();
 
     BotSkill noVideos = BotSkill::Preset("default");
     noVideos.useContinue = false;
     AutoplayBot careful(noVideos, 1);
     Play(careful, 3);
     EXPECT_EQ(clicks["BtnRetry"], 1);
-    EXPECT_EQ(clicks["BtnContinue"], 1);
+    EXPECT_EQ(clicks["BtnContinue"], 0);
     EXPECT_EQ(careful.retriesTaken(), 1);
 }
 

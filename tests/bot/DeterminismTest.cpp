@@ -11,13 +11,14 @@
 #include "support/TempFolder.h"
 
 namespace {
-nlohmann::json Run(const std::filesystem::path& folder, const std::string& seed) {
+nlohmann::json PlayTwoLevels(const std::filesystem::path& folder, const std::string& seed) {
     const std::string dir = folder.string();
     std::filesystem::create_directories(folder);
     const std::string report = dir + "/report.json";
-    const std::string cmd = std::string(PM_BINARY_DIR) + "/pellmark --headless --autoplay --levels 1-2 --seconds 150" +
-                            " --seed " + seed + " --data-dir " + dir + "/data --report " + report +
-                            " --log-level warn > " + dir + "/log.txt 2>&1";
+    const std::string cmd = std::string(PM_BINARY_DIR) +
+                            "/pellmark --headless --autoplay --levels 1-2 --seconds 150" + " --seed " + seed +
+                            " --data-dir " + dir + "/data --report " + report + " --log-level warn > " + dir +
+                            "/log.txt 2>&1";
     EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
     std::ifstream in(report);
     std::stringstream text;
@@ -28,13 +29,13 @@ nlohmann::json Run(const std::filesystem::path& folder, const std::string& seed)
 
 TEST(DeterminismTest, SameSeedSameEventsAndSavedGame) {
     TempFolder temp;
-    const auto first = Run(temp.path() / "a", "7");
-    const auto second = Run(temp.path() / "b", "7");
+    const auto first = PlayTwoLevels(temp.path() / "a", "7");
+    const auto second = PlayTwoLevels(temp.path() / "b", "7");
     ASSERT_TRUE(first.contains("determinism"));
     EXPECT_GT(first["determinism"]["events"].get<long>(), 0);
     EXPECT_EQ(first["determinism"], second["determinism"]);
     EXPECT_EQ(first["levels"], second["levels"]);
-    const auto other = Run(temp.path() / "c", "8");
+    const auto other = PlayTwoLevels(temp.path() / "c", "8");
     EXPECT_NE(first["determinism"]["eventHash"], other["determinism"]["eventHash"])
         << "another seed plays another game";
 }
