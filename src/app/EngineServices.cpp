@@ -19,6 +19,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/services/Device.h"
 #include "platform/services/Haptics.h"
+#include "platform/services/HouseAdSystem.h"
 #include "platform/tween/TweenModule.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/Sprite.h"
@@ -30,6 +31,7 @@ using namespace engine;
 struct EngineServices::Systems {
     std::unique_ptr<InputSystem> input;
     NetSystem net;
+    HouseAdSystem ads;
     std::unique_ptr<PhysicsWorld> physics;
     std::unique_ptr<NavMeshSystem> navigation;
     std::unique_ptr<AnimationSystem> animation;
@@ -61,6 +63,7 @@ EngineServices::EngineServices(Engine& engine, const GameOptions& o) : systems_(
     // Within each phase the systems run in the order added here.
     s.input = InstallInput(engine, windowed_);
     engine.AddSystem(&s.net);
+    engine.AddSystem(&s.ads);  // advert notifications arrive with the network's, at the frame start
     s.physics = PhysicsWorld::Install(engine);
     s.navigation = NavMeshSystem::Install(engine);  // agents move before animation samples
     s.animation = AnimationSystem::Install(engine);

@@ -56,4 +56,5 @@ void GameLoader::OnApplicationPause(bool paused) {
 // Logged once, here: the launcher keeps no quit step of its own.
 void GameLoader::OnApplicationQuit() {
     spdlog::info("Application ending after {} seconds", Time::time());
+    GameLauncher::Instance().OnApplicationQuit();
 }

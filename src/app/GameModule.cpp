@@ -15,6 +15,7 @@
 #include "platform/animation/StateMachineBehaviourRegistry.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "player/PlayerModule.h"
+#include "progress/ProgressModule.h"
 #include "ui/MenuModule.h"
 
 using engine::ComponentRegistry;
@@ -33,5 +34,6 @@ void RegisterGameComponents() {
     RegisterBattleModule();
     RegisterPhysicsModule();
     RegisterPlayerModule();
+    RegisterProgressModule();
     RegisterMenuModule();
 }

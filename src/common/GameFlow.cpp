@@ -31,13 +31,30 @@ void GameFlow::Reflect(engine::Reflector& r) {
     r.Field("Diamond", Diamond);
     r.Field("EnableShake", EnableShake);
     r.Field("EnableVoice", EnableVoice);
+    r.Field("CurrentAvatarId", CurrentAvatarId);
+    r.Field("IsRandomScene", IsRandomScene);
+    r.Field("CurrentSceneName", CurrentSceneName);
+    r.Field("CurrentSuperFireId", CurrentSuperFireId);
+    r.Field("IsGDPRAgreed", IsGDPRAgreed);
+    r.Field("UnlockedAvatarIds", UnlockedAvatarIds);
+    r.Field("UnlockedSceneIds", UnlockedSceneIds);
+    r.Field("UnlockedSuperFireIds", UnlockedSuperFireIds);
+    r.Field("PrefabBreakTimesDic", PrefabBreakTimesDic);
+    r.Field("CollectionRewardedIndexsDic", CollectionRewardedIndexsDic);
     r.Field("IsShowingWeaponCanTrial", IsShowingWeaponCanTrial);
     r.Field("HasSeenWeaopnTrialVideo", HasSeenWeaopnTrialVideo);
     r.Field("IsChooseTrialWeapon", IsChooseTrialWeapon);
     r.Field("ShowingWeaponCanTrialId", ShowingWeaponCanTrialId);
     r.Field("ShowingWeaponCanTrialSlotId", ShowingWeaponCanTrialSlotId);
-    r.Field("CurrentSuperFireId", CurrentSuperFireId);
     r.Field("AdditionalSuperFireId", AdditionalSuperFireId);
     r.Field("UICamera", UICamera);
     r.Field("currentAmmo", currentAmmo);
+    r.Method("GetPlayerDatas", [this](const nlohmann::json&) {
+        GetPlayerDatas();
+        return nlohmann::json();
+    });
+    r.Method("SetPlayerData", [this](const nlohmann::json&) {
+        SetPlayerData();
+        return nlohmann::json();
+    });
 }

@@ -4,7 +4,9 @@
 // and the flow state here, and report wins, losses and earnings through these
 // operations; the flow controller (GameMenu) implements them. This keeps the
 // arrows between folders pointing one way: the flow sits above the battle.
+#include <map>
 #include <string>
+#include <vector>
 
 #include "common/GameState.h"
 #include "platform/core/Component.h"
@@ -30,13 +32,26 @@ public:
     bool EnableShake = true;
     bool EnableVoice = true;
 
+    // The rest of the saved game held by the flow (GetPlayerDatas / SetPlayerData).
+    std::string CurrentAvatarId = "101";
+    bool IsRandomScene = true;
+    std::string CurrentSceneName = "Scenes_01";
+    bool IsGDPRAgreed = false;
+    std::vector<std::string> UnlockedAvatarIds{"101"};
+    std::vector<std::string> UnlockedSceneIds{"Scenes_01"};
+    std::vector<std::string> UnlockedSuperFireIds{"SF_01"};
+    // Wins per level name (CurrentPrefabName).
+    std::map<std::string, int> PrefabBreakTimesDic;
+    // Per collection id, the indexes of its rewards already granted.
+    std::map<std::string, std::vector<int>> CollectionRewardedIndexsDic;
+
     bool IsShowingWeaponCanTrial = false;
     bool HasSeenWeaopnTrialVideo = false;
     bool IsChooseTrialWeapon = false;
     std::string ShowingWeaponCanTrialId;
     int ShowingWeaponCanTrialSlotId = 0;
 
-    // The super fire chosen in its menu, and one won on the reward wheel this run
+    // The super fire chosen in its menu (saved), and one won on the reward wheel this run
     // (which wins over the chosen one while set). Super bullets take their look from it.
     std::string CurrentSuperFireId = "SF_01";
     std::string AdditionalSuperFireId;
@@ -56,6 +71,19 @@ public:
     // reward counters go up and the amount is credited at once.
     virtual void AddLevelCacheCoin(int coin, bool isHeadKill) = 0;
     virtual void AddLevelCacheDiamond(int count) = 0;
+
+    // Diamonds change by n (n < 0 spends); the slot buttons and red dots refresh.
+    virtual void AddDiamond(int n) = 0;
+    // Rebuilds the red dots and raises "EventUpdateRedDot".
+    virtual void UpdateRedDot() = 0;
+    // The running sub-level's name as the battle world gives it ("12", "BOSS_3"), for analytics
+    // and rewarded-video requests.
+    virtual std::string CurrentPrefabName() const = 0;
+
+    // The saved game: reads every key of the flow, then the progress of UserData.
+    virtual void GetPlayerDatas() = 0;
+    // A save point: writes every key of the flow and of UserData as one store transaction.
+    virtual void SetPlayerData() = 0;
 
     void Reflect(engine::Reflector& r) override;
 };

@@ -2,6 +2,7 @@
 // Shared helpers of the game: the app's data folder, the user data files (JSON records kept
 // as Base64 text), JSON text of a value and a membership test.
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -10,10 +11,14 @@
 
 #include <nlohmann/json.hpp>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Object.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/ConfigurableJoint.h"
+#include "platform/services/AdError.h"
+#include "platform/services/AdPlacement.h"
 
 class GameHelper {
 public:
@@ -27,6 +32,47 @@ public:
     static inline std::uint32_t FireObjectsLayerMasks = 0;  // Actor | Prop
     // Scratch map reused by the analytics wrapper to assemble event parameters.
     static inline std::unordered_map<std::string, std::string> parameters;
+
+    // ---- Advertising and analytics (GameHelperAds.cpp). Callbacks run on the main thread.
+    using RewardCallback = std::function<void(const engine::AdPlacement&)>;
+    using EndCallback = std::function<void()>;
+    using FailCallback = std::function<void(const engine::AdError&)>;
+
+    // A rewarded video. `reward` runs at most once, only after the network reports the video
+    // watched: the one place a caller pays. `end` runs when the video ends and again when it
+    // closes (so possibly twice). `fail` runs when the video cannot be shown or stops playing.
+    // With no network or no video ready, this shows the player why and none of them runs.
+    // Raises the loading overlay; callers hide it again in each callback. A newer request
+    // replaces this one: its notifications then reach only the newer caller.
+    static void PlayRewardVideo(RewardCallback reward, EndCallback end, FailCallback fail,
+                                std::string_view tag, const std::string& level,
+                                const std::string& prefabName);
+    // An interstitial, when they are switched on and one is ready; `listener` runs exactly once
+    // afterwards: when the interstitial closes, fails to show or fails while it waits, or at
+    // once when none is shown.
+    static void PlayInterstitialAd(std::function<void()> listener, std::string_view tag,
+                                   const std::string& level);
+    static void ShowBanner();
+    static void HideBanner();
+    static bool CheckRewardVideoReady();
+    static bool IsConnectingNetwork();
+    // An analytics event with key, value, key, value ... (a repeated key keeps its last value).
+    static void LogEvent(std::string_view eventName, const std::vector<std::string>& kvs = {});
+
+    // Whether interstitials are switched on (the game configuration's switch); the data
+    // layer installs it, and interstitials stay off until it does.
+    static void SetInterstitialSwitch(std::function<bool()> isOn);
+    static bool InterstitialsOn();
+
+    // A callback that does nothing once `owner` is destroyed, for requests whose answer may
+    // come after the requesting object is gone.
+    template <class Owner, class F>
+    static auto WhileAlive(Owner* owner, F callback) {
+        return
+            [ref = engine::Ref<Owner>(owner), callback = std::move(callback)](const auto&... args) mutable {
+                if (ref) callback(args...);
+            };
+    }
 
     // Fills the layer fields; later calls do nothing.
     static void SetupLayers();

@@ -170,6 +170,14 @@ struct Texts {
     static constexpr std::string_view StatisticsEventDoubleDiamond = "DoubleDiamond";
     static constexpr std::string_view StatisticsEventDoubleDiamondSucceed = "DoubleDiamondSucceed";
 
+    // Logged by the advertising wrapper with the request's tag.
+    static constexpr std::string_view StatisticsEventRewardedVideo = "RewardedVideo";
+    static constexpr std::string_view StatisticsEventRewardedVideoClicked = "RewardedVideoClicked";
+    static constexpr std::string_view StatisticsEventRewardedVideoSucceed = "RewardedVideoSucceed";
+    static constexpr std::string_view StatisticsEventInterstitial = "Interstitial";
+    static constexpr std::string_view StatisticsEventInterstitialSucceed = "InterstitialSucceed";
+    static constexpr std::string_view StatisticsEventInterstitialClicked = "InterstitialClicked";
+
     // Advertisement tags.
     static constexpr std::string_view VideoParameterContinueGame = "VideoContinueGame";
     static constexpr std::string_view VideoParameterManySucceedLevel = "VideoManySucceedLevel";

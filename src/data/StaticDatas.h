@@ -5,6 +5,7 @@
 
 #include "data/DropType.h"
 #include "data/GameConfig.h"
+#include "data/GuideStaticData.h"
 
 // Every tunable number of the game, at its built-in value until a configuration is
 // applied. One set per process; readers take the value current when they read.
@@ -62,6 +63,8 @@ public:
     static inline std::vector<std::string> EnemyCanBeSmallIds{"212"};
     static inline int StartRandomSpecialEnemyLevel = 4;
     static inline int WeaponMaxLevelTrialIntervial = 3;
+    // The tutorial steps, in table order (StaticDatasGuide.cpp).
+    static std::vector<GuideStaticData> GuideStaticDatas;
 
     // The next success-interstitial threshold; each read consumes one element of the
     // cyclic list. An empty list never triggers (the largest int is returned).

@@ -8,7 +8,7 @@
 #include "platform/resources/Reflector.h"
 #include "ui/FlowPorts.h"
 #include "ui/GameMenu.h"
-#include "ui/MessageBoxModel.h"
+#include "common/MessageBoxModel.h"
 #include "ui/SlotPorts.h"
 
 void BtnSuperFireSlot::Awake() {

@@ -2,18 +2,15 @@
 
 #include "battle/DefenseGate.h"
 #include "battle/GameWorld.h"
-#include "common/EventDispatcher.h"
-#include "common/Texts.h"
-#include "data/GameDataManager.h"
+#include "common/GameFlow.h"
+#include "common/GameHelper.h"
+#include "common/OrvaneSDKHelper.h"
 #include "platform/audio/AudioListener.h"
+#include "progress/PlayerDataStore.h"
+#include "progress/UserData.h"
 #include "ui/FlowPorts.h"
-#include "ui/MessageBoxModel.h"
+#include "ui/RewardVideo.h"
 
-// The parts of the program the flow reaches. Ports whose part is not linked into
-// this program stay empty; the flow treats an empty port as "nothing to do" (an
-// interstitial that is not there completes at once, a video that cannot start
-// changes nothing). Until the saved game answers for them, the slots are those of
-// a new player: the default slots owned, each holding its default weapon.
 namespace {
 
 // The battle world and its gate, whichever are live when the flow asks.
@@ -64,39 +61,83 @@ void InstallBattlePorts(FlowPorts& p) {
     };
 }
 
+bool Contains(const auto& list, const auto& item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+std::string CurrentLevelText() {
+    return GameFlow::Instance != nullptr ? std::to_string(GameFlow::Instance->currentLevel) : "1";
+}
+
+void InstallProgress(FlowPorts& p) {
+    p.LoadProgress = [] { PlayerDataStore::Load(GameFlow::Current()); };
+    p.SaveProgress = [] { PlayerDataStore::Save(GameFlow::Current()); };
+    p.WeaponOwned = [](const std::string& id) { return Contains(UserData::WeaponOwnedList, id); };
+    p.WeaponLevel = [](const std::string& id) { return UserData::GetWeaponLevel(id); };
+    p.SlotOwned = [](int slot) { return Contains(UserData::SlotOwnedList, slot); };
+    p.SelectedSlot = [] { return UserData::CurrentSelectedSlotId; };
+    p.SlotWeaponId = [](int slot) {
+        const auto it = UserData::SlotWeaponIdDic.find(slot);
+        return it != UserData::SlotWeaponIdDic.end() ? it->second : std::string();
+    };
+    p.SelectSlot = [](int slot) { UserData::SetCurrentUsedSlotId(slot); };
+    p.CheckSlotCanUnlock = [](int slot) { return UserData::CheckSlotCanUnlock(slot); };
+    p.UnlockSlot = [](int slot, FlowPorts::Callback done) { UserData::UnlockSlot(slot, std::move(done)); };
+    p.GetAutoFire = [] { return UserData::IsAUTOFire; };
+    p.SetAutoFire = [](bool on) {
+        UserData::IsAUTOFire = on;
+        UserData::HasChangedAUTOFire = true;
+    };
+    p.IsNewRateShown = [] { return UserData::IsNewRateShown; };
+}
+
+void PlayRewardVideo(const std::string& tag, const std::string& level, const std::string& prefab,
+                     FlowPorts::Callback onReward, FlowPorts::Callback onEnd, FlowPorts::Callback onFail) {
+    GameHelper::PlayRewardVideo(
+        [onReward = std::move(onReward)](const engine::AdPlacement&) {
+            if (onReward) onReward();
+        },
+        std::move(onEnd),
+        [onFail = std::move(onFail)](const engine::AdError&) {
+            if (onFail) onFail();
+        },
+        tag, level, prefab);
+}
+
+void InstallServices(FlowPorts& p) {
+    p.PlayRewardVideo = PlayRewardVideo;
+    p.PlayInterstitialAd = [](const std::string& tag, const std::string& level, FlowPorts::Callback onDone) {
+        GameHelper::PlayInterstitialAd(std::move(onDone), tag, level);
+    };
+    p.LogEvent = [](const std::string& name, const std::vector<std::string>& kvs) {
+        GameHelper::LogEvent(name, kvs);
+    };
+    p.SdkLog = [](const std::string& call, const std::vector<std::string>& args) {
+        OrvaneSDKHelper::Report(call, args);
+    };
+    p.IsEurope = [] { return OrvaneSDKHelper::IsEurope(); };
+    p.IsPersonalizedAdAgree = [] { return OrvaneSDKHelper::IsPersonalizedAdAgree(); };
+    p.SetPersonalizedAdAgree = [](bool consent) { OrvaneSDKHelper::SetPersonalizedAdAgree(consent); };
+    // The menus' rewarded videos carry the level and the running layout like the flow's.
+    RewardVideo::SetPlayer([](const std::string& tag, RewardVideoCallbacks callbacks) {
+        const std::string prefab =
+            GameFlow::Instance != nullptr ? GameFlow::Instance->CurrentPrefabName() : "MainScene";
+        PlayRewardVideo(tag, CurrentLevelText(), prefab, std::move(callbacks.OnReward),
+                        std::move(callbacks.OnEnd), std::move(callbacks.OnFail));
+    });
+}
+
 }  // namespace
 
+// The parts of the program the flow reaches: the saved game (PlayerDataStore, UserData), the
+// advertising and analytics wrappers of GameHelper, the SDK helper and the battle world.
+// The tutorial's ports are filled by its own module; the flow treats an empty port as
+// "nothing to do".
 void FlowPorts::InstallDefaults() {
     FlowPorts& p = Get();
     p = FlowPorts{};
-    InstallBattlePorts(p);
-    // Without an advertising network no video can start: say so, as the ad wrapper does.
-    p.PlayRewardVideo = [](const std::string&, const std::string&, const std::string&, Callback, Callback,
-                           Callback) {
-        EventDispatcher::TriggerEvent(Texts::EventShowLoading, false);  // the wait is over: nothing comes
-        MessageBoxModel model;
-        model.Content = std::string(Texts::String_NO_VIDEO_CAN_BE_PLAYED);
-        EventDispatcher::TriggerEvent(Texts::EventShowMessageBox, true, model);
-    };
     p.PauseAllAudio = [](bool paused) { engine::AudioListener::setPause(paused); };
-    static int selected =
-        GameDataManager::DefaultSlotIds.empty() ? 0 : GameDataManager::DefaultSlotIds.front();
-    p.SlotOwned = [](int slot) {
-        const auto& owned = GameDataManager::DefaultSlotIds;
-        return std::find(owned.begin(), owned.end(), slot) != owned.end();
-    };
-    p.SlotWeaponId = [](int slot) {
-        auto it = GameDataManager::DefaultWeaponBySlot.find(slot);
-        return it != GameDataManager::DefaultWeaponBySlot.end() ? it->second : std::string();
-    };
-    p.WeaponOwned = [](const std::string& id) {
-        for (const auto& [slot, weapon] : GameDataManager::DefaultWeaponBySlot)
-            if (weapon == id) return true;
-        return false;
-    };
-    p.SelectedSlot = [] { return selected; };
-    p.SelectSlot = [](int slot) {
-        selected = slot;
-        EventDispatcher::TriggerEvent(Texts::EventUpdateSlotUsed, slot);
-    };
+    InstallBattlePorts(p);
+    InstallProgress(p);
+    InstallServices(p);
 }

@@ -19,7 +19,7 @@
 #include "player/ShakeManager.h"
 #include "ui/BattleHUDPanel.h"
 #include "ui/FlowPorts.h"
-#include "ui/MessageBoxModel.h"
+#include "common/MessageBoxModel.h"
 
 namespace {
 void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {

@@ -31,22 +31,16 @@ public:
     bool isFireDown = false;
     float ShakeMinInterval = 0.2f;
     float lastShakeTime = 0.f;
-    bool IsGDPRAgreed = false;
 
-    // ---- economy
+    // ---- economy (the saved fields are in GameFlow)
     int LevelCacheNormalKillCount = 0;
     int LevelCacheHeadKillCount = 0;
     int LevelCacheNormalKillCoin = 0;
     int LevelCacheHeadKillCoin = 0;
     int LevelCacheDiamond = 0;
     bool IsSuperFireState = false;
-    std::map<std::string, int> PrefabBreakTimesDic;
-    std::map<std::string, std::vector<int>> CollectionRewardedIndexsDic;
     std::map<std::string, bool> WeaponRedDotDic, WeaponCanUnlockDic, WeaponCanUpgradeDic;
     std::map<int, bool> SlotNewWeaponDic, SlotUpgradeDic;
-    // Battle scene in use and whether the scene menu asked for a random one.
-    std::string CurrentSceneName;
-    bool IsRandomScene = true;
     // The scene record the last LoadSceneBG chose (an index of the scene table).
     int currentSceneIndex = -1;
 
@@ -96,15 +90,17 @@ public:
     void ShowWinPanel();
     void LoadSceneBG();
     void CheckGDPR();
-    void SetPlayerData();
-    void GetPlayerDatas();
+    // The saved game, through the progress ports (LoadProgress, SaveProgress).
+    void SetPlayerData() override;
+    void GetPlayerDatas() override;
+    std::string CurrentPrefabName() const override { return PrefabName(); }
 
     // ---- economy
     void AddCoin(int n);
-    void AddDiamond(int n);
+    void AddDiamond(int n) override;
     void AddLevelCacheCoin(int coin, bool isHeadKill) override;
     void AddLevelCacheDiamond(int n) override;
-    void UpdateRedDot();
+    void UpdateRedDot() override;
     void TriggerWeaponMaxLevelFreeTrial();
     std::string GetTrialWeaponId(int& slotId) const;
     void CheckRateShown();

@@ -5,7 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
-#include "ui/MessageBoxModel.h"
+#include "common/MessageBoxModel.h"
 
 namespace engine {
 class GameObject;

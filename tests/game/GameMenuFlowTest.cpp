@@ -16,7 +16,7 @@
 #include "support/EngineFixture.h"
 #include "ui/FlowPorts.h"
 #include "ui/GameMenu.h"
-#include "ui/MessageBoxModel.h"
+#include "common/MessageBoxModel.h"
 
 using namespace engine;
 

@@ -145,6 +145,7 @@ bool DataFolder::WriteAllText(const std::string& path, std::string_view text) {
     return true;
 }
 
+
 bool DataFolder::CreateFolder(const std::string& path) {
     std::error_code error;
     fs::create_directories(path, error);

@@ -352,6 +352,37 @@ bool KeyValueStore::HasKey(std::string_view key) {
     return found;
 }
 
+KeyValueStore::ValueType KeyValueStore::TypeOf(std::string_view key) {
+    Impl& impl = Ready();
+    if (impl.db == nullptr) return ValueType::None;
+    sqlite3_stmt* stmt = impl.get.Use(key);
+    ValueType type = ValueType::None;
+    if (sqlite3_step(stmt) == SQLITE_ROW) {
+        switch (sqlite3_column_type(stmt, 0)) {
+            case SQLITE_INTEGER:
+                type = ValueType::Int;
+                break;
+            case SQLITE_FLOAT:
+                type = ValueType::Float;
+                break;
+            case SQLITE_TEXT:
+                type = ValueType::String;
+                break;
+            default:
+                type = ValueType::None;
+                break;
+        }
+    }
+    impl.get.Done();
+    return type;
+}
+
+bool KeyValueStore::Flush() {
+    Impl& impl = Ready();
+    if (impl.db == nullptr || impl.batchDepth > 0) return false;
+    return impl.Exec("PRAGMA wal_checkpoint(TRUNCATE)");
+}
+
 bool KeyValueStore::DeleteKey(std::string_view key) {
     Impl& impl = Ready();
     if (impl.db == nullptr) return false;

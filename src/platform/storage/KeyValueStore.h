@@ -42,6 +42,9 @@ public:
         bool active_;
     };
 
+    // The type a key holds now; None when it is missing.
+    enum class ValueType { None, Int, Float, String };
+
     KeyValueStore();
     explicit KeyValueStore(const std::string& path);
     ~KeyValueStore();
@@ -68,8 +71,12 @@ public:
     bool SetString(std::string_view key, std::string_view value);
     std::string GetString(std::string_view key, std::string_view defaultValue = "");
     bool HasKey(std::string_view key);
+    ValueType TypeOf(std::string_view key);
     bool DeleteKey(std::string_view key);
     bool DeleteAll();
+    // Moves the write-ahead log into the main file. Every commit is already durable; this
+    // keeps the log short and leaves one self-contained file when the app goes away.
+    bool Flush();
 
 private:
     struct Impl;

@@ -1,0 +1,106 @@
+#include "progress/PlayerDataStore.h"
+
+#include <algorithm>
+
+#include <spdlog/spdlog.h>
+
+#include "common/GameFlow.h"
+#include "common/Texts.h"
+#include "data/GameDataManager.h"
+#include "platform/storage/KeyValueStore.h"
+#include "progress/StoredValues.h"
+#include "progress/UserData.h"
+
+using engine::KeyValueStore;
+
+namespace {
+
+// The stored list without repeats (first occurrences in order), or the one-element default
+// when it is missing or empty; ids the catalogue no longer has are dropped with one line.
+std::vector<std::string> UnlockedList(StoredValues& values, std::string_view key,
+                                      const std::string& defaultId, const std::vector<std::string>& known) {
+    std::vector<std::string> stored = values.ReadTextList(key);
+    if (stored.empty()) stored = {defaultId};
+    std::vector<std::string> ids;
+    std::vector<std::string> dropped;
+    for (const std::string& id : stored) {
+        if (std::find(ids.begin(), ids.end(), id) != ids.end()) continue;
+        const bool isKnown =
+            known.empty() || id == defaultId || std::find(known.begin(), known.end(), id) != known.end();
+        (isKnown ? ids : dropped).push_back(id);
+    }
+    if (ids.empty()) ids = {defaultId};
+    if (!dropped.empty()) {
+        std::string text;
+        for (const std::string& id : dropped) text += (text.empty() ? "" : ", ") + id;
+        spdlog::warn("saved game: {} no longer known, dropped: {}", key, text);
+    }
+    return ids;
+}
+
+}  // namespace
+
+void PlayerDataStore::Load(GameFlow& flow) {
+    Load(flow, KeyValueStore::Instance());
+}
+
+void PlayerDataStore::Load(GameFlow& flow, KeyValueStore& store) {
+    StoredValues values(store);
+    flow.currentLevel = values.ReadInt(Texts::CurrentLevel, 1);
+    flow.Diamond = values.ReadInt(Texts::DiamondCount, 0);
+    flow.Coin = values.ReadInt(Texts::PPKey_CoinCount, 0);
+    flow.CurrentAvatarId = GameDataManager::DefaultAvatarId;
+    flow.IsRandomScene = values.ReadFlag(Texts::IsRandomScene, true);
+    flow.CurrentSceneName = values.ReadText(Texts::CurrentSceneName, GameDataManager::DefaultSceneId);
+    flow.CurrentSuperFireId = values.ReadText(Texts::CurrentSuperFireId, GameDataManager::DefaultSuperFireId);
+    flow.EnableVoice = values.ReadFlag(Texts::IsEnableVoice, true);
+    flow.EnableShake = values.ReadFlag(Texts::IsEnableShake, true);
+    flow.IsGDPRAgreed = values.ReadFlag(Texts::IsGDPRAgreed, false);
+
+    flow.UnlockedAvatarIds = UnlockedList(values, Texts::UnlockedAvatarIds, GameDataManager::DefaultAvatarId,
+                                          GameDataManager::PlayerAvatarIds);
+    flow.UnlockedSceneIds = UnlockedList(values, Texts::UnlockedSceneIds, GameDataManager::DefaultSceneId,
+                                         GameDataManager::SceneBGs);
+    flow.UnlockedSuperFireIds =
+        UnlockedList(values, Texts::UnlockedSuperFireIds, GameDataManager::DefaultSuperFireId,
+                     GameDataManager::SuperFireIds);
+
+    flow.PrefabBreakTimesDic = values.Read<std::map<std::string, int>>(Texts::PrefabBreakTimes)
+                                   .value_or(std::map<std::string, int>{});
+    flow.CollectionRewardedIndexsDic =
+        values.Read<std::map<std::string, std::vector<int>>>(Texts::CollectionRewardedTimes)
+            .value_or(std::map<std::string, std::vector<int>>{});
+    UserData::LoadUserData(store);
+}
+
+bool PlayerDataStore::Save(const GameFlow& flow) {
+    return Save(flow, KeyValueStore::Instance());
+}
+
+bool PlayerDataStore::Save(const GameFlow& flow, KeyValueStore& store) {
+    KeyValueStore::Batch batch(store);
+    StoredValues values(store);
+    values.WriteInt(Texts::CurrentLevel, flow.currentLevel);
+    values.WriteInt(Texts::DiamondCount, flow.Diamond);
+    values.WriteInt(Texts::PPKey_CoinCount, flow.Coin);
+    values.WriteText(Texts::CurrentAvatarId, GameDataManager::DefaultAvatarId);
+    values.WriteFlag(Texts::IsRandomScene, flow.IsRandomScene);
+    values.WriteText(Texts::CurrentSceneName, flow.CurrentSceneName);
+    values.WriteText(Texts::CurrentSuperFireId, flow.CurrentSuperFireId);
+    values.WriteFlag(Texts::IsEnableVoice, flow.EnableVoice);
+    values.WriteFlag(Texts::IsEnableShake, flow.EnableShake);
+    values.WriteFlag(Texts::IsGDPRAgreed, flow.IsGDPRAgreed);
+    values.WriteTextList(Texts::UnlockedAvatarIds, flow.UnlockedAvatarIds);
+    values.WriteTextList(Texts::UnlockedSceneIds, flow.UnlockedSceneIds);
+    values.WriteTextList(Texts::UnlockedSuperFireIds, flow.UnlockedSuperFireIds);
+    values.WriteJson(Texts::PrefabBreakTimes, flow.PrefabBreakTimesDic);
+    values.WriteJson(Texts::CollectionRewardedTimes, flow.CollectionRewardedIndexsDic);
+    const bool progressStored = UserData::SaveUserData(store);
+    if (values.failed() || !progressStored) {
+        // One failed write undoes the whole save point.
+        batch.Rollback();
+        spdlog::error("saved game: a value could not be written; the save point was not stored");
+        return false;
+    }
+    return batch.Commit();
+}

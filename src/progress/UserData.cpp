@@ -1,0 +1,345 @@
+#include "progress/UserData.h"
+
+#include <algorithm>
+#include <set>
+
+#include <spdlog/spdlog.h>
+
+#include "common/EventDispatcher.h"
+#include "common/GameFlow.h"
+#include "common/GameHelper.h"
+#include "common/MathUtils.h"
+#include "common/MessageBoxModel.h"
+#include "common/Texts.h"
+#include "data/GameDataManager.h"
+#include "data/StaticDatas.h"
+#include "platform/resources/NamedRoots.h"
+#include "platform/resources/Reflector.h"
+#include "progress/StoredValues.h"
+
+using engine::KeyValueStore;
+
+namespace {
+
+template <class T>
+std::vector<T> Distinct(const std::vector<T>& items) {
+    std::vector<T> out;
+    for (const T& item : items) {
+        if (std::find(out.begin(), out.end(), item) == out.end()) out.push_back(item);
+    }
+    return out;
+}
+
+std::vector<std::string> DefaultOwnedWeapons() {
+    std::vector<std::string> weapons;
+    for (const auto& [slot, weaponId] : GameDataManager::DefaultWeaponBySlot) weapons.push_back(weaponId);
+    return Distinct(weapons);
+}
+
+// Weapons the tables no longer know are dropped, with one line, so that nothing later looks
+// up a record that is not there. Nothing is checked before the tables are loaded.
+void DropUnknownWeapons() {
+    const auto& known = GameDataManager::WeaponInfos;
+    if (known.empty()) return;
+    std::vector<std::string> dropped;
+    std::erase_if(UserData::WeaponOwnedList, [&](const std::string& id) {
+        const bool unknown = !known.contains(id);
+        if (unknown) dropped.push_back(id);
+        return unknown;
+    });
+    for (auto& [slot, weaponId] : UserData::SlotWeaponIdDic) {
+        if (known.contains(weaponId)) continue;
+        const auto fallback = GameDataManager::DefaultWeaponBySlot.find(slot);
+        if (fallback == GameDataManager::DefaultWeaponBySlot.end()) continue;
+        dropped.push_back(weaponId);
+        weaponId = fallback->second;
+    }
+    if (!dropped.empty()) {
+        std::string ids;
+        for (const std::string& id : dropped) ids += (ids.empty() ? "" : ", ") + id;
+        spdlog::warn("saved game: weapons no longer in the weapon table dropped: {}", ids);
+    }
+}
+
+int CurrentLevel() {
+    return GameFlow::Current().currentLevel;
+}
+
+void ShowLoading(bool show) {
+    EventDispatcher::TriggerEvent(Texts::EventShowLoading, show);
+}
+
+void LogSlotUnlocked(int slotId) {
+    GameHelper::LogEvent(Texts::StatisticsEventUnlockSlot, {"slotId", std::to_string(slotId)});
+}
+
+}  // namespace
+
+std::map<int, GuideInfo> UserData::BuildGuideInfos() {
+    std::map<int, GuideInfo> infos;
+    for (const GuideStaticData& step : StaticDatas::GuideStaticDatas) {
+        infos[step.Id] = GuideInfo{step.Id, step.PreId < 1 ? GuideState::Active : GuideState::Deactive, step};
+    }
+    return infos;
+}
+
+void UserData::NormaliseGuideInfos(std::map<int, GuideInfo>& infos) {
+    for (auto& [id, info] : infos) {
+        if (info.GuideState == GuideState::Finished) continue;
+        info.GuideState = GuideState::Deactive;
+        const int preId = info.StaticData.PreId;
+        const auto pre = infos.find(preId);
+        if (pre != infos.end()) {
+            if (pre->second.GuideState == GuideState::Finished) info.GuideState = GuideState::Active;
+        } else if (preId <= 0) {
+            info.GuideState = GuideState::Active;
+        }
+    }
+}
+
+void UserData::LoadUserData() {
+    LoadUserData(KeyValueStore::Instance());
+}
+
+void UserData::LoadUserData(KeyValueStore& store) {
+    StoredValues values(store);
+    CurrentSelectedSlotId = values.ReadInt(Texts::PPKey_CurrentSelectedSlotId, 1);
+    if (CurrentSelectedSlotId == 3 || CurrentSelectedSlotId == 4) CurrentSelectedSlotId = 1;
+    LastEarningCycleTime =
+        values.ReadDecimal(Texts::PPKey_LastEarningCycleTime, MathUtils::GetCurrentTimeSecond());
+    GrandTotalEarning = values.ReadInt(Texts::PPKey_GrandTotalEarning, 0);
+    IsAUTOFire = values.ReadFlag(Texts::PPKey_IsAUTOFire, StaticDatas::DefaultAUTOFire);
+    IsNewRateShown = values.ReadFlag(Texts::IsNewRateShown, false);
+    NewRatePanelShowTimes = values.ReadInt(Texts::NewRatePanelShowTimes, 0);
+    HasChangedAUTOFire = values.ReadFlag(Texts::PPKey_HasChangedAUTOFire, false);
+
+    auto slots = values.Read<std::vector<int>>(Texts::PPKey_SlotOwnedList);
+    SlotOwnedList = slots && !slots->empty() ? *slots : Distinct(GameDataManager::DefaultSlotIds);
+    auto weapons = values.Read<std::vector<std::string>>(Texts::PPKey_WeaponOwnedList);
+    WeaponOwnedList = weapons && !weapons->empty() ? *weapons : DefaultOwnedWeapons();
+    auto slotWeapons = values.ReadConverted<std::map<int, std::string>>(
+        Texts::PPKey_SlotWeaponIdDic,
+        [](const nlohmann::json& j) { return IntKeyMap::FromJson<std::string>(j); });
+    SlotWeaponIdDic =
+        slotWeapons && !slotWeapons->empty() ? *slotWeapons : GameDataManager::DefaultWeaponBySlot;
+    WeaponLevelDic = values.Read<std::map<std::string, int>>(Texts::PPKey_WeaponLevelDic)
+                         .value_or(std::map<std::string, int>{});
+    auto guides = values.ReadConverted<std::map<int, GuideInfo>>(
+        Texts::PPKey_GuideInfoDic, [](const nlohmann::json& j) { return IntKeyMap::FromJson<GuideInfo>(j); });
+    if (guides && !guides->empty()) {
+        GuideInfoDic = std::move(*guides);
+        NormaliseGuideInfos(GuideInfoDic);
+    } else {
+        GuideInfoDic = BuildGuideInfos();
+    }
+    DropUnknownWeapons();
+}
+
+bool UserData::SaveUserData() {
+    return SaveUserData(KeyValueStore::Instance());
+}
+
+bool UserData::SaveUserData(KeyValueStore& store) {
+    StoredValues values(store);
+    values.WriteInt(Texts::PPKey_CurrentSelectedSlotId, CurrentSelectedSlotId);
+    values.WriteDecimal(Texts::PPKey_LastEarningCycleTime, LastEarningCycleTime);
+    values.WriteInt(Texts::PPKey_GrandTotalEarning, GrandTotalEarning);
+    values.WriteFlag(Texts::PPKey_HasChangedAUTOFire, HasChangedAUTOFire);
+    // Until the player toggles, the configured default keeps applying.
+    if (HasChangedAUTOFire) values.WriteFlag(Texts::PPKey_IsAUTOFire, IsAUTOFire);
+    values.WriteFlag(Texts::IsNewRateShown, IsNewRateShown);
+    values.WriteInt(Texts::NewRatePanelShowTimes, NewRatePanelShowTimes);
+    values.WriteJson(Texts::PPKey_SlotWeaponIdDic, IntKeyMap::ToJson(SlotWeaponIdDic));
+    values.WriteJson(Texts::PPKey_SlotOwnedList, SlotOwnedList);
+    values.WriteJson(Texts::PPKey_WeaponOwnedList, WeaponOwnedList);
+    values.WriteJson(Texts::PPKey_WeaponLevelDic, WeaponLevelDic);
+    values.WriteJson(Texts::PPKey_GuideInfoDic, IntKeyMap::ToJson(GuideInfoDic));
+    return !values.failed();
+}
+
+bool UserData::CheckSlotCanUnlock(int slotId) {
+    const auto info = GameDataManager::SlotUnlockInfoDic.find(slotId);
+    if (info == GameDataManager::SlotUnlockInfoDic.end()) return false;
+    switch (info->second.UnlockType) {
+        case UnlockType::Level:
+        case UnlockType::LevelAndDiamond:
+        case UnlockType::LevelAndVideo:
+            return CurrentLevel() >= info->second.UnlockLevel;
+        case UnlockType::Diamond:
+            return GameFlow::Current().Diamond >= info->second.UnlockDiamond;
+        default:
+            return false;
+    }
+}
+
+void UserData::AddOwnedSlot(int slotId) {
+    if (std::find(SlotOwnedList.begin(), SlotOwnedList.end(), slotId) == SlotOwnedList.end()) {
+        SlotOwnedList.push_back(slotId);
+    }
+}
+
+void UserData::UnlockSlot(int slotId, std::function<void()> callback) {
+    if (std::find(SlotOwnedList.begin(), SlotOwnedList.end(), slotId) != SlotOwnedList.end()) return;
+    const auto found = GameDataManager::SlotUnlockInfoDic.find(slotId);
+    if (found == GameDataManager::SlotUnlockInfoDic.end()) return;
+    const SlotUnlockInfo& info = found->second;
+    GameFlow& flow = GameFlow::Current();
+    switch (info.UnlockType) {
+        case UnlockType::Level:
+            AddOwnedSlot(slotId);
+            flow.UpdateRedDot();
+            LogSlotUnlocked(slotId);
+            break;
+        case UnlockType::Diamond:
+            AddOwnedSlot(slotId);
+            flow.AddDiamond(-info.UnlockDiamond);
+            flow.UpdateRedDot();
+            LogSlotUnlocked(slotId);
+            break;
+        case UnlockType::LevelAndDiamond:
+            if (flow.Diamond < info.UnlockDiamond) {
+                MessageBoxModel offer{std::string(Texts::String_NOT_ENOUGH_DIAMONDS_WATCH_VIDEO),
+                                      [slotId, callback] { TryVideoUnlockSlot(slotId, callback); },
+                                      {}};
+                EventDispatcher::TriggerEvent(Texts::EventShowMessageBox, true, offer);
+                return;
+            }
+            AddOwnedSlot(slotId);
+            flow.AddDiamond(-info.UnlockDiamond);
+            flow.UpdateRedDot();
+            LogSlotUnlocked(slotId);
+            if (callback) callback();
+            break;
+        case UnlockType::LevelAndVideo:
+            TryVideoUnlockSlot(slotId, std::move(callback));
+            break;
+        default:
+            break;
+    }
+}
+
+void UserData::TryVideoUnlockSlot(int slotId, std::function<void()> callback) {
+    videoUnlockSlotId = slotId;
+    videoUnlockSlotCallback = std::move(callback);
+    const std::string level = std::to_string(CurrentLevel());
+    GameHelper::LogEvent(Texts::StatisticsEventUnlockSlotVideo, {"level", level});
+    ShowLoading(true);
+    auto reward = [](const engine::AdPlacement&) {
+        ShowLoading(false);
+        GameHelper::LogEvent(Texts::StatisticsEventUnlockSlotVideoSucceed,
+                             {"level", std::to_string(CurrentLevel())});
+        AddOwnedSlot(videoUnlockSlotId);
+        GameFlow::Current().UpdateRedDot();
+        LogSlotUnlocked(videoUnlockSlotId);
+        if (videoUnlockSlotCallback) {
+            const std::function<void()> done = videoUnlockSlotCallback;
+            done();
+        }
+    };
+    auto end = [] { ShowLoading(false); };
+    auto fail = [](const engine::AdError&) {
+        ShowLoading(false);
+        EventDispatcher::TriggerEvent(
+            Texts::EventShowMessageBox, true,
+            MessageBoxModel{std::string(Texts::String_VIDEO_PLAYED_FAILED), {}, {}});
+    };
+    GameHelper::PlayRewardVideo(reward, end, fail, Texts::VideoParameterUnlockSlot, level,
+                                GameFlow::Current().CurrentPrefabName());
+}
+
+void UserData::UnlockWeapon(const std::string& weaponId) {
+    if (std::find(WeaponOwnedList.begin(), WeaponOwnedList.end(), weaponId) != WeaponOwnedList.end()) return;
+    WeaponOwnedList.push_back(weaponId);
+    GameHelper::LogEvent(Texts::StatisticsEventUnlockWeapon, {"weaponId", weaponId});
+}
+
+void UserData::UpdateSlotWeapon(int slotId, const std::string& weaponId) {
+    SlotWeaponIdDic[slotId] = weaponId;
+}
+
+int UserData::GetWeaponLevel(const std::string& weaponId) {
+    const auto found = WeaponLevelDic.find(weaponId);
+    return found == WeaponLevelDic.end() ? 0 : found->second;
+}
+
+bool UserData::CheckWeaponMaxLevel(const std::string& weaponId, int compareLevel) {
+    const auto levels = GameDataManager::WeaponLevelInfos.find(weaponId);
+    const int count =
+        levels == GameDataManager::WeaponLevelInfos.end() ? 0 : static_cast<int>(levels->second.size());
+    return compareLevel >= count - 1;
+}
+
+void UserData::UpdateWeaponLevel(const std::string& weaponId, int level) {
+    WeaponLevelDic[weaponId] = level;
+    GameHelper::LogEvent(Texts::StatisticsEventUpgradeWeaponLevel,
+                         {"weaponId", weaponId, "level", std::to_string(level)});
+}
+
+void UserData::SetCurrentUsedSlotId(int slotId) {
+    CurrentSelectedSlotId = slotId;
+    EventDispatcher::TriggerEvent(Texts::EventUpdateSlotUsed, slotId);
+}
+
+namespace {
+
+// Int-keyed maps read and write as objects with decimal member names, as they are stored.
+template <class T>
+void IntMapField(engine::Reflector& r, std::string_view name, std::map<int, T>& map) {
+    nlohmann::json json = IntKeyMap::ToJson(map);
+    r.Field(name, json);
+    if (!r.reading()) return;
+    try {
+        map = IntKeyMap::FromJson<T>(json);
+    } catch (const std::exception& e) {
+        spdlog::error("UserData.{}: {}", name, e.what());
+    }
+}
+
+// A driver method for an operation without a result.
+template <class F>
+engine::Reflector::MethodFn Void(F operation) {
+    return [operation](const nlohmann::json& args) {
+        operation(args);
+        return nlohmann::json();
+    };
+}
+
+}  // namespace
+
+void UserData::RegisterNamedRoot() {
+    engine::NamedRoots::Register("UserData", [](engine::Reflector& r) {
+        IntMapField(r, "SlotWeaponIdDic", SlotWeaponIdDic);
+        r.Field("WeaponOwnedList", WeaponOwnedList);
+        r.Field("SlotOwnedList", SlotOwnedList);
+        r.Field("WeaponLevelDic", WeaponLevelDic);
+        IntMapField(r, "GuideInfoDic", GuideInfoDic);
+        r.Field("LastEarningCycleTime", LastEarningCycleTime);
+        r.Field("GrandTotalEarning", GrandTotalEarning);
+        r.Field("IsAUTOFire", IsAUTOFire);
+        r.Field("HasChangedAUTOFire", HasChangedAUTOFire);
+        r.Field("IsNewRateShown", IsNewRateShown);
+        r.Field("NewRatePanelShowTimes", NewRatePanelShowTimes);
+        r.Field("CurrentSelectedSlotId", CurrentSelectedSlotId);
+        r.Field("videoUnlockSlotId", videoUnlockSlotId);
+        r.Method("CheckSlotCanUnlock", [](const nlohmann::json& a) {
+            return nlohmann::json(CheckSlotCanUnlock(a.at(0).get<int>()));
+        });
+        r.Method("UnlockSlot",
+                 Void([](const nlohmann::json& a) { UnlockSlot(a.at(0).get<int>(), nullptr); }));
+        r.Method("TryVideoUnlockSlot",
+                 Void([](const nlohmann::json& a) { TryVideoUnlockSlot(a.at(0).get<int>(), nullptr); }));
+        r.Method("UnlockWeapon",
+                 Void([](const nlohmann::json& a) { UnlockWeapon(a.at(0).get<std::string>()); }));
+        r.Method("UpdateSlotWeapon", Void([](const nlohmann::json& a) {
+                     UpdateSlotWeapon(a.at(0).get<int>(), a.at(1).get<std::string>());
+                 }));
+        r.Method("GetWeaponLevel", [](const nlohmann::json& a) {
+            return nlohmann::json(GetWeaponLevel(a.at(0).get<std::string>()));
+        });
+        r.Method("UpdateWeaponLevel", Void([](const nlohmann::json& a) {
+                     UpdateWeaponLevel(a.at(0).get<std::string>(), a.at(1).get<int>());
+                 }));
+        r.Method("SetCurrentUsedSlotId",
+                 Void([](const nlohmann::json& a) { SetCurrentUsedSlotId(a.at(0).get<int>()); }));
+    });
+}

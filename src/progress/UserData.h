@@ -1,0 +1,70 @@
+#pragma once
+// The player's progress that belongs to weapons, slots, the tutorial, idle earnings,
+// the rate prompt and automatic fire: one set per process, loaded with the saved
+// game and written at its save points. Slot ids 0..2 are the weapon slots; 3 and 4
+// are the temporary-weapon and super-fire buttons while such a weapon is in hand.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "data/GuideInfo.h"
+
+namespace engine {
+class KeyValueStore;
+}
+
+class UserData {
+public:
+    static inline std::map<int, std::string> SlotWeaponIdDic;
+    static inline std::vector<std::string> WeaponOwnedList;
+    static inline std::vector<int> SlotOwnedList;
+    // Level index per weapon id; absent means 0.
+    static inline std::map<std::string, int> WeaponLevelDic;
+    static inline std::map<int, GuideInfo> GuideInfoDic;
+    // Local wall-clock seconds since 0001-01-01 at the last idle-earning cycle.
+    static inline double LastEarningCycleTime = 0;
+    static inline int GrandTotalEarning = 0;
+    static inline bool IsAUTOFire = false;
+    static inline bool HasChangedAUTOFire = false;
+    static inline bool IsNewRateShown = false;
+    static inline int NewRatePanelShowTimes = 0;
+    static inline int CurrentSelectedSlotId = 1;
+    // The pending video unlock (not saved).
+    static inline int videoUnlockSlotId = 0;
+    static inline std::function<void()> videoUnlockSlotCallback;
+
+    // Reads every key of the progress, with its default where it is missing.
+    static void LoadUserData();
+    static void LoadUserData(engine::KeyValueStore& store);
+    // Writes every key; the caller groups it with the rest of a save point. False when a
+    // write failed.
+    static bool SaveUserData();
+    static bool SaveUserData(engine::KeyValueStore& store);
+
+    static bool CheckSlotCanUnlock(int slotId);
+    // Unlocks by the slot's rule (level, diamonds, or a video); `callback` runs only on the
+    // paths that unlock with diamonds or by video.
+    static void UnlockSlot(int slotId, std::function<void()> callback);
+    static void TryVideoUnlockSlot(int slotId, std::function<void()> callback);
+    static void UnlockWeapon(const std::string& weaponId);
+    static void UpdateSlotWeapon(int slotId, const std::string& weaponId);
+    static int GetWeaponLevel(const std::string& weaponId);
+    // compareLevel is at or past the weapon's last level record.
+    static bool CheckWeaponMaxLevel(const std::string& weaponId, int compareLevel);
+    static void UpdateWeaponLevel(const std::string& weaponId, int level);
+    // Selects the slot and raises "EventUpdateSlotSelected" with it.
+    static void SetCurrentUsedSlotId(int slotId);
+
+    // The tutorial records of a fresh game, from the built-in step table.
+    static std::map<int, GuideInfo> BuildGuideInfos();
+    // A reloaded tutorial: unfinished steps wait again for their predecessor.
+    static void NormaliseGuideInfos(std::map<int, GuideInfo>& infos);
+
+    // "UserData": every field by name for the automation driver, with the unlock and weapon
+    // operations as methods.
+    static void RegisterNamedRoot();
+
+private:
+    static void AddOwnedSlot(int slotId);
+};
