@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <exception>
 #include <filesystem>
@@ -71,6 +72,21 @@ private:
     sqlite3_stmt* stmt_ = nullptr;
 };
 
+// A file path as the path of an SQLite "file:" URI.
+std::string UriPath(const std::string& path) {
+    std::string uri;
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+            uri += escaped;
+        } else {
+            uri += c;
+        }
+    }
+    return uri;
+}
+
 bool IsUnusableCode(int rc) {
     const int primary = rc & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
@@ -118,6 +134,8 @@ struct KeyValueStore::Impl {
     std::string path;
     Statement set, get, remove, removeAll;
     int batchDepth = 0;
+    bool inMemory = false;        // writes of this run are not stored on disk
+    bool inMemoryCopied = false;  // the saved file was read into memory
 
     ~Impl() { CloseDb(); }
 
@@ -126,6 +144,7 @@ struct KeyValueStore::Impl {
         sqlite3_close_v2(db);
         db = nullptr;
         batchDepth = 0;
+        inMemory = inMemoryCopied = false;
     }
 
     std::string ErrorText() const { return db != nullptr ? sqlite3_errmsg(db) : "out of memory"; }
@@ -150,6 +169,46 @@ struct KeyValueStore::Impl {
         rc = sqlite3_exec(db, kSetupSql, nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) return Fail(rc, "set up");
         return PrepareAll();
+    }
+
+    // A file that cannot be opened for writing (read-only folder, full disk) is read as it
+    // stands and copied into memory, where this run's writes then go.
+    OpenError OpenInMemoryCopy(const std::string& file) {
+        sqlite3* source = nullptr;
+        std::error_code error;
+        if (fs::exists(file, error)) source = OpenReadOnly(file);
+        int rc = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        if (rc != SQLITE_OK) {
+            sqlite3_close_v2(source);
+            return Fail(rc, "memory copy");
+        }
+        bool copied = false;
+        if (source != nullptr) {
+            sqlite3_backup* backup = sqlite3_backup_init(db, "main", source, "main");
+            copied = backup != nullptr && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+            sqlite3_backup_finish(backup);
+            sqlite3_close_v2(source);
+        }
+        inMemory = true;
+        inMemoryCopied = copied;
+        rc = sqlite3_exec(db, kSetupSql, nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) return Fail(rc, "set up");
+        return PrepareAll();
+    }
+
+    // Read-only, first as a normal reader (which sees a write-ahead log), then as an immutable
+    // file for folders where even the reader's shared-memory file cannot be made.
+    static sqlite3* OpenReadOnly(const std::string& file) {
+        for (const std::string& uri : {"file:" + UriPath(file) + "?mode=ro", "file:" + UriPath(file) + "?immutable=1"}) {
+            sqlite3* ro = nullptr;
+            const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+            if (sqlite3_open_v2(uri.c_str(), &ro, flags, nullptr) == SQLITE_OK &&
+                sqlite3_exec(ro, "SELECT count(*) FROM prefs", nullptr, nullptr, nullptr) == SQLITE_OK) {
+                return ro;
+            }
+            sqlite3_close_v2(ro);
+        }
+        return nullptr;
     }
 
     OpenError CheckExistingTable() {
@@ -278,7 +337,15 @@ bool KeyValueStore::Open(const std::string& path) {
         error = impl_->TryOpen(path);
     }
     if (error.result == OpenResult::Ok) return true;
-    spdlog::error("KeyValueStore: cannot open {} ({})", path, error.reason);
+    const std::string reason = error.reason;
+    error = impl_->OpenInMemoryCopy(path);
+    if (error.result == OpenResult::Ok) {
+        impl_->path = path;
+        spdlog::error("KeyValueStore: cannot write {} ({}); {} changes of this run are kept in memory only", path,
+                      reason, impl_->inMemoryCopied ? "the saved game was read, and" : "no saved game was read;");
+        return true;
+    }
+    spdlog::error("KeyValueStore: cannot open {} ({})", path, reason);
     return false;
 }
 
@@ -289,6 +356,10 @@ void KeyValueStore::Close() {
 
 bool KeyValueStore::IsOpen() const {
     return impl_->db != nullptr;
+}
+
+bool KeyValueStore::IsInMemoryOnly() const {
+    return impl_->db != nullptr && impl_->inMemory;
 }
 
 const std::string& KeyValueStore::FilePath() const {
@@ -379,7 +450,7 @@ KeyValueStore::ValueType KeyValueStore::TypeOf(std::string_view key) {
 
 bool KeyValueStore::Flush() {
     Impl& impl = Ready();
-    if (impl.db == nullptr || impl.batchDepth > 0) return false;
+    if (impl.db == nullptr || impl.batchDepth > 0 || impl.inMemory) return false;
     return impl.Exec("PRAGMA wal_checkpoint(TRUNCATE)");
 }
 

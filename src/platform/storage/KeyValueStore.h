@@ -55,11 +55,15 @@ public:
     // use unless Open chose another file before.
     static KeyValueStore& Instance();
 
-    // Closes the current file, then opens (or creates) this one. False when it
-    // cannot be opened; the store is then closed and every getter gives defaults.
+    // Closes the current file, then opens (or creates) this one. A file that cannot be
+    // written (a read-only or missing folder, a full disk) is read as it stands into memory,
+    // where this run's writes go, and that is logged once. False when not even that works;
+    // the store is then closed and every getter gives defaults.
     bool Open(const std::string& path);
     void Close();
     bool IsOpen() const;
+    // Open, but this run's writes stay in memory (see Open).
+    bool IsInMemoryOnly() const;
     const std::string& FilePath() const;
 
     // Setters return false (and log) when the value could not be stored.

@@ -1,0 +1,127 @@
+// A game killed at any moment of a save point keeps the previous save point or the new one,
+// whole: never a mix of the two, never neither.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "ProgressTestSupport.h"
+#include "progress/PlayerDataStore.h"
+
+using engine::KeyValueStore;
+
+namespace {
+
+constexpr int kKills = 200;
+
+// Every saved field of save point `g` is a function of g, so a mix of two save points shows.
+void FillSavePoint(GameMenu& menu, int g) {
+    menu.currentLevel = g;
+    menu.Coin = g * 3;
+    menu.Diamond = g * 5;
+    menu.CurrentSceneName = "Scenes_" + std::to_string(g % 18 + 1);
+    menu.IsRandomScene = g % 2 == 0;
+    menu.UnlockedSceneIds = {"Scenes_01", "Scenes_" + std::to_string(g % 17 + 2)};
+    menu.PrefabBreakTimesDic = {{std::to_string(g), g}};
+    menu.CollectionRewardedIndexsDic = {{"C_01", {g % 3}}};
+    UserData::GrandTotalEarning = g * 7;
+    UserData::LastEarningCycleTime = 63810000000.0 + g + 0.5;
+    UserData::NewRatePanelShowTimes = g % 4;
+    UserData::SlotOwnedList = {1, g % 3};
+    UserData::WeaponLevelDic = {{"1001", g % 9}, {"1012", g}};
+    UserData::SlotWeaponIdDic[0] = g % 2 == 0 ? "1022" : "1003";
+}
+
+// The save point the store holds, or -1 when its fields do not all come from one save point.
+int StoredSavePoint(GameMenu& menu) {
+    const int g = menu.currentLevel;
+    const int grand = UserData::GrandTotalEarning;
+    const double cycle = UserData::LastEarningCycleTime;
+    const int rateShown = UserData::NewRatePanelShowTimes;
+    const auto slots = UserData::SlotOwnedList;
+    const auto levels = UserData::WeaponLevelDic;
+    const std::string slot0 = UserData::SlotWeaponIdDic[0];
+    GameMenu expected;
+    FillSavePoint(expected, g);  // also sets UserData to save point g
+    const bool flowWhole = menu.Coin == expected.Coin && menu.Diamond == expected.Diamond &&
+                           menu.CurrentSceneName == expected.CurrentSceneName &&
+                           menu.IsRandomScene == expected.IsRandomScene &&
+                           menu.UnlockedSceneIds == expected.UnlockedSceneIds &&
+                           menu.PrefabBreakTimesDic == expected.PrefabBreakTimesDic &&
+                           menu.CollectionRewardedIndexsDic == expected.CollectionRewardedIndexsDic;
+    const bool progressWhole =
+        grand == UserData::GrandTotalEarning && cycle == UserData::LastEarningCycleTime &&
+        rateShown == UserData::NewRatePanelShowTimes && slots == UserData::SlotOwnedList &&
+        levels == UserData::WeaponLevelDic && slot0 == UserData::SlotWeaponIdDic[0];
+    return flowWhole && progressWhole ? g : -1;
+}
+
+// The child: save points first, first + 1, ... each acknowledged on the pipe once stored.
+[[noreturn]] void WriteSavePoints(const std::string& file, int first, int ackFd) {
+    KeyValueStore store(file);
+    GameMenu menu;
+    PlayerDataStore::Load(menu, store);
+    for (int g = first;; ++g) {
+        FillSavePoint(menu, g);
+        if (!PlayerDataStore::Save(menu, store)) ::_exit(3);
+        if (::write(ackFd, &g, sizeof g) != sizeof g) ::_exit(4);
+    }
+}
+
+// The last save point the child acknowledged before it died.
+int LastAcknowledged(int readFd, int previous) {
+    int last = previous, g = 0;
+    while (::read(readFd, &g, sizeof g) == sizeof g) last = g;
+    return last;
+}
+
+}  // namespace
+
+class KillTest : public ProgressTest {};
+
+TEST_F(KillTest, ASavePointSurvivesAKillWholeOrNotAtAll) {
+    const std::string file = File("prefs.db");
+    store_.reset();
+    std::mt19937 random(20261223);
+    std::uniform_int_distribution<int> delayUs(0, 6000);
+    int acknowledged = 0;  // save points 1, 2, ... ; 0 = none stored yet
+    int mixed = 0, lost = 0;
+    for (int kill = 0; kill < kKills; ++kill) {
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(fds[0]);
+            WriteSavePoints(file, acknowledged + 1, fds[1]);
+        }
+        ::close(fds[1]);
+        std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended by itself with " << WEXITSTATUS(status);
+        acknowledged = LastAcknowledged(fds[0], acknowledged);
+        ::close(fds[0]);
+
+        KeyValueStore store(file);
+        ASSERT_TRUE(store.IsOpen()) << "after kill " << kill;
+        GameMenu menu;
+        PlayerDataStore::Load(menu, store);
+        const int stored =
+            acknowledged == 0 && !store.HasKey(Texts::CurrentLevel) ? 0 : StoredSavePoint(menu);
+        if (stored < 0) ++mixed;
+        // Stored and acknowledged, or stored and killed before the acknowledgement went out.
+        if (stored >= 0 && stored != acknowledged && stored != acknowledged + 1) ++lost;
+        acknowledged = std::max(acknowledged, stored);
+    }
+    EXPECT_EQ(mixed, 0);
+    EXPECT_EQ(lost, 0);
+    EXPECT_GT(acknowledged, kKills / 4) << "the writer was killed too early to test much";
+    for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+        EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos) << entry.path();
+    }
+}
