@@ -11,6 +11,7 @@
 #include "platform/services/Attribution.h"
 #include "platform/services/Device.h"
 #include "platform/services/HouseAdNetwork.h"
+#include "platform/services/HouseAdOverlay.h"
 #include "platform/storage/KeyValueStore.h"
 
 using namespace engine;
@@ -34,6 +35,7 @@ void StartAdvertising() {
     network.Init(Settings::GetString("ads.appKey"), {"rewardedVideo", "interstitial"});
     network.SetTrackNetworkState(true);
     AdvertisementHandlers::Subscribe(network);
+    HouseAdOverlay::Ensure();
 }
 
 }  // namespace

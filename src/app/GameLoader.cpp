@@ -10,6 +10,7 @@
 #include "platform/input/Input.h"
 #include "platform/resources/Prefab.h"
 #include "platform/resources/Resources.h"
+#include "platform/storage/KeyValueStore.h"
 
 using namespace engine;
 
@@ -53,7 +54,11 @@ void GameLoader::OnApplicationPause(bool paused) {
     GameLauncher::Instance().OnApplicationPause(paused);
 }
 
-// Logged once, here: the launcher keeps no quit step of its own.
+void GameLoader::OnApplicationFocus(bool hasFocus) {
+    if (!hasFocus) KeyValueStore::Instance().Flush();
+}
+
+// Logged once, here; the launcher flushes the saved game.
 void GameLoader::OnApplicationQuit() {
     spdlog::info("Application ending after {} seconds", Time::time());
     GameLauncher::Instance().OnApplicationQuit();

@@ -18,6 +18,8 @@ public:
     void PauseGame();
     void ConsumeGame();
     void OnApplicationPause(bool paused) override;
+    // The saved game is flushed when the window loses focus.
+    void OnApplicationFocus(bool hasFocus) override;
     void OnApplicationQuit();
     void Reflect(engine::Reflector& r) override;
 

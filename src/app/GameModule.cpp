@@ -1,5 +1,6 @@
 #include "app/GameModule.h"
 
+#include "app/AdRequests.h"
 #include "app/GameLoader.h"
 #include "battle/BattleModule.h"
 #include "behaviours/AddForceTest.h"
@@ -35,5 +36,6 @@ void RegisterGameComponents() {
     RegisterPhysicsModule();
     RegisterPlayerModule();
     RegisterProgressModule();
+    AdRequests::RegisterNamedRoot();
     RegisterMenuModule();
 }

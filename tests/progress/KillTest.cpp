@@ -17,14 +17,18 @@ namespace {
 
 constexpr int kKills = 200;
 
+std::string SceneId(int n) {
+    return (n < 10 ? "Scenes_0" : "Scenes_") + std::to_string(n);
+}
+
 // Every saved field of save point `g` is a function of g, so a mix of two save points shows.
 void FillSavePoint(GameMenu& menu, int g) {
     menu.currentLevel = g;
     menu.Coin = g * 3;
     menu.Diamond = g * 5;
-    menu.CurrentSceneName = "Scenes_" + std::to_string(g % 18 + 1);
+    menu.CurrentSceneName = SceneId(g % 18 + 1);
     menu.IsRandomScene = g % 2 == 0;
-    menu.UnlockedSceneIds = {"Scenes_01", "Scenes_" + std::to_string(g % 17 + 2)};
+    menu.UnlockedSceneIds = {"Scenes_01", SceneId(g % 17 + 2)};
     menu.PrefabBreakTimesDic = {{std::to_string(g), g}};
     menu.CollectionRewardedIndexsDic = {{"C_01", {g % 3}}};
     UserData::GrandTotalEarning = g * 7;
@@ -64,6 +68,8 @@ int StoredSavePoint(GameMenu& menu) {
     KeyValueStore store(file);
     GameMenu menu;
     PlayerDataStore::Load(menu, store);
+    const int ready = -1;
+    if (::write(ackFd, &ready, sizeof ready) != sizeof ready) ::_exit(4);
     for (int g = first;; ++g) {
         FillSavePoint(menu, g);
         if (!PlayerDataStore::Save(menu, store)) ::_exit(3);
@@ -74,8 +80,17 @@ int StoredSavePoint(GameMenu& menu) {
 // The last save point the child acknowledged before it died.
 int LastAcknowledged(int readFd, int previous) {
     int last = previous, g = 0;
-    while (::read(readFd, &g, sizeof g) == sizeof g) last = g;
+    while (::read(readFd, &g, sizeof g) == sizeof g) {
+        if (g >= 0) last = g;
+    }
     return last;
+}
+
+// Waits for the writer's ready mark, so the kill lands among its save points.
+void WaitUntilReady(int readFd) {
+    int mark = 0;
+    while (::read(readFd, &mark, sizeof mark) == sizeof mark && mark >= 0) {
+    }
 }
 
 }  // namespace
@@ -86,7 +101,7 @@ TEST_F(KillTest, ASavePointSurvivesAKillWholeOrNotAtAll) {
     const std::string file = File("prefs.db");
     store_.reset();
     std::mt19937 random(20261223);
-    std::uniform_int_distribution<int> delayUs(0, 6000);
+    std::uniform_int_distribution<int> delayUs(0, 12000);
     int acknowledged = 0;  // save points 1, 2, ... ; 0 = none stored yet
     int mixed = 0, lost = 0;
     for (int kill = 0; kill < kKills; ++kill) {
@@ -99,6 +114,8 @@ TEST_F(KillTest, ASavePointSurvivesAKillWholeOrNotAtAll) {
             WriteSavePoints(file, acknowledged + 1, fds[1]);
         }
         ::close(fds[1]);
+        // Most kills land among the save points; every tenth one during start-up.
+        if (kill % 10 != 0) WaitUntilReady(fds[0]);
         std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
         ::kill(pid, SIGKILL);
         int status = 0;

@@ -43,11 +43,21 @@ bool Settings::MergeFile(const std::string& path) {
     }
 }
 
+namespace {
+unsigned g_revision = 0;
+}
+
+unsigned Settings::Revision() {
+    return g_revision;
+}
+
 void Settings::MergeJson(const nlohmann::json& obj) {
+    ++g_revision;
     if (obj.is_object()) Root().merge_patch(obj);
 }
 
 void Settings::Set(std::string_view key, const nlohmann::json& value) {
+    ++g_revision;
     nlohmann::json* cur = &Root();
     while (true) {
         const size_t dot = key.find('.');
@@ -63,6 +73,7 @@ void Settings::Set(std::string_view key, const nlohmann::json& value) {
 }
 
 void Settings::Clear() {
+    ++g_revision;
     Root() = nlohmann::json::object();
 }
 

@@ -16,6 +16,8 @@ public:
     static void MergeJson(const nlohmann::json& obj);
     static void Set(std::string_view key, const nlohmann::json& value);
     static void Clear();
+    // Changes with every Set, merge and Clear, so a reader can notice new values cheaply.
+    static unsigned Revision();
 
     static std::string GetString(std::string_view key, const std::string& def = "");
     static double GetNumber(std::string_view key, double def = 0);

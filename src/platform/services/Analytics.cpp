@@ -1,20 +1,22 @@
 #include "platform/services/Analytics.h"
 
-#include <chrono>
+#include <algorithm>
 #include <cstdio>
 
 #include <spdlog/spdlog.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/WallClock.h"
+#include "platform/resources/NamedRoots.h"
+#include "platform/resources/Reflector.h"
 #include "platform/storage/DataFolder.h"
 
 namespace engine {
 namespace {
 
-// Analytics stamps read the wall clock here and nowhere else.
+// The shared wall clock, so a clock the driver or a test sets shows in the stamps too.
 double WallClockSeconds() {
-    using namespace std::chrono;
-    return duration<double>(system_clock::now().time_since_epoch()).count();
+    return WallClock::Now();
 }
 
 bool AppendLine(const std::string& path, const std::string& line) {
@@ -57,6 +59,19 @@ void Analytics::Write(AnalyticsRecord record) {
     }
     recorded_.push_back(std::move(record));
     if (recorded_.size() > kMaxRecorded) recorded_.pop_front();
+}
+
+void Analytics::RegisterNamedRoot() {
+    NamedRoots::Register("Analytics", [](Reflector& r) {
+        if (!r.writing()) return;
+        int events = static_cast<int>(recorded_.size());
+        std::string lastEvent = recorded_.empty() ? "" : recorded_.back().event;
+        const std::string text = DataFolder::ReadAllText(FilePath()).value_or("");
+        int fileLines = static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+        r.Field("events", events);
+        r.Field("lastEvent", lastEvent);
+        r.Field("fileLines", fileLines);
+    });
 }
 
 }  // namespace engine

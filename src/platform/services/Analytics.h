@@ -13,7 +13,7 @@
 namespace engine {
 
 struct AnalyticsRecord {
-    double time = 0;  // wall-clock seconds since 1970-01-01 UTC
+    double time = 0;  // WallClock seconds since 1970-01-01 UTC
     std::string event;
     std::map<std::string, std::string> parameters;
 };
@@ -32,6 +32,9 @@ public:
     // The file lines go to; empty: DataFolder::Path() + kFileName, chosen at the first event.
     static void SetFilePath(std::string path);
     static std::string FilePath();
+
+    // "Analytics": the events recorded, the last one's name and how many lines the file holds.
+    static void RegisterNamedRoot();
 
 private:
     static void Write(AnalyticsRecord record);

@@ -4,6 +4,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "platform/core/Settings.h"
 #include "platform/net/Reachability.h"
 #include "platform/resources/NamedRoots.h"
 #include "platform/resources/Reflector.h"
@@ -34,6 +35,7 @@ HouseAdNetwork& HouseAdNetwork::Shared() {
 
 void HouseAdNetwork::Configure(const HouseAdSettings& settings) {
     settings_ = settings;
+    settingsRevision_ = Settings::Revision();
     random_.seed(settings.seed);
     Reachability::SetOverride(ReachabilityOverride(settings.reachability));
 }
@@ -144,6 +146,7 @@ void HouseAdNetwork::HideBanner() {
 }
 
 void HouseAdNetwork::Tick(float dt) {
+    if (Settings::Revision() != settingsRevision_) Configure(HouseAdSettings::FromSettings());
     AdvanceLoads(dt);
     AdvanceShowing(dt);
     // Notifications posted while these run wait for the next frame.
@@ -319,6 +322,10 @@ void HouseAdNetwork::RegisterNamedRoot() {
             r.Field("bannerVisible", bannerVisible);
         }
         r.Method("Close", [&network](const nlohmann::json&) { return nlohmann::json(network.Close()); });
+        r.Method("LoadInterstitial", [&network](const nlohmann::json&) {
+            network.LoadInterstitial();
+            return nlohmann::json();
+        });
         r.Method("Click", [&network](const nlohmann::json&) {
             network.Click();
             return nlohmann::json();

@@ -53,7 +53,7 @@ public:
     void HideBanner() override;
 
     // Advances loads and the advert on screen by `dt` seconds of real time, then sends the
-    // notifications that are due.
+    // notifications that are due. "ads." settings changed since the last Configure apply first.
     void Tick(float dt);
 
     const std::optional<Showing>& showing() const { return showing_; }
@@ -99,6 +99,7 @@ private:
     void ApplyAutoAction();
 
     HouseAdSettings settings_;
+    unsigned settingsRevision_ = 0;
     std::mt19937 random_{1};
     bool initialised_ = false;
     bool rewardedReady_ = false;

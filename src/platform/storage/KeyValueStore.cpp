@@ -199,7 +199,8 @@ struct KeyValueStore::Impl {
     // Read-only, first as a normal reader (which sees a write-ahead log), then as an immutable
     // file for folders where even the reader's shared-memory file cannot be made.
     static sqlite3* OpenReadOnly(const std::string& file) {
-        for (const std::string& uri : {"file:" + UriPath(file) + "?mode=ro", "file:" + UriPath(file) + "?immutable=1"}) {
+        for (const std::string& uri :
+             {"file:" + UriPath(file) + "?mode=ro", "file:" + UriPath(file) + "?immutable=1"}) {
             sqlite3* ro = nullptr;
             const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
             if (sqlite3_open_v2(uri.c_str(), &ro, flags, nullptr) == SQLITE_OK &&
@@ -341,8 +342,9 @@ bool KeyValueStore::Open(const std::string& path) {
     error = impl_->OpenInMemoryCopy(path);
     if (error.result == OpenResult::Ok) {
         impl_->path = path;
-        spdlog::error("KeyValueStore: cannot write {} ({}); {} changes of this run are kept in memory only", path,
-                      reason, impl_->inMemoryCopied ? "the saved game was read, and" : "no saved game was read;");
+        spdlog::error("KeyValueStore: cannot write {} ({}); {} changes of this run are kept in memory only",
+                      path, reason,
+                      impl_->inMemoryCopied ? "the saved game was read, and" : "no saved game was read;");
         return true;
     }
     spdlog::error("KeyValueStore: cannot open {} ({})", path, reason);

@@ -109,11 +109,17 @@ TEST_F(KeyValueStoreTest, ClosedStoreGivesDefaultsAndRefusesWrites) {
     EXPECT_FALSE(batch.Commit());
 }
 
-TEST_F(KeyValueStoreTest, UnopenableFileIsReportedAndNothingMoved) {
+// The game still runs on a store it cannot create: progress stays in memory, nothing appears
+// on disk.
+TEST_F(KeyValueStoreTest, UnopenableFileGivesAStoreInMemoryAndNothingMoved) {
     KeyValueStore other;
-    EXPECT_FALSE(other.Open(temp_.File("no/such/folder/prefs.db")));
-    EXPECT_FALSE(other.IsOpen());
+    EXPECT_TRUE(other.Open(temp_.File("no/such/folder/prefs.db")));
+    EXPECT_TRUE(other.IsInMemoryOnly());
+    EXPECT_TRUE(other.SetInt("CurrentLevel", 4));
+    EXPECT_EQ(other.GetInt("CurrentLevel"), 4);
+    EXPECT_FALSE(std::filesystem::exists(temp_.File("no")));
     EXPECT_FALSE(other.Open(""));
+    EXPECT_FALSE(other.IsOpen());
 }
 
 TEST_F(KeyValueStoreTest, BatchCommitsOnScopeExit) {
