@@ -36,6 +36,8 @@ HouseAdNetwork& HouseAdNetwork::Shared() {
 void HouseAdNetwork::Configure(const HouseAdSettings& settings) {
     settings_ = settings;
     settingsRevision_ = Settings::Revision();
+    // No fill at all means none from now on, also for adverts loaded before.
+    if (settings.fillRate <= 0.f) rewardedReady_ = interstitialReady_ = false;
     random_.seed(settings.seed);
     Reachability::SetOverride(ReachabilityOverride(settings.reachability));
 }

@@ -7,7 +7,7 @@
 namespace engine {
 
 struct HouseAdSettings {
-    float fillRate = 1.f;             // chance that a load finds an advert
+    float fillRate = 1.f;             // chance that a load finds an advert; 0 also drops loaded ones
     float loadLatency = 1.f;          // seconds from a load request to its answer
     float showFailureRate = 0.f;      // chance that a ready advert fails to start
     float playbackFailureRate = 0.f;  // chance that a rewarded video stops half way
