@@ -19,4 +19,5 @@ public:
     void Start();
     // Forwarded to the advertising network; the saved game is flushed when the app goes away.
     void OnApplicationPause(bool paused);
+    void OnApplicationQuit();
 };

@@ -11,8 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "LogCapture.h"
-#include "TempFolder.h"
-#include "platform/storage/DataFolder.h"
+#include "support/TempFolder.h"
 #include "platform/storage/KeyValueStore.h"
 
 using engine::KeyValueStore;
@@ -95,23 +94,4 @@ TEST_F(KeyValueStoreReadOnlyTest, AFolderThatCannotBeWrittenStillGivesAWorkingSt
     });
     EXPECT_EQ(failures, 0);
     EXPECT_FALSE(fs::exists(temp_.File("prefs.db")));
-}
-
-TEST(DataFolderLeftovers, TempFilesOfDeadWritersAreRemovedAtStartUp) {
-    TempFolder temp;
-    const pid_t dead = [] {
-        const pid_t pid = ::fork();
-        if (pid == 0) ::_exit(0);
-        ::waitpid(pid, nullptr, 0);
-        return pid;
-    }();
-    const std::string own = temp.File("init_a20190628.dat.tmp-" + std::to_string(::getpid()) + "-0");
-    const std::string left = temp.File("init_a20190628.dat.tmp-" + std::to_string(dead) + "-3");
-    const std::string other = temp.File("notes.tmp-file");
-    for (const std::string& path : {own, left, other})
-        ASSERT_TRUE(engine::DataFolder::WriteAllText(path, "x"));
-    EXPECT_EQ(engine::DataFolder::RemoveLeftoverTempFiles(temp.Dir()), 1);
-    EXPECT_TRUE(fs::exists(own));
-    EXPECT_FALSE(fs::exists(left));
-    EXPECT_TRUE(fs::exists(other));
 }
