@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "common/EventDispatcher.h"
+#include "common/Texts.h"
 #include "platform/resources/Reflector.h"
 
 NLOHMANN_JSON_SERIALIZE_ENUM(GameState, {{GameState::Ready, "Ready"},
@@ -16,6 +18,18 @@ GameFlow::GameFlow() {
 
 GameFlow::~GameFlow() {
     if (Instance == this) Instance = nullptr;
+}
+
+void GameFlow::AddDiamond(int n) {
+    Diamond += n;
+}
+
+void GameFlow::UpdateRedDot() {
+    EventDispatcher::TriggerEvent(Texts::EventUpdateRedDot);
+}
+
+std::string GameFlow::CurrentPrefabName() const {
+    return "MainScene";
 }
 
 GameFlow& GameFlow::Current() {
@@ -49,12 +63,4 @@ void GameFlow::Reflect(engine::Reflector& r) {
     r.Field("AdditionalSuperFireId", AdditionalSuperFireId);
     r.Field("UICamera", UICamera);
     r.Field("currentAmmo", currentAmmo);
-    r.Method("GetPlayerDatas", [this](const nlohmann::json&) {
-        GetPlayerDatas();
-        return nlohmann::json();
-    });
-    r.Method("SetPlayerData", [this](const nlohmann::json&) {
-        SetPlayerData();
-        return nlohmann::json();
-    });
 }

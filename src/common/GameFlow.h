@@ -72,18 +72,14 @@ public:
     virtual void AddLevelCacheCoin(int coin, bool isHeadKill) = 0;
     virtual void AddLevelCacheDiamond(int count) = 0;
 
-    // Diamonds change by n (n < 0 spends); the slot buttons and red dots refresh.
-    virtual void AddDiamond(int n) = 0;
+    // Diamonds change by n (n < 0 spends); the flow controller also refreshes the slot buttons
+    // and red dots.
+    virtual void AddDiamond(int n);
     // Rebuilds the red dots and raises "EventUpdateRedDot".
-    virtual void UpdateRedDot() = 0;
+    virtual void UpdateRedDot();
     // The running sub-level's name as the battle world gives it ("12", "BOSS_3"), for analytics
-    // and rewarded-video requests.
-    virtual std::string CurrentPrefabName() const = 0;
-
-    // The saved game: reads every key of the flow, then the progress of UserData.
-    virtual void GetPlayerDatas() = 0;
-    // A save point: writes every key of the flow and of UserData as one store transaction.
-    virtual void SetPlayerData() = 0;
+    // and rewarded-video requests; "MainScene" before any.
+    virtual std::string CurrentPrefabName() const;
 
     void Reflect(engine::Reflector& r) override;
 };

@@ -91,8 +91,8 @@ public:
     void LoadSceneBG();
     void CheckGDPR();
     // The saved game, through the progress ports (LoadProgress, SaveProgress).
-    void SetPlayerData() override;
-    void GetPlayerDatas() override;
+    void SetPlayerData();
+    void GetPlayerDatas();
     std::string CurrentPrefabName() const override { return PrefabName(); }
 
     // ---- economy
