@@ -682,11 +682,16 @@ def gate_prefab():
     return node("DefenseGate", comps=comps, children=kids, layer="Ignore Raycast")
 
 
+# The player's components (src/player): the controller, the drag aim and the desktop keys.
+GAME_COMPONENTS |= {"PlayerController", "TouchAim", "DesktopWeaponKeys"}
+
+
 def player_prefab():
     # The player stands behind the gate; the weapon model is created at anchor "101".
     body = renderer([part("Box", (0, 1.1, -0.3), (0.5, 0.6, 0.3), "#3A4A5A")])
-    return node("Player", tag="Player", children=[node("Body", comps=[body], active=False),
-                                                  node("AimBase", PLAYER_ANCHOR)])
+    comps = game("PlayerController") + game("TouchAim") + game("DesktopWeaponKeys")
+    return node("Player", tag="Player", comps=comps, children=[node("Body", comps=[body], active=False),
+                                                               node("AimBase", PLAYER_ANCHOR)])
 
 
 def write_battle_set():

@@ -323,7 +323,8 @@ def controller(w, kind, magazine):
     trans = [exit_to("Draw", "Idle")]
     reload_len = float(w.get("ReloadDuration", 1.5))
     if kind in ("gun", "shotgun", "launcher", "minigun", "flamethrower", "projectile"):
-        fire_len = min(0.7 / rate, 0.3)
+        # Every gun is paced by its fire rate (see "automaticFire" below); the kick stays shorter.
+        fire_len = min(0.7 / rate, 0.35)
         kick = 2.2 if kind in ("shotgun", "launcher") else (0.5 if kind == "minigun" else 1.0)
         states.append(state("Fire", fire_clip(fire_len, kick)))
         trans.append(exit_to("Fire", "Idle"))
@@ -438,8 +439,11 @@ def weapon_prefab(w, magazine):
     rate = FIRE_RATE.get(p, 2.0)
     g = "Rig/Gun/"
     arm = {"type": "ArmControllerScript", "ammo": magazine, "fireRate": rate,
-           "automaticFire": bool(w.get("HaveFullAuto")) and kind == "gun",
-           "bulletDistance": 500, "bulletForce": 20 if kind != "shotgun" else 6,
+           # Aimed fire keeps the tap input set while the aim is on a target, and taps are not
+           # rate-limited: with the tap path off, guns, shotguns and launchers fire through the
+           # hold path only, at their fire rate, without double shots.
+           "automaticFire": kind in ("gun", "shotgun", "launcher"),
+           "bulletDistance": 12 if kind == "flamethrower" else 500, "bulletForce": 20 if kind != "shotgun" else 6,
            "isMeleeWeapon": kind == "melee", "useShotgunSpread": kind == "shotgun",
            "spreadSize": 1.4 if p != "Shotgun_Coach" else 1.8, "pellets": 10 if p != "Shotgun_Coach" else 14,
            "projectileWeapon": kind == "projectile", "grenadeLauncher": kind == "launcher",

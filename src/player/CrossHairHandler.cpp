@@ -54,7 +54,8 @@ void CrossHairHandler::Apply() {
         Transform* t = part->transform();
         const auto* rect = part->GetComponent<RectTransform>();
         const float height = rect ? rect->CurrentSize().y : 0.f;
-        t->setLocalPosition(startPositions[j] + t->localRotation() * Vec3::up * height * (currentScale - 1.f));
+        t->setLocalPosition(startPositions[j] +
+                            t->localRotation() * Vec3::up * height * (currentScale - 1.f));
     }
 }
 

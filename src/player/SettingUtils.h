@@ -29,9 +29,9 @@ public:
     // Refills the defaults from the current screen width (tests, a resized window).
     static void ResetDefaults();
 
-    static float GetDefaultPrefsValue(std::string_view key);  // 0 for a key not in the table
-    static float GetStoredValue(std::string_view key);        // the store's float, else the default
-    static float GetStoredScale(std::string_view key);        // stored value / default
+    static float GetDefaultPrefsValue(std::string_view key);        // 0 for a key not in the table
+    static float GetStoredValue(std::string_view key);              // the store's float, else the default
+    static float GetStoredScale(std::string_view key);              // stored value / default
     static void SetStoredValue(std::string_view key, float scale);  // stores default * scale
 
     // Clamps a pitch to +-(PitchAngleLimit / 2).

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <unistd.h>
+#include <filesystem>
 
 #include "platform/input/Screen.h"
 #include "platform/storage/KeyValueStore.h"
@@ -15,8 +15,9 @@ protected:
         engine::Screen::SetSize(1080, 1920);
         SettingUtils::ResetDefaults();
         SettingUtils::Instance().IsScoping = false;
-        path_ = (std::filesystem::temp_directory_path() / ("pellmark-aim-" + std::to_string(::getpid()) + ".db"))
-                    .string();
+        path_ =
+            (std::filesystem::temp_directory_path() / ("pellmark-aim-" + std::to_string(::getpid()) + ".db"))
+                .string();
         engine::KeyValueStore::Instance().Open(path_);
         engine::KeyValueStore::Instance().DeleteAll();
     }
@@ -61,15 +62,13 @@ TEST_F(SettingUtilsTest, DragFilterDropsTheMinorPartOfAStraightDrag) {
         Vector2 in, out;
     };
     const Case cases[] = {
-        {{1, 20}, {0, 20}},      // mostly vertical: 1/20 <= 0.1 loses x
-        {{1, 10}, {0, 10}},      // exactly at the threshold
-        {{2, 10}, {2, 10}},      // 0.2 is above it: both stay
-        {{20, -1}, {20, 0}},     // mostly horizontal loses y, whatever the signs
-        {{-30, 3}, {-30, 0}},
-        {{10, 10}, {10, 10}},    // diagonal drags pass
-        {{0, 7}, {0, 7}},        // a component that is already 0 leaves the filter out
-        {{5, 0}, {5, 0}},
-        {{0, 0}, {0, 0}},
+        {{1, 20}, {0, 20}},                          // mostly vertical: 1/20 <= 0.1 loses x
+        {{1, 10}, {0, 10}},                          // exactly at the threshold
+        {{2, 10}, {2, 10}},                          // 0.2 is above it: both stay
+        {{20, -1}, {20, 0}},                         // mostly horizontal loses y, whatever the signs
+        {{-30, 3}, {-30, 0}}, {{10, 10}, {10, 10}},  // diagonal drags pass
+        {{0, 7}, {0, 7}},                            // a component that is already 0 leaves the filter out
+        {{5, 0}, {5, 0}},     {{0, 0}, {0, 0}},
     };
     for (const auto& c : cases) {
         const Vector2 got = SettingUtils::GetDragDelta(c.in);

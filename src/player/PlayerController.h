@@ -1,0 +1,99 @@
+#pragma once
+// The gunner behind the gate: owns the camera, loads the first-person weapon
+// model (the avatar) of the selected weapon, turns drags into aim angles,
+// points the camera and the model every frame, decides from the aim line and
+// the fire control whether the weapon fires, moves the crosshair onto the aim
+// point and keeps the ammunition counter. The weapon itself is the model's
+// ArmControllerScript.
+#include <map>
+#include <string>
+
+#include "battle/BattlePlayer.h"
+#include "platform/core/Component.h"
+#include "platform/core/MathTypes.h"
+
+struct WeaponInfo;
+class ArmControllerScript;
+class AimScript;
+
+namespace engine {
+class Camera;
+class Canvas;
+}  // namespace engine
+
+class PlayerController : public engine::Component, public BattlePlayer {
+    PM_COMPONENT(PlayerController)
+public:
+    static constexpr float kAimLimit = 30.f;
+    static constexpr float kAimLineLength = 100.f;
+    static constexpr const char* kFallbackCrossHair = "1001";
+
+    // Aim angles in degrees: x pitch (negative looks up), y yaw, z 0.
+    engine::Vector3 FireAngles{0, 0, 0};
+    bool IsFiring = false;
+    engine::Ref<engine::GameObject> CurrentAvatar;
+    WeaponInfo* weaponInfo = nullptr;  // the shared record of the weapon in hand
+    engine::Ref<ArmControllerScript> armScript;
+    engine::Ref<AimScript> aimScript;
+    engine::Vector3 aimLocalOffset{0, 0, 0};
+    std::map<std::string, int> weaponAmmos;
+    bool isFoundTarget = false;
+    bool isChangingAvatar = false;
+    engine::Ref<engine::Camera> camera;
+    float defaultFov = 46.75f;
+    engine::Ref<engine::Camera> UICamera;
+    engine::Ref<engine::Canvas> CrossHairCanvas;
+    engine::Ref<engine::GameObject> CrossHairParent;
+    // Where the aim line ends this frame (a hit, or 100 units out).
+    engine::Vector3 aimPoint{0, 0, 0};
+
+    // The last controller created (the battle's one player).
+    static PlayerController* Current() { return current_; }
+
+    void UpdateAim(engine::Vector2 deltaMove);
+    void SetupAvatar(const std::string& weaponId, bool ignoreCacheAmmo);
+
+    // BattlePlayer
+    void Restart() override;
+    engine::Vector3 BattlePosition() const override;
+
+    // Event handlers.
+    void OnFireDownStay();
+    void OnFireUpStay();
+    void OnSwitchWeapon(const std::string& weaponId);
+    void OnSwitchTempWeapon(const std::string& weaponId);
+    void OnUpgradeWeapon(const std::string& weaponId);
+    void OnReloadWeapon();
+    void OnEnterInfinityAmmo();
+    void OnExitInfinityAmmo();
+
+    // "25<color=#FFE999FF><size=40>/30</size></color>", or "INFINITY" from a million rounds up.
+    static std::string AmmoText(int rounds, int magazine);
+    // The field of view that keeps `fov` across the width of a tall screen.
+    static float AdaptedFov(float fov, int screenWidth, int screenHeight);
+
+    void Reflect(engine::Reflector& r) override;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void Subscribe(bool on);
+    std::string SelectedSlotWeaponId() const;
+    std::string ResolveWeaponId(const std::string& weaponId) const;
+    void DropCurrentAvatar();
+    void ApplyWeaponLevel(bool infinite);
+    void LoadCrossHair();
+    void EnsureCrossHairLayer();
+    void FollowAim(float dt);
+    void DecideFire();
+    void SetFoundTarget(bool found);
+    void MoveCrossHair();
+    void RefreshAmmoText();
+
+    static inline PlayerController* current_ = nullptr;
+    int shownRounds_ = -1, shownMagazine_ = -1;
+};

@@ -1,0 +1,305 @@
+#include <spdlog/sinks/base_sink.h>
+#include <spdlog/spdlog.h>
+
+#include <mutex>
+
+#include "PlayerTestSupport.h"
+#include "common/Texts.h"
+#include "data/WeaponInfo.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputEvent.h"
+#include "platform/input/InputSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "player/AimScript.h"
+#include "player/TouchAim.h"
+
+using namespace engine;
+
+namespace {
+
+struct AimLog {
+    std::vector<bool> values;
+    void On(bool v) { values.push_back(v); }
+};
+
+class ErrorLines : public spdlog::sinks::base_sink<std::mutex> {
+public:
+    std::vector<std::string> lines;
+
+protected:
+    void sink_it_(const spdlog::details::log_msg& msg) override {
+        if (msg.level >= spdlog::level::err) lines.emplace_back(msg.payload.data(), msg.payload.size());
+    }
+    void flush_() override {}
+};
+
+}  // namespace
+
+class PlayerControllerTest : public PlayerFixture {
+protected:
+    void SetUp() override {
+        PlayerFixture::SetUp();
+        EventDispatcher::AddEventListener(Texts::EventOnAim, &aims_, &AimLog::On);
+    }
+    void TearDown() override {
+        EventDispatcher::RemoveEventListener(Texts::EventOnAim, &aims_, &AimLog::On);
+        PlayerFixture::TearDown();
+    }
+    // The model settles in front of the camera within half a second.
+    void Settle() { Frames(30); }
+    Text* AmmoCounter() {
+        auto* go = GameObject::Create("AmmoText");
+        go->AddComponent<RectTransform>();
+        auto* text = go->AddComponent<Text>();
+        flow_->currentAmmo = text;
+        return text;
+    }
+    AimLog aims_;
+};
+
+TEST_F(PlayerControllerTest, DragsTurnIntoAnglesWithinThirtyDegrees) {
+    PlayerController* p = Player();
+    p->UpdateAim({0, 100});  // 100 px straight up on a 1080 px wide screen
+    EXPECT_NEAR(p->FireAngles.x, -100 * 60.f / 1080.f, 1e-4);
+    EXPECT_FLOAT_EQ(p->FireAngles.y, 0.f);
+    p->UpdateAim({1, 20});  // loses its horizontal part
+    EXPECT_FLOAT_EQ(p->FireAngles.y, 0.f);
+    p->UpdateAim({54, 0});  // right turns right
+    EXPECT_NEAR(p->FireAngles.y, 3.f, 1e-4);
+    for (int i = 0; i < 50; ++i) p->UpdateAim({400, 400});
+    EXPECT_FLOAT_EQ(p->FireAngles.x, -30.f);
+    EXPECT_FLOAT_EQ(p->FireAngles.y, 30.f);
+    for (int i = 0; i < 100; ++i) p->UpdateAim({-400, -400});
+    EXPECT_FLOAT_EQ(p->FireAngles.x, 30.f);
+    EXPECT_FLOAT_EQ(p->FireAngles.y, -30.f);
+    EXPECT_FLOAT_EQ(p->FireAngles.z, 0.f);
+}
+
+TEST_F(PlayerControllerTest, CameraTurnsAFifthAndTheGunTheWholeAngle) {
+    PlayerController* p = Player("1001");
+    p->FireAngles = {-10, 20, 0};
+    Frames(120);
+    const Vector3 cam = Quat::ToEuler(camera_->transform()->localRotation());
+    EXPECT_NEAR(Mathf::DeltaAngle(0, cam.x), -2.f, 0.05f);
+    EXPECT_NEAR(Mathf::DeltaAngle(0, cam.y), 4.f, 0.05f);
+    const Quaternion expected = camera_->transform()->rotation() * Quat::Euler(p->FireAngles);
+    EXPECT_LT(Quat::Angle(p->CurrentAvatar->transform()->rotation(), expected), 0.5f);
+    // The field of view eases to the model's own.
+    EXPECT_NEAR(camera_->fieldOfView, p->aimScript->defaultFov, 0.5f);
+}
+
+TEST_F(PlayerControllerTest, TouchAimFeedsDragsOnlyWhilePlaying) {
+    PlayerController* p = Player("1001");
+    GameObject::Create("TouchAim")->AddComponent<TouchAim>();
+    InputSystem input(eng(), false);
+    auto pointer = [](InputEvent::Type type, float x, float y) {
+        InputEvent e;
+        e.type = type;
+        e.position = {x, y};
+        e.id = 0;
+        Input::Enqueue(e);
+    };
+    pointer(InputEvent::Type::PointerDown, 500, 500);
+    Frames(1);
+    pointer(InputEvent::Type::PointerMove, 500, 554);
+    Frames(1);
+    EXPECT_NEAR(p->FireAngles.x, -3.f, 1e-4);
+    flow_->state = GameState::Win;  // outside Playing the drag is held where it was
+    pointer(InputEvent::Type::PointerMove, 500, 608);
+    Frames(1);
+    EXPECT_NEAR(p->FireAngles.x, -3.f, 1e-4);
+    flow_->state = GameState::Playing;
+    Frames(1);  // resumes from the last remembered point: 54 px more
+    EXPECT_NEAR(p->FireAngles.x, -6.f, 1e-4);
+    pointer(InputEvent::Type::PointerUp, 500, 608);
+    Frames(1);
+    pointer(InputEvent::Type::PointerMove, 500, 700);
+    Frames(1);
+    EXPECT_NEAR(p->FireAngles.x, -6.f, 1e-4);
+}
+
+TEST_F(PlayerControllerTest, AimedFireTapsOnTheFirstFrameOnTargetThenHolds) {
+    PlayerController* p = Player("1001");
+    ASSERT_TRUE(p->weaponInfo->IsAimFire);
+    Settle();
+    EventDispatcher::TriggerEvent(Texts::EventOnFireDownStay);
+    Frames(1);  // nothing on the aim line: no fire input at all
+    EXPECT_FALSE(Arm()->IsFire);
+    EXPECT_FALSE(Arm()->IsHoldFire);
+    HitCounter* target = Target({0, 1.6f, 15});
+    Frames(1);
+    EXPECT_TRUE(Arm()->IsFire);
+    EXPECT_FALSE(Arm()->IsHoldFire);
+    EXPECT_TRUE(p->isFoundTarget);
+    Frames(1);
+    EXPECT_TRUE(Arm()->IsFire);
+    EXPECT_TRUE(Arm()->IsHoldFire);
+    Frames(10);
+    EXPECT_GT(target->hits, 0);
+    target->gameObject()->SetActive(false);
+    Frames(1);
+    EXPECT_FALSE(Arm()->IsFire);
+    EXPECT_FALSE(Arm()->IsHoldFire);
+    EXPECT_FALSE(p->isFoundTarget);
+    // Raised on every change and once, false, after the model loaded.
+    EXPECT_EQ(aims_.values, (std::vector<bool>{false, true, false}));
+    EventDispatcher::TriggerEvent(Texts::EventOnFireUpStay);
+    Frames(1);
+    EXPECT_FALSE(p->IsFiring);
+}
+
+TEST_F(PlayerControllerTest, AutomaticFireAndNonAimedWeaponsHoldWithoutATarget) {
+    struct Case {
+        const char* weapon;
+        bool autoFire;
+    };
+    for (const Case c : {Case{"1001", true}, Case{"1026", false}, Case{"1052", false}}) {
+        SCOPED_TRACE(c.weapon);
+        UserData::IsAUTOFire = c.autoFire;
+        PlayerController* p = Player(c.weapon);
+        EventDispatcher::TriggerEvent(Texts::EventOnFireDownStay);
+        Frames(1);
+        EXPECT_FALSE(Arm()->IsFire);
+        EXPECT_TRUE(Arm()->IsHoldFire);
+        EXPECT_FALSE(p->isFoundTarget);
+        HitCounter* target = Target({0, 1.6f, 12});
+        Frames(2);
+        EXPECT_TRUE(p->isFoundTarget);
+        EXPECT_FALSE(Arm()->IsFire);
+        Object::DestroyImmediate(target->gameObject());
+        Object::DestroyImmediate(p->gameObject());
+        Frames(1);
+    }
+}
+
+TEST_F(PlayerControllerTest, OutsidePlayOrWinTheWeaponGetsNoInput) {
+    PlayerController* p = Player("1004");
+    Target({0, 1.6f, 12});
+    Settle();
+    EventDispatcher::TriggerEvent(Texts::EventOnFireDownStay);
+    Frames(2);
+    ASSERT_TRUE(Arm()->IsHoldFire);
+    for (GameState s : {GameState::Ready, GameState::LevelUp, GameState::Lost}) {
+        flow_->state = s;
+        const int rounds = Arm()->currentAmmo;
+        Frames(20);
+        EXPECT_FALSE(Arm()->IsFire);
+        EXPECT_FALSE(Arm()->IsHoldFire);
+        EXPECT_FALSE(p->isFoundTarget);
+        EXPECT_EQ(Arm()->currentAmmo, rounds);
+    }
+    // A fire event outside play does not even arm the control.
+    EventDispatcher::TriggerEvent(Texts::EventOnFireUpStay);
+    EventDispatcher::TriggerEvent(Texts::EventOnFireDownStay);
+    EXPECT_FALSE(p->IsFiring);
+    flow_->state = GameState::Win;
+    EventDispatcher::TriggerEvent(Texts::EventOnFireDownStay);
+    Frames(2);
+    EXPECT_TRUE(Arm()->IsHoldFire);
+}
+
+TEST_F(PlayerControllerTest, RoundsComeBackWhenSwitchingBackUntilARestart) {
+    PlayerController* p = Player("1001");
+    const int full = GameDataManager::GetWeaponLevelInfo("1001", 0)->Ammo;
+    EXPECT_EQ(Arm()->currentAmmo, full);
+    Arm()->currentAmmo = 5;
+    EventDispatcher::TriggerEvent(Texts::EventSwitchWeapon, std::string("1004"));
+    EXPECT_EQ(p->weaponInfo->ID, "1004");
+    EXPECT_EQ(Arm()->currentAmmo, GameDataManager::GetWeaponLevelInfo("1004", 0)->Ammo);
+    EventDispatcher::TriggerEvent(Texts::EventSwitchWeapon, std::string("1001"));
+    EXPECT_EQ(Arm()->currentAmmo, 5);
+    // A temporary weapon ignores what is cached.
+    p->weaponAmmos["1004"] = 3;
+    EventDispatcher::TriggerEvent(Texts::EventSwitchTempWeapon, std::string("1004"));
+    EXPECT_EQ(Arm()->currentAmmo, GameDataManager::GetWeaponLevelInfo("1004", 0)->Ammo);
+    EventDispatcher::TriggerEvent(Texts::EventSwitchWeapon, std::string("1001"));
+    Arm()->currentAmmo = 7;
+    p->Restart();
+    EXPECT_TRUE(p->weaponAmmos.empty());
+    EXPECT_EQ(p->weaponInfo->ID, "1001");
+    EXPECT_EQ(Arm()->currentAmmo, full);
+}
+
+TEST_F(PlayerControllerTest, SameWeaponSwitchKeepsTheModelAndAnUpgradeReloadsIt) {
+    PlayerController* p = Player("1001");
+    GameObject* model = p->CurrentAvatar.get();
+    Arm()->currentAmmo = 4;
+    EventDispatcher::TriggerEvent(Texts::EventSwitchWeapon, std::string("1001"));
+    EXPECT_EQ(p->CurrentAvatar.get(), model);
+    UserData::WeaponLevelDic["1001"] = 3;
+    EventDispatcher::TriggerEvent(Texts::EventUpgradeWeapon, std::string("1001"));
+    EXPECT_NE(p->CurrentAvatar.get(), model);
+    const WeaponLevelInfo* entry = GameDataManager::GetWeaponLevelInfo("1001", 3);
+    EXPECT_EQ(Arm()->ammo, entry->Ammo);
+    EXPECT_FLOAT_EQ(Arm()->currentReloadSpeed, entry->Reload);
+    EXPECT_DOUBLE_EQ(p->weaponInfo->Attack, entry->Attack);  // level 1: no growth term
+    EXPECT_EQ(Arm()->currentAmmo, 4);                        // the rounds come back from the cache
+}
+
+TEST_F(PlayerControllerTest, InfiniteAmmunitionShowsInfinityAndSkipsTheCache) {
+    Text* counter = AmmoCounter();
+    PlayerController* p = Player("1001");
+    Frames(1);
+    EXPECT_EQ(counter->text, "12<color=#FFE999FF><size=40>/12</size></color>");
+    world_->IsInfinityAmmo = true;
+    EventDispatcher::TriggerEvent(Texts::EventOnEnterInfinityAmmo);
+    EXPECT_EQ(counter->text, "INFINITY");
+    EXPECT_EQ(Arm()->ammo, ArmControllerScript::kInfiniteAmmo);
+    EventDispatcher::TriggerEvent(Texts::EventSwitchWeapon, std::string("1004"));
+    EXPECT_TRUE(p->weaponAmmos.empty());
+    EXPECT_EQ(Arm()->currentAmmo, ArmControllerScript::kInfiniteAmmo);
+    UserData::WeaponLevelDic["1004"] = 2;
+    world_->IsInfinityAmmo = false;
+    EventDispatcher::TriggerEvent(Texts::EventOnExitInfinityAmmo);
+    const int ammo = GameDataManager::GetWeaponLevelInfo("1004", 2)->Ammo;
+    EXPECT_EQ(Arm()->ammo, ammo);
+    EXPECT_EQ(Arm()->currentAmmo, ammo);
+    EXPECT_EQ(counter->text, std::to_string(ammo) + "<color=#FFE999FF><size=40>/" + std::to_string(ammo) +
+                                 "</size></color>");
+}
+
+TEST_F(PlayerControllerTest, TheOfferedTrialWeaponComesAtItsLastLevel) {
+    flow_->IsChooseTrialWeapon = true;
+    flow_->ShowingWeaponCanTrialId = "1004";
+    PlayerController* p = Player("1004");
+    const auto& levels = GameDataManager::WeaponLevelInfos.at("1004");
+    EXPECT_EQ(Arm()->ammo, levels.back().Ammo);
+    EXPECT_DOUBLE_EQ(p->weaponInfo->Attack, levels.back().Attack);
+}
+
+TEST_F(PlayerControllerTest, AttackGrowsWithTheGameLevel) {
+    flow_->currentLevel = 45;
+    PlayerController* p = Player("1001");
+    const WeaponInfo& w = *p->weaponInfo;
+    EXPECT_DOUBLE_EQ(w.Attack,
+                     GameDataManager::GetWeaponLevelInfo("1001", 0)->Attack + 2 * 45 * w.LevelAttackGrow);
+    EventDispatcher::TriggerEvent(Texts::EventUpgradeWeapon, std::string("1001"));
+    EXPECT_DOUBLE_EQ(p->weaponInfo->Attack, w.Attack);  // the same at the same level
+}
+
+TEST_F(PlayerControllerTest, AMissingWeaponFallsBackToTheSlotDefaultWithOneErrorLine) {
+    auto sink = std::make_shared<ErrorLines>();
+    spdlog::default_logger()->sinks().push_back(sink);
+    PlayerController* p = Player("1001");
+    EventDispatcher::TriggerEvent(Texts::EventSwitchWeapon, std::string("no-such-weapon"));
+    auto& sinks = spdlog::default_logger()->sinks();
+    sinks.erase(std::remove(sinks.begin(), sinks.end(), sink), sinks.end());
+    EXPECT_EQ(p->weaponInfo->ID, GameDataManager::DefaultWeaponBySlot.at(1));
+    ASSERT_NE(p->CurrentAvatar.get(), nullptr);
+    ASSERT_EQ(sink->lines.size(), 1u);
+    EXPECT_NE(sink->lines[0].find("no-such-weapon"), std::string::npos);
+}
+
+TEST_F(PlayerControllerTest, AmmoTextAndAdaptedFieldOfView) {
+    EXPECT_EQ(PlayerController::AmmoText(25, 30), "25<color=#FFE999FF><size=40>/30</size></color>");
+    EXPECT_EQ(PlayerController::AmmoText(-3, 30), "0<color=#FFE999FF><size=40>/30</size></color>");
+    EXPECT_EQ(PlayerController::AmmoText(999999, 9), "999999<color=#FFE999FF><size=40>/9</size></color>");
+    EXPECT_EQ(PlayerController::AmmoText(1000000, 9), "INFINITY");
+    EXPECT_FLOAT_EQ(PlayerController::AdaptedFov(46.75f, 1920, 1080), 46.75f);  // wide: unchanged
+    EXPECT_FLOAT_EQ(PlayerController::AdaptedFov(46.75f, 1000, 1000), 46.75f);
+    const float tall = PlayerController::AdaptedFov(46.75f, 1080, 1920);
+    EXPECT_NEAR(tall, 2 * std::atan(1920.f / 1080.f * std::tan(46.75f / 2 * Mathf::Deg2Rad)) * Mathf::Rad2Deg,
+                1e-4);
+    EXPECT_GT(tall, 70.f);
+}
