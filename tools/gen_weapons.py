@@ -473,9 +473,10 @@ def weapon_prefab(w, magazine):
         arm["projectile"] = "Weapons/Projectiles/" + PROJECTILE[p]
     if hand:
         arm["currentProjectile"] = g + "InHand"
-    held = {"melee": (0.3, -0.42, 0.75), "grenade": (0.3, -0.4, 0.7), "projectile": (0.2, -0.36, 0.7)}
+    # Where the model is held, in the camera's axes (the model sits at half of it).
+    held = {"melee": (0.26, -0.36, 1.0), "grenade": (0.26, -0.34, 0.9), "projectile": (0.1, -0.3, 1.0)}
     aim = {"type": "AimScript", "aimSpeed": 6.5, "moveSpeed": 15,
-           "defaultPosition": r3(held.get(kind, (0.24, -0.34, 0.62))), "fovSpeed": 3,
+           "defaultPosition": r3(held.get(kind, (0.18, -0.3, 1.0))), "fovSpeed": 3,
            "defaultFov": 40 if p == "Sniper_Longshot" else 60}
     comps = [arm, aim, {"type": "Animator", "controller": "Weapons/Animator/" + p, "speed": 1},
              {"type": "AudioSource", "loop": False, "playOnAwake": False}]
@@ -586,7 +587,9 @@ def crosshair(cid, gap, bar, ring, dot, speeds):
         kids.append(ui_node("Dot", (0, 0), (dot, dot), sprite="Dot"))
         images.append("Dot")
     kill_clip = "UIPrefab/CrossHair/Clips/CrossHairKill"
-    kids.append(ui_node("KillMark", (0, 0), (90, 90), 0, "KillX", color=(1, 0.25, 0.2, 1)))
+    kill = ui_node("KillMark", (0, 0), (90, 90), 0, "KillX", color=(1, 0.25, 0.2, 1))
+    kill["transform"]["scale"] = [0, 0, 0]  # shown by the kill animation only
+    kids.append(kill)
     handler = {"type": "CrossHairHandler", "ChangeScaleTransforms": ["Ring"] if ring else [],
                "ChangePositionTransforms": [a["name"] for a in arms],
                "ImgsOnAim": [n + ":Image" for n in images], "AnimationKill": ".:Animation",
