@@ -63,7 +63,7 @@ class BenchFlow : public GameFlow {
 public:
     void ToWin() override {}
     void ToLost() override {}
-    void AddLevelCacheCoin(int) override {}
+    void AddLevelCacheCoin(int, bool) override {}
     void AddLevelCacheDiamond(int) override {}
 };
 

@@ -65,6 +65,7 @@ void PlayerController::Awake() {
 void PlayerController::OnDestroy() {
     Subscribe(false);
     if (GameObject* model = CurrentAvatar.get()) Object::Destroy(model);
+    if (GameObject* layer = ownCrossHairLayer_.get()) Object::Destroy(layer);
     if (current_ == this) current_ = nullptr;
 }
 
@@ -248,8 +249,10 @@ void PlayerController::DecideFire() {
 
 void PlayerController::EnsureCrossHairLayer() {
     if (CrossHairParent) return;
-    // No crosshair layer set with the scene: make one over the whole screen.
-    GameObject* canvasObject = GameObject::Create("CrossHairCanvas", transform());
+    // No crosshair layer set with the scene: make one over the whole screen (a root of its
+    // own, removed with the controller).
+    GameObject* canvasObject = GameObject::Create("CrossHairCanvas");
+    ownCrossHairLayer_ = canvasObject;
     canvasObject->AddComponent<RectTransform>();
     CrossHairCanvas = canvasObject->AddComponent<Canvas>();
     CrossHairCanvas->sortingOrder = 5;

@@ -96,4 +96,5 @@ private:
 
     static inline PlayerController* current_ = nullptr;
     int shownRounds_ = -1, shownMagazine_ = -1;
+    engine::Ref<engine::GameObject> ownCrossHairLayer_;
 };

@@ -110,9 +110,15 @@ void PlayerController::ApplyWeaponLevel(bool infinite) {
     ArmControllerScript* arm = armScript.get();
     const std::string& id = weaponInfo->ID;
     const int level = WeaponRules::EffectiveLevel(id, UserData::GetWeaponLevel(id));
-    if (const WeaponLevelInfo* entry = GameDataManager::GetWeaponLevelInfo(id, level)) {
+    const WeaponLevelInfo* entry = GameDataManager::GetWeaponLevelInfo(id, level);
+    if (entry) {
         arm->currentReloadSpeed = entry->Reload;
         arm->ammo = arm->currentAmmo = infinite ? ArmControllerScript::kInfiniteAmmo : entry->Ammo;
     }
-    WeaponRules::ApplyLevelGrownAttack(*weaponInfo, level);
+    // The growth term follows the game level; a model shown outside the game (no flow
+    // controller: a preview, a content check) takes its level's attack as it stands.
+    if (GameFlow::Instance)
+        WeaponRules::ApplyLevelGrownAttack(*weaponInfo, level);
+    else if (entry)
+        weaponInfo->Attack = entry->Attack;
 }

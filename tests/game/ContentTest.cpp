@@ -24,11 +24,13 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/automation/ScriptRunner.h"
+#include "platform/audio/AudioModule.h"
 #include "platform/core/Layers.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshSystem.h"
 #include "platform/navigation/NavigationModule.h"
+#include "platform/ui/UiModule.h"
 #include "platform/physics/ActiveRagdoll.h"
 #include "platform/physics/Balancer.h"
 #include "platform/physics/BoxCollider.h"
@@ -201,6 +203,8 @@ protected:
         RegisterNavigationComponents();
         RegisterAnimationComponents();
         RegisterRenderComponents();
+        RegisterAudioComponents();
+        RegisterUiComponents();
         RegisterGameComponents();
         GameDataManager::ClearLoadedTables();
         GameDataLoader::LoadAll();

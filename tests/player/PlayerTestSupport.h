@@ -45,7 +45,7 @@ class TestFlow : public GameFlow {
 public:
     void ToWin() override {}
     void ToLost() override {}
-    void AddLevelCacheCoin(int) override {}
+    void AddLevelCacheCoin(int, bool) override {}
     void AddLevelCacheDiamond(int) override {}
 };
 
