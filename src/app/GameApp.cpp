@@ -14,6 +14,7 @@
 #include "app/EventCommands.h"
 #include "app/GameLoader.h"
 #include "app/GameModule.h"
+#include "app/PlayerScriptCommands.h"
 #include "app/PointerCommands.h"
 #include "app/ScriptCommands.h"
 #include "app/UiCheckCommands.h"
@@ -49,6 +50,7 @@ int RunLoop(Engine& eng, const GameOptions& o, const EngineServices& services) {
         ScriptCommands::Register(runner);
         UiCheckCommands::Register(runner);
         BattleScriptCommands::Register(runner);
+        PlayerScriptCommands::Register(runner);
         runner.AddCommand("screenshot", [&services](const ScriptRunner::Args& a) {
             if (a.size() != 1) throw ScriptError{"usage: screenshot FILE"};
             if (!services.Screenshot(a[0])) throw ScriptError{"screenshot " + a[0] + " failed"};

@@ -1,0 +1,139 @@
+#include "app/PlayerScriptCommands.h"
+
+#include <cctype>
+#include <cmath>
+#include <string>
+
+#include "battle/Actor.h"
+#include "battle/GameWorld.h"
+#include "common/GameHelper.h"
+#include "platform/automation/ScriptRunner.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/input/ScriptedInput.h"
+#include "player/ArmControllerScript.h"
+#include "player/PlayerController.h"
+#include "player/SettingUtils.h"
+
+using namespace engine;
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& msg) {
+    ScriptRunner::Fail(msg);
+}
+
+PlayerController& Player() {
+    if (GameWorld::Instance)
+        if (auto* p = dynamic_cast<PlayerController*>(GameWorld::Instance->PlayerCtrl())) return *p;
+    if (PlayerController* p = PlayerController::Current()) return *p;
+    Fail("aim-at: there is no player controller");
+}
+
+Transform* NearestEnemy(const Vector3& from) {
+    Transform* best = nullptr;
+    float bestDistance = 0;
+    if (!GameWorld::Instance) return nullptr;
+    for (const auto& [id, ref] : GameWorld::Instance->currentEnemies) {
+        Actor* a = ref.get();
+        if (!a || !a->IsAliving()) continue;
+        const float d = Vec3::Distance(a->transform()->position(), from);
+        if (!best || d < bestDistance) {
+            best = a->transform();
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+Transform* ResolveTarget(const std::string& name, const std::string& node, const Vector3& from) {
+    Transform* t = nullptr;
+    if (name == "nearest-enemy") {
+        t = NearestEnemy(from);
+        if (!t) Fail("aim-at: no living enemy on the field");
+    } else if (GameObject* go = GameObject::Find(name)) {
+        t = go->transform();
+    } else {
+        Fail("aim-at: no object '" + name + "'");
+    }
+    if (node.empty()) return t;
+    Transform* n = GameHelper::GetTransformByName(t, node);
+    if (!n) Fail("aim-at: '" + name + "' has no node '" + node + "'");
+    return n;
+}
+
+// The aim angles that point the weapon from its muzzle at `target`: the camera
+// turns by a fifth of the angles and the weapon by all of them on top of it, so
+// the weapon turns by 1.2 times the angles relative to the camera's parent.
+Vector2 AnglesTowards(PlayerController& p, const Vector3& target) {
+    Transform* model = p.CurrentAvatar ? p.CurrentAvatar->transform() : p.transform();
+    const Vector3 muzzle = model->position() + model->TransformDirection(p.aimLocalOffset);
+    Transform* cam = p.camera ? p.camera->transform() : p.transform();
+    Transform* base = cam->parent();
+    const Vector3 d = base ? base->InverseTransformDirection(target - muzzle) : target - muzzle;
+    const float yaw = std::atan2(d.x, d.z) * Mathf::Rad2Deg;
+    const float pitch = -std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)) * Mathf::Rad2Deg;
+    return {pitch / 1.2f, yaw / 1.2f};
+}
+
+// One straight stroke of `delta` pixels over `frames`, from the pointer's position.
+void Stroke(ScriptRunner& runner, const Vector2& delta, int frames) {
+    ScriptedInput& in = InputSystem::current()->scripted();
+    const Vector2 from = Input::mousePosition();
+    for (int i = 1; i <= frames; ++i) {
+        in.PointerMove(from + delta * (static_cast<float>(i) / static_cast<float>(frames)));
+        runner.engine().Frame();
+    }
+}
+
+void AimAt(ScriptRunner& runner, const std::string& name, const std::string& node, int frames) {
+    if (!InputSystem::current()) Fail("aim-at: no input system to drag with");
+    PlayerController& p = Player();
+    const bool held = Input::GetMouseButton(0);
+    ScriptedInput& in = InputSystem::current()->scripted();
+    if (!held) {
+        const Vector2 centre(static_cast<float>(Screen::width()) / 2, static_cast<float>(Screen::height()) / 2);
+        in.PointerMove(centre);
+        in.PointerDown(centre);
+        runner.engine().Frame();
+    }
+    const SettingUtils& s = SettingUtils::Instance();
+    // Two passes: the second takes up what the first left while the camera followed.
+    for (int pass = 0; pass < 2; ++pass) {
+        const Vector2 want = AnglesTowards(p, ResolveTarget(name, node, p.transform()->position())->position());
+        const Vector2 perPixel = s.Delta2Angle({1, 1});  // (pitch, yaw) degrees per pixel
+        const float dx = (want.y - p.FireAngles.y) / perPixel.y;
+        const float dy = -(want.x - p.FireAngles.x) / perPixel.x;
+        // Straight strokes, one axis each: a mostly straight drag loses its minor part.
+        if (std::fabs(dx) >= 0.5f) Stroke(runner, {dx, 0}, frames);
+        if (std::fabs(dy) >= 0.5f) Stroke(runner, {0, dy}, frames);
+        for (int i = 0; i < 20; ++i) runner.engine().Frame();
+    }
+    if (!held) {
+        in.PointerUp(Input::mousePosition());
+        runner.engine().Frame();
+    }
+}
+
+}  // namespace
+
+void PlayerScriptCommands::Register(ScriptRunner& runner) {
+    runner.AddCommand("aim-at", [&runner](const ScriptRunner::Args& a) {
+        if (a.empty() || a.size() > 3) Fail("usage: aim-at TARGET [NODE] [FRAMES]");
+        std::string node;
+        int frames = 8;
+        for (size_t i = 1; i < a.size(); ++i) {
+            const bool number = !a[i].empty() && std::isdigit(static_cast<unsigned char>(a[i][0]));
+            if (number)
+                frames = static_cast<int>(ScriptRunner::ParseNumber(a[i], "frame count"));
+            else
+                node = a[i];
+        }
+        if (frames < 1) Fail("aim-at: the frame count must be at least 1");
+        AimAt(runner, a[0], node, frames);
+    });
+}
