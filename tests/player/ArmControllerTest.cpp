@@ -99,7 +99,7 @@ TEST_F(ArmControllerTest, RapidReloadRunsTheReloadAtItsSpeedWhateverTheLevel) {
     UserData::WeaponLevelDic["1001"] = 5;
     ArmControllerScript* arm = Hold("1001");
     Release();
-    world_->IsRapidReload = true;
+    world_->EnterRapidReload(100);
     arm->currentAmmo = 3;
     arm->ManualReload();
     Frames(2);
@@ -119,8 +119,7 @@ TEST_F(ArmControllerTest, AFullMagazineNeverReloadsAndInfiniteAmmunitionNeverRun
     arm->ManualReload();
     Frames(2);
     EXPECT_FALSE(arm->isReloading);
-    world_->IsInfinityAmmo = true;
-    EventDispatcher::TriggerEvent(Texts::EventOnEnterInfinityAmmo);
+    world_->EnterInfinityAmmo(100);
     EventDispatcher::TriggerEvent(Texts::EventOnFireDownStay);
     Frames(60);
     EXPECT_GT(arm->shotsFired(), 3);

@@ -242,8 +242,7 @@ TEST_F(PlayerControllerTest, InfiniteAmmunitionShowsInfinityAndSkipsTheCache) {
     PlayerController* p = Player("1001");
     Frames(1);
     EXPECT_EQ(counter->text, "12<color=#FFE999FF><size=40>/12</size></color>");
-    world_->IsInfinityAmmo = true;
-    EventDispatcher::TriggerEvent(Texts::EventOnEnterInfinityAmmo);
+    world_->EnterInfinityAmmo(100);
     EXPECT_EQ(counter->text, "INFINITY");
     EXPECT_EQ(Arm()->ammo, ArmControllerScript::kInfiniteAmmo);
     EventDispatcher::TriggerEvent(Texts::EventSwitchWeapon, std::string("1004"));
