@@ -270,9 +270,10 @@ def idle_clip():
 
 
 def fire_clip(length, kick):
+    # The kick pushes the gun straight back: shots leave along the muzzle's direction,
+    # which must stay on the aim line while the clip plays.
     return clip("Fire", length, False, [
-        pos_keys("Rig/Gun", [(0, GUN_REST), (length * 0.25, (0, 0.01 * kick, -0.04 * kick)), (length, GUN_REST)]),
-        rot_keys("Rig/Gun", [(0, (0, 0, 0)), (length * 0.25, (-8 * kick, 0, 0)), (length, (0, 0, 0))])])
+        pos_keys("Rig/Gun", [(0, GUN_REST), (length * 0.25, (0, 0.004 * kick, -0.05 * kick)), (length, GUN_REST)])])
 
 
 def reload_clip(length, insert_points=0):

@@ -13,8 +13,8 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/Screen.h"
-#include "platform/render/Camera.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/render/Camera.h"
 #include "player/ArmControllerScript.h"
 #include "player/PlayerController.h"
 #include "player/SettingUtils.h"
@@ -66,18 +66,26 @@ Transform* ResolveTarget(const std::string& name, const std::string& node, const
     return n;
 }
 
-// The aim angles that point the weapon from its muzzle at `target`: the camera
-// turns by a fifth of the angles and the weapon by all of them on top of it, so
-// the weapon turns by 1.2 times the angles relative to the camera's parent.
-Vector2 AnglesTowards(PlayerController& p, const Vector3& target) {
-    Transform* model = p.CurrentAvatar ? p.CurrentAvatar->transform() : p.transform();
-    const Vector3 muzzle = model->position() + model->TransformDirection(p.aimLocalOffset);
+// Yaw and pitch (degrees, as the aim angles count them) of a direction in the
+// frame of the camera's parent.
+Vector2 AnglesOf(const PlayerController& p, const Vector3& worldDirection) {
     Transform* cam = p.camera ? p.camera->transform() : p.transform();
     Transform* base = cam->parent();
-    const Vector3 d = base ? base->InverseTransformDirection(target - muzzle) : target - muzzle;
+    const Vector3 d = base ? base->InverseTransformDirection(worldDirection) : worldDirection;
     const float yaw = std::atan2(d.x, d.z) * Mathf::Rad2Deg;
     const float pitch = -std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)) * Mathf::Rad2Deg;
-    return {pitch / 1.2f, yaw / 1.2f};
+    return {pitch, yaw};
+}
+
+// The change of aim angles that turns the weapon's aim line onto `target`: the
+// camera turns by a fifth of the angles and the weapon by all of them on top of
+// it, so the weapon turns by 1.2 times a change of the angles.
+Vector2 AngleChangeTowards(const PlayerController& p, const Vector3& target) {
+    Transform* model = p.CurrentAvatar ? p.CurrentAvatar->transform() : p.transform();
+    const Vector3 muzzle = model->position() + model->TransformDirection(p.aimLocalOffset);
+    const Vector2 want = AnglesOf(p, target - muzzle);
+    const Vector2 now = AnglesOf(p, model->forward());
+    return {(want.x - now.x) / 1.2f, Mathf::DeltaAngle(now.y, want.y) / 1.2f};
 }
 
 // One straight stroke of `delta` pixels over `frames`, from the pointer's position.
@@ -96,22 +104,28 @@ void AimAt(ScriptRunner& runner, const std::string& name, const std::string& nod
     const bool held = Input::GetMouseButton(0);
     ScriptedInput& in = InputSystem::current()->scripted();
     if (!held) {
-        const Vector2 centre(static_cast<float>(Screen::width()) / 2, static_cast<float>(Screen::height()) / 2);
+        // Above the fire area, which covers the lower part of the screen: aiming alone does not fire.
+        const Vector2 centre(static_cast<float>(Screen::width()) / 2,
+                             static_cast<float>(Screen::height()) * 0.8f);
         in.PointerMove(centre);
         in.PointerDown(centre);
         runner.engine().Frame();
     }
     const SettingUtils& s = SettingUtils::Instance();
-    // Two passes: the second takes up what the first left while the camera followed.
-    for (int pass = 0; pass < 2; ++pass) {
-        const Vector2 want = AnglesTowards(p, ResolveTarget(name, node, p.transform()->position())->position());
+    // A few passes, each measured on the weapon as it stands once the camera has
+    // followed: the last ones take up what the first left, and a walking target.
+    for (int pass = 0; pass < 4; ++pass) {
+        // A target shot dead on the way ends the aiming; only a missing one at the start fails.
+        if (pass > 0 && name == "nearest-enemy" && !NearestEnemy(p.transform()->position())) break;
+        const Vector2 change =
+            AngleChangeTowards(p, ResolveTarget(name, node, p.transform()->position())->position());
         const Vector2 perPixel = s.Delta2Angle({1, 1});  // (pitch, yaw) degrees per pixel
-        const float dx = (want.y - p.FireAngles.y) / perPixel.y;
-        const float dy = -(want.x - p.FireAngles.x) / perPixel.x;
+        const float dx = change.y / perPixel.y;
+        const float dy = -change.x / perPixel.x;
         // Straight strokes, one axis each: a mostly straight drag loses its minor part.
         if (std::fabs(dx) >= 0.5f) Stroke(runner, {dx, 0}, frames);
         if (std::fabs(dy) >= 0.5f) Stroke(runner, {0, dy}, frames);
-        for (int i = 0; i < 20; ++i) runner.engine().Frame();
+        for (int i = 0; i < 30; ++i) runner.engine().Frame();
     }
     if (!held) {
         in.PointerUp(Input::mousePosition());

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameModule.h"
 #include "battle/GameWorld.h"
 #include "common/EventDispatcher.h"
 #include "common/GameFlow.h"
@@ -23,6 +24,8 @@
 #include "platform/audio/AudioModule.h"
 #include "platform/core/Layers.h"
 #include "platform/input/Screen.h"
+#include "platform/navigation/NavMeshSystem.h"
+#include "platform/navigation/NavigationModule.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsModule.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -34,7 +37,6 @@
 #include "platform/ui/UiModule.h"
 #include "player/ArmControllerScript.h"
 #include "player/PlayerController.h"
-#include "player/PlayerModule.h"
 #include "player/SettingUtils.h"
 #include "progress/UserData.h"
 #include "support/EngineFixture.h"
@@ -87,7 +89,8 @@ protected:
         engine::RegisterRenderComponents();
         engine::RegisterUiComponents();
         engine::RegisterAudioComponents();
-        RegisterPlayerModule();
+        engine::RegisterNavigationComponents();
+        RegisterGameComponents();
         engine::ComponentRegistry::Register<HitCounter>();
     }
 
@@ -97,6 +100,7 @@ protected:
         GameHelper::SetupLayers();
         physics_ = engine::PhysicsWorld::Install(eng());
         animation_ = engine::AnimationSystem::Install(eng());
+        navigation_ = engine::NavMeshSystem::Install(eng());
         engine::Screen::SetSize(1080, 1920);
         SettingUtils::ResetDefaults();
         SettingUtils::Instance().IsScoping = false;
@@ -124,6 +128,7 @@ protected:
 
     void TearDown() override {
         EngineFixture::TearDown();
+        navigation_.reset();
         animation_.reset();
         physics_.reset();
         GameDataManager::ClearLoadedTables();
@@ -159,6 +164,7 @@ protected:
 
     std::unique_ptr<engine::PhysicsWorld> physics_;
     std::unique_ptr<engine::AnimationSystem> animation_;
+    std::unique_ptr<engine::NavMeshSystem> navigation_;
     std::string storePath_;
     TestFlow* flow_ = nullptr;
     GameWorld* world_ = nullptr;
