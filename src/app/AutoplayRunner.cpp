@@ -30,6 +30,7 @@ AutoplaySession::Options SessionOptions(const GameOptions& o) {
     s.firstLevel = first;
     s.lastLevel = last;
     s.seed = o.seed;
+    s.keepPlaying = engine::Settings::GetBool("bot.keepPlaying", false);
     if (o.headless) s.clockStart = engine::Settings::GetNumber("bot.clockStart", kDefaultClockStart);
     return s;
 }

@@ -84,7 +84,7 @@ bool AutoplaySession::AfterFrame(float dt) {
             spdlog::info("bot: gives level {} up ({})", level->level,
                          tooManyLosses ? "lost too often" : "took too long");
             report_.GiveUp();
-            finished_ = true;
+            finished_ = !options_.keepPlaying;
         }
     }
     return !finished_;

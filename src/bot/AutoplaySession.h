@@ -21,6 +21,9 @@ public:
         // Headless runs hold the wall clock at this epoch plus the game time, so
         // what the saved game stamps with it replays too; 0 leaves the clock alone.
         double clockStart = 0;
+        // A level given up is recorded as lost and then tried again, instead of
+        // ending the run (soak runs play on for hours).
+        bool keepPlaying = false;
     };
 
     explicit AutoplaySession(Options options);

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Soak: the bot plays headless for MINUTES of wall time (game time runs far
+# beyond that), while the resident memory of the game is sampled every 10 s.
+#   tools/soak.sh MINUTES [SEED]
+# Writes build/soak/rss.csv (seconds, KiB) and build/soak/log.txt, and prints the
+# memory after a two-minute warm-up, at the end, and the growth between them.
+# Exits 1 when the game crashed or grew by more than 1 MiB after warm-up.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+minutes=${1:?minutes}
+seed=${2:-1}
+source tools/deps.sh
+pm_install_deps
+pm_build release >/dev/null
+out=build/soak
+rm -rf "$out" && mkdir -p "$out/config/pellmark" "$out/data"
+# The bot plays on after a level it cannot win, and takes every continue.
+cat >"$out/config/pellmark/settings.json" <<'JSON'
+{ "bot": { "keepPlaying": true, "skill": "default" } }
+JSON
+XDG_CONFIG_HOME=$PWD/$out/config ./build/release/pellmark --headless --autoplay --levels 1-100000 \
+  --seed "$seed" --data-dir "$out/data" --log-level warn >"$out/log.txt" 2>&1 &
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+echo "seconds,rss_kib" >"$out/rss.csv"
+end=$((SECONDS + minutes * 60))
+warm=""
+while [ $SECONDS -lt $end ]; do
+  sleep 10
+  if ! kill -0 $pid 2>/dev/null; then
+    echo "soak: the game stopped after $SECONDS s"; tail -5 "$out/log.txt"; exit 1
+  fi
+  rss=$(awk '/VmRSS/ {print $2}' /proc/$pid/status)
+  echo "$SECONDS,$rss" >>"$out/rss.csv"
+  if [ -z "$warm" ] && [ $SECONDS -ge 120 ]; then warm=$rss; fi
+done
+last=$(tail -1 "$out/rss.csv" | cut -d, -f2)
+warm=${warm:-$last}
+growth=$((last - warm))
+echo "soak: $minutes min, resident memory after warm-up ${warm} KiB, at the end ${last} KiB, growth ${growth} KiB"
+[ $growth -le 1024 ]
