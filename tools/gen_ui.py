@@ -145,7 +145,7 @@ def menu_panel():
         button("BtnCollection", None, (side, side), anchor=(1, 0.5), pos=(-ui.SAFE, 80), pivot=(1, 0.5), color="panel",
                icon_kind="collection", call_=gm("OnClickBtnCollection"),
                children=[text("Label", "ALBUM", ui.SMALL_SIZE, anchor=(0.5, 0), box=(220, 50), pos=(0, -44), pivot=(0.5, 0.5))]),
-        node("IdleEarnings", rect((1, 0.5), (side, side), (-ui.SAFE, -170), (1, 0.5)), [], []),
+        ui.nested("UIPrefab/EarningHandler", name="EarningHandler"),
         button("BtnPlay", "PLAY", (560, 170), anchor=(0.5, 0), pos=(0, 470), pivot=(0.5, 0), color="primary",
                icon_kind="play", label_size=72, call_=gm("Play")),
     ])
@@ -390,6 +390,7 @@ def main_ui():
         lose_panel(),
         back_panel(),
     ] + [ui.nested("UIPrefab/" + n, name=n, active=False) for n, _ in SHELLS] + [
+        ui.nested("UIPrefab/GuidePanel", name="GuideCanvas"),
         message_box(),
         loading_mask(),
         fly_in(),

@@ -9,7 +9,6 @@
 #include "progress/PlayerDataStore.h"
 #include "progress/UserData.h"
 #include "ui/FlowPorts.h"
-#include "ui/RewardVideo.h"
 
 namespace {
 
@@ -65,10 +64,6 @@ bool Contains(const auto& list, const auto& item) {
     return std::find(list.begin(), list.end(), item) != list.end();
 }
 
-std::string CurrentLevelText() {
-    return GameFlow::Instance != nullptr ? std::to_string(GameFlow::Instance->currentLevel) : "1";
-}
-
 void InstallProgress(FlowPorts& p) {
     p.LoadProgress = [] { PlayerDataStore::Load(GameFlow::Current()); };
     p.SaveProgress = [] { PlayerDataStore::Save(GameFlow::Current()); };
@@ -118,13 +113,6 @@ void InstallServices(FlowPorts& p) {
     p.IsEurope = [] { return OrvaneSDKHelper::IsEurope(); };
     p.IsPersonalizedAdAgree = [] { return OrvaneSDKHelper::IsPersonalizedAdAgree(); };
     p.SetPersonalizedAdAgree = [](bool consent) { OrvaneSDKHelper::SetPersonalizedAdAgree(consent); };
-    // The menus' rewarded videos carry the level and the running layout like the flow's.
-    RewardVideo::SetPlayer([](const std::string& tag, RewardVideoCallbacks callbacks) {
-        const std::string prefab =
-            GameFlow::Instance != nullptr ? GameFlow::Instance->CurrentPrefabName() : "MainScene";
-        PlayRewardVideo(tag, CurrentLevelText(), prefab, std::move(callbacks.OnReward),
-                        std::move(callbacks.OnEnd), std::move(callbacks.OnFail));
-    });
 }
 
 }  // namespace

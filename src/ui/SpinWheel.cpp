@@ -8,13 +8,15 @@
 #include "common/EventDispatcher.h"
 #include "common/Texts.h"
 #include "common/TimerDelay.h"
+#include "data/StaticDatas.h"
 #include "platform/animation/Animation.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/resources/Reflector.h"
 #include "platform/tween/Ease.h"
 #include "ui/EasyDiamondParameter.h"
-#include "ui/RewardVideo.h"
+#include "ui/GameMenu.h"
+#include "ui/MenuAds.h"
 
 namespace {
 
@@ -107,20 +109,19 @@ void SpinWheel::OnClickStartSpin() {
 
 void SpinWheel::RequestVideo() {
     const bool fromCollection = originFrom == SpinOrigin::CollectionDiamond;
-    const std::string tag = fromCollection ? "VideoCollectionDiamondStartSpin" : "VideoStartSpin";
+    MenuAds::Log(fromCollection ? "CollectionDiamondStartSpinVideo" : "StartSpinVideo",
+                 MenuAds::LevelAndPrefab());
     engine::Ref<SpinWheel> self(this);
-    RewardVideoCallbacks callbacks;
-    callbacks.OnReward = [self] {
-        EventDispatcher::TriggerEvent(Texts::EventShowLoading, false);
-        if (SpinWheel* wheel = self.get()) wheel->OnVideoReward();
-    };
-    callbacks.OnEnd = [] { EventDispatcher::TriggerEvent(Texts::EventShowLoading, false); };
-    callbacks.OnFail = [] { EventDispatcher::TriggerEvent(Texts::EventShowLoading, false); };
-    RewardVideo::Play(tag, std::move(callbacks));
-}
-
-void SpinWheel::OnVideoReward() {
-    StartSpin();
+    MenuAds::RewardVideo(
+        fromCollection ? "VideoCollectionDiamondStartSpin" : "VideoStartSpin", [self, fromCollection] {
+            // A video watched in the boss sub-level stands in for the next level's interstitial.
+            if (GameMenu* menu = GameMenu::Live();
+                menu && menu->currentsubLevel == StaticDatas::SubLevelCount)
+                menu->AlreadyRewardVideo = true;
+            MenuAds::Log(fromCollection ? "CollectionDiamondStartSpinVideoSucceed" : "StartSpinVideoSucceed",
+                         MenuAds::LevelAndPrefab());
+            if (SpinWheel* wheel = self.get()) wheel->StartSpin();
+        });
 }
 
 void SpinWheel::StartSpin() {

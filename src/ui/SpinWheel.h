@@ -81,7 +81,6 @@ private:
     void SetAllSlots(bool evenLit);
     void Fly(bool diamond);
     void RequestVideo();
-    void OnVideoReward();
 
     int selectReward_ = 0;
     std::vector<ChunkSlice*> slices_;

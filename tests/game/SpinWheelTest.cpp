@@ -9,7 +9,7 @@
 #include "platform/core/Random.h"
 #include "support/EngineFixture.h"
 #include "ui/EasyDiamondParameter.h"
-#include "ui/RewardVideo.h"
+#include "ui/MenuAds.h"
 #include "ui/SpinWheel.h"
 
 using namespace engine;
@@ -31,9 +31,10 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Random::InitState(5);
-        RewardVideo::SetPlayer([this](const std::string& tag, RewardVideoCallbacks cb) {
+        MenuAds::SetVideoPlayer([this](const std::string& tag, MenuAds::Callback reward,
+                                       MenuAds::Callback end, MenuAds::Callback fail) {
             tags.push_back(tag);
-            pending = std::move(cb);
+            pending = {std::move(reward), std::move(end), std::move(fail)};
         });
         EventDispatcher::AddEventListener(Texts::EventSpinRewardCoin, this, &SpinWheelTest::OnCoin);
         EventDispatcher::AddEventListener(Texts::EventSpinRewardDiamond, this, &SpinWheelTest::OnDiamond);
@@ -65,7 +66,7 @@ protected:
         EventDispatcher::RemoveEventListener(Texts::EventSpinRewardSuperFire, this,
                                              &SpinWheelTest::OnSuperFire);
         EventDispatcher::RemoveEventListener(Texts::EventSpawnUIDiamonds, this, &SpinWheelTest::OnFlight);
-        RewardVideo::SetPlayer(nullptr);
+        MenuAds::SetVideoPlayer(nullptr);
         TimerDelay::SetHost(nullptr);
         EngineFixture::TearDown();
     }
@@ -84,7 +85,9 @@ protected:
     GameObject* back = nullptr;
     SpinWheel* wheel = nullptr;
     std::vector<std::string> tags;
-    RewardVideoCallbacks pending;
+    struct {
+        MenuAds::Callback OnReward, OnEnd, OnFail;
+    } pending;
     Paid paid;
     bool closed = false;
 };

@@ -1,0 +1,26 @@
+#pragma once
+// The popup after a collection reward (claimed in the menu or granted after a win):
+// it shows the diamonds and offers a paid spin of the reward wheel.
+#include "data/CollectionRewardInfo.h"
+#include "platform/core/Component.h"
+#include "platform/ui/Text.h"
+
+class CollectionRewardMenu : public engine::Component {
+    PM_COMPONENT(CollectionRewardMenu)
+public:
+    engine::Ref<engine::GameObject> CollectionRewardPanel, ImgCannonIcon, ImgDiamondIcon, ButtonEquipCannon,
+        ButtonSpinWheel;
+    engine::Ref<engine::Text> TextDiamondCount;
+    CollectionRewardInfo currentRewardInfo;
+
+    void OnShowCollectionReward(CollectionRewardInfo reward);
+    void OnClickCloseRewardPanel(bool ignoreWinPanel);
+    void OnClickBtnSpinWheel();
+    void OnClickBtnEquipNow();
+
+    void Reflect(engine::Reflector& r) override;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+};
