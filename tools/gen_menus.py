@@ -9,9 +9,7 @@ headless run shows instead.
     python3 tools/gen_menus.py
 """
 
-import json
 import math
-import os
 
 import ui_kit as ui
 from ui_kit import button, comp, icon, node, rect, sprite_node, text
@@ -120,13 +118,8 @@ def write_icons():
                                            circle(48, 108, 16, "#FFFFFFFF")])
     for q in (2, 3):
         s(ASSETS + "/Wheel/bonus_x%d" % q, 128, 128, [circle(64, 64, 56, "#58C26BFF"), label("x%d" % q, 64, 64, 56)])
-    # Weapons: a gun silhouette per weapon, longer for heavier kinds, shown where models are not drawn.
+    # Weapons without a model or an icon of their own: a plain gun silhouette.
     s(ASSETS + "/Weapons/default", 256, 128, gun(200, "#C9C6D3FF"))
-    with open(os.path.join(ui.ROOT, "Datas", "Weapons.json")) as f:
-        for i, w in enumerate(json.load(f)):
-            hue = (i * 53) % 360
-            tint = "#%02X%02X%02XFF" % tuple(int(170 + 50 * math.cos(math.radians(hue + k * 120))) for k in range(3))
-            s(ASSETS + "/Weapons/" + str(w["ID"]), 256, 128, gun(120 + (i % 4) * 30, tint))
     # The spotlight: a dark square with a round hole a fifth of its width (holeRatio 5.12).
     s(ASSETS + "/Guide/spotlight", 1024, 1024, [ring(512, 512, 760, 660, "#000000FF")])
     s(ASSETS + "/Guide/hand", 128, 128, [circle(64, 40, 26, "#FFFFFFFF"), rrect(46, 40, 36, 80, 16, "#FFFFFFFF")])
