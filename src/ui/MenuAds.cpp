@@ -2,9 +2,9 @@
 
 #include "common/EventDispatcher.h"
 #include "common/GameFlow.h"
-#include "common/GameHelper.h"
 #include "common/MessageBoxModel.h"
 #include "common/Texts.h"
+#include "ui/FlowPorts.h"
 
 namespace {
 void LoadingOff() {
@@ -33,7 +33,7 @@ std::vector<std::string> MenuAds::LevelAndPrefab() {
 }
 
 void MenuAds::Log(const std::string& name, const std::vector<std::string>& keyValues) {
-    GameHelper::LogEvent(name, keyValues);
+    if (auto& log = FlowPorts::Get().LogEvent) log(name, keyValues);
 }
 
 void MenuAds::RewardVideo(const std::string& tag, Callback onReward, Callback onFail) {
@@ -52,11 +52,20 @@ void MenuAds::RewardVideo(const std::string& tag, Callback onReward, Callback on
         Scripted()(tag, rewarded, LoadingOff, failed);
         return;
     }
-    GameHelper::PlayRewardVideo([rewarded](const engine::AdPlacement&) { rewarded(); }, LoadingOff,
-                                [failed](const engine::AdError&) { failed(); }, tag, LevelText(),
-                                PrefabName());
+    // The same ad wrapper as the flow's videos, so both reach one network in one way.
+    auto& play = FlowPorts::Get().PlayRewardVideo;
+    if (!play) {
+        failed();
+        return;
+    }
+    play(tag, LevelText(), PrefabName(), rewarded, LoadingOff, failed);
 }
 
 void MenuAds::Interstitial(const std::string& tag, Callback onDone) {
-    GameHelper::PlayInterstitialAd(std::move(onDone), tag, LevelText());
+    auto& play = FlowPorts::Get().PlayInterstitialAd;
+    if (!play) {
+        if (onDone) onDone();
+        return;
+    }
+    play(tag, LevelText(), std::move(onDone));
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The menus' road to the ad and analytics wrappers: a rewarded video whose failure
-// is shown in the message box, an interstitial whose completion runs once, and an
-// analytics event. The loading mask is taken down whatever the video's outcome.
+// The menus' road to the ad and analytics wrappers (through the flow's ports): a rewarded
+// video whose failure is shown in the message box, an interstitial whose completion runs
+// once (at once when there is none), and an analytics event. The loading mask is taken
+// down whatever the video's outcome.
 #include <functional>
 #include <string>
 #include <vector>

@@ -10,6 +10,7 @@
 #include "progress/UserData.h"
 #include "support/EngineFixture.h"
 #include "ui/CommentPanel.h"
+#include "ui/FlowPorts.h"
 #include "ui/GameMenu.h"
 #include "ui/SettingMenu.h"
 
@@ -29,6 +30,7 @@ protected:
         Settings::Set("userAgreementUrl", "https://pellmark.example/terms");
         UserData::NewRatePanelShowTimes = 0;
         UserData::IsNewRateShown = false;
+        FlowPorts::InstallDefaults();  // analytics go through the flow's ports
         menu_ = GameObject::Create("GameMenu")->AddComponent<GameMenu>();
         EventDispatcher::AddEventListener(Texts::EventSpinRewardDiamond, this, &DialogsTest::OnDiamond);
     }
