@@ -38,6 +38,8 @@ void ConfigureSettings(const GameOptions& o) {
     Settings::MergeFile(Resources::Root() + "/settings.json");
     Settings::MergeFile(Settings::UserFilePath());
     if (!o.configUrl.empty()) Settings::Set("configUrl", o.configUrl);
+    // The bot plays as a player past the tutorial: a guiding step would hold its waves.
+    if (o.autoplay) Settings::Set("tutorial", false);
     Settings::ApplyLayers();
 }
 

@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "common/TimerDelay.h"
+#include "platform/core/Settings.h"
 #include "platform/resources/NamedRoots.h"
 #include "platform/resources/Reflector.h"
 
@@ -79,7 +80,8 @@ engine::GameObject* GuideManager::GuideObjectFor(GuideObject key) const {
 }
 
 void GuideManager::OnGuideEvent(GuideEvent e) {
-    if (infos_ == nullptr) return;
+    // The setting "tutorial" false runs the game as for a player who knows it (the autoplay bot).
+    if (infos_ == nullptr || !engine::Settings::GetBool("tutorial", true)) return;
     // States change during the walk: a step finished early in the map readies followers that
     // later in the same walk may start on this very event.
     for (auto& [id, step] : *infos_) {

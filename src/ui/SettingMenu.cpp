@@ -8,6 +8,7 @@
 #include "platform/resources/Reflector.h"
 #include "platform/services/Device.h"
 #include "platform/storage/KeyValueStore.h"
+#include "ui/GameMenu.h"
 #include "ui/MenuAds.h"
 
 namespace {
@@ -15,7 +16,7 @@ void Log(std::string_view name, std::string_view key, bool value) {
     MenuAds::Log(std::string(name), {std::string(key), value ? "True" : "False"});
 }
 void Save() {
-    if (GameFlow* flow = GameFlow::Instance) flow->SetPlayerData();
+    if (GameMenu* menu = GameMenu::Live()) menu->SetPlayerData();
 }
 }  // namespace
 
@@ -80,7 +81,7 @@ void SettingMenu::OnClickConfirmEmpty() {
     engine::KeyValueStore::Instance().DeleteAll();
     // The progress held in memory is read again from the empty store, so the save made while
     // the scene unloads writes a new player's values instead of bringing the old ones back.
-    if (GameFlow* flow = GameFlow::Instance) flow->GetPlayerDatas();
+    if (GameMenu* menu = GameMenu::Live()) menu->GetPlayerDatas();
     if (engine::Engine* e = engine::Engine::Current()) e->ReloadScene();
 }
 
