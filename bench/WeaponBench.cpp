@@ -15,6 +15,7 @@
 
 #include "app/EngineServices.h"
 #include "app/GameModule.h"
+#include "battle/Actor.h"
 #include "battle/GameWorld.h"
 #include "common/EventDispatcher.h"
 #include "common/GameFlow.h"
@@ -105,14 +106,14 @@ struct Field {
         }
         auto* cam = GameObject::Create("MainCamera");
         cam->setTag("MainCamera");
-        cam->transform()->setPosition({0, 1.2f, 0});
+        cam->transform()->setPosition({0, 1.6f, 0});  // the aim line crosses the chests ahead
         cam->AddComponent<Camera>();
         UserData::SlotWeaponIdDic = {{1, weapon}};
         UserData::CurrentSelectedSlotId = 1;
         auto* go = GameObject::Create("Player");
         go->setTag("Player");
         player = go->AddComponent<PlayerController>();
-        engine.RunFrames(40);  // enemies stand, the weapon is drawn and settled
+        engine.RunFrames(240);  // enemies risen from the ground, the weapon drawn and settled
     }
     ArmControllerScript& arm() const { return *player->armScript; }
 };
