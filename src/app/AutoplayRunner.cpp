@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <filesystem>
@@ -154,6 +155,10 @@ int AutoplayRunner::RunParallel(const GameOptions& o, const char* self) {
 
 int AutoplayRunner::Run(engine::Engine& eng, const GameOptions& o, const EngineServices& services) {
     const auto started = Clock::now();
+    if (o.headless && engine::Settings::GetString("ads.reachability", "auto") == "auto") {
+        // A headless machine may have no network; the bot's runs play as if it had.
+        engine::Settings::Set("ads.reachability", std::string("lan"));
+    }
     AutoplaySession session(SessionOptions(o));
     spdlog::info("bot: playing levels {} with the {} skill", o.levels, session.bot().skill().name);
     const auto budget =

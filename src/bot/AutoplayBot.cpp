@@ -15,6 +15,8 @@ namespace {
 // reward window is answered before anything behind it.
 constexpr std::string_view kCloseControls[] = {"BtnOK", "BtnClaim", "BtnCollect", "BtnClose", "BtnSkip"};
 constexpr int kFramesBetweenTaps = 18;
+// Leaving a panel (retry, home, next) closes it with a clip and a short delay first.
+constexpr int kFramesAfterLeaving = 75;
 // How close the crosshair must be (pixels) before the bot trusts what a drag did.
 constexpr float kSettledError = 6.f;
 // A crosshair that moves away from the target this many frames in a row means
@@ -39,11 +41,16 @@ void AutoplayBot::Think(float dt) {
         // Second half of a tap: lift the finger where it went down.
         if (auto* in = Injector()) in->PointerUp(tapAt_);
         tapPending_ = false;
-        tapCooldownFrames_ = kFramesBetweenTaps;
+        tapCooldownFrames_ = leaving_ ? kFramesAfterLeaving : kFramesBetweenTaps;
+        leaving_ = false;
         return;
     }
     if (tapCooldownFrames_ > 0) --tapCooldownFrames_;
-    if (InBattle()) {
+    // Each new loss may be continued once; the flag lives as long as the lose panel.
+    const bool loseShown = BotEyes::Shown("LosePanel");
+    if (loseShown && !losePanelShown_) continueAsked_ = false;
+    losePanelShown_ = loseShown;
+    if (InBattle() && !BotEyes::Shown("AdScreen")) {
         if (continueAsked_) {
             ++continuesTaken_;
             continueAsked_ = false;
@@ -52,7 +59,21 @@ void AutoplayBot::Think(float dt) {
         return;
     }
     if (fingerDown_) FingerUp();
-    if (tapCooldownFrames_ == 0) Menus();
+    if (tapCooldownFrames_ == 0 && !Menus() && ++idleFrames_ % 600 == 0)
+        spdlog::debug("bot: nothing to tap; shown: {}", BotEyes::ShownPanels());
+}
+
+bool AutoplayBot::WatchAdvert() {
+    // A person watches the video to its end and then closes it.
+    if (!BotEyes::Shown("AdScreen")) {
+        advertFrames_ = 0;
+        return false;
+    }
+    // Closed when it says so; a video that never ends is skipped after a minute.
+    if (BotEyes::Label("AdCloseButton") == "CLOSE" || ++advertFrames_ > 3600) Tap("AdCloseButton");
+    if (advertFrames_ % 600 == 599)
+        spdlog::debug("bot: watching an advert; its button says '{}'", BotEyes::Label("AdCloseButton"));
+    return true;
 }
 
 bool AutoplayBot::InBattle() const {
@@ -76,6 +97,7 @@ bool AutoplayBot::Tap(std::string_view name) {
 }
 
 bool AutoplayBot::Menus() {
+    if (WatchAdvert()) return true;
     for (std::string_view name : kCloseControls)
         if (Tap(name)) return true;
     if (BotEyes::Shown("LosePanel")) {
@@ -85,12 +107,15 @@ bool AutoplayBot::Menus() {
         }
         if (Tap("BtnRetry")) {
             ++retriesTaken_;
-            continueAsked_ = false;
+            leaving_ = true;
             return true;
         }
         return false;
     }
-    if (BotEyes::Shown("WinPanel")) return Tap("BtnNext") || Tap("BtnHome");
+    if (BotEyes::Shown("WinPanel")) {
+        leaving_ = Tap("BtnNext") || Tap("BtnHome");
+        return leaving_;
+    }
     if (BotEyes::Shown("BackPanel")) return Tap("BtnResume");
     return Tap("BtnPlay");
 }

@@ -31,6 +31,7 @@ private:
     bool InBattle() const;
     void Fight(float dt);
     bool Menus();
+    bool WatchAdvert();
     bool Tap(std::string_view name);
     void Aim(const BotTarget& target, float dt);
     const BotTarget* ChooseTarget();
@@ -52,6 +53,8 @@ private:
     int tapCooldownFrames_ = 0;
     // A tap is a press this frame and a release the next.
     bool tapPending_ = false;
+    // The pending tap leaves a panel: the next one waits for it to close.
+    bool leaving_ = false;
     engine::Vector2 tapAt_{};
 
     int targetId_ = 0;
@@ -66,7 +69,10 @@ private:
     // A continue was asked for on the lose panel shown now; if the panel stays
     // (the video failed or none could play) the bot retries instead.
     bool continueAsked_ = false;
+    bool losePanelShown_ = false;
     int continuesTaken_ = 0;
+    long idleFrames_ = 0;
+    int advertFrames_ = 0;
     int retriesTaken_ = 0;
     std::string lastTap_;
 };

@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <sstream>
 
 #include "battle/Actor.h"
@@ -10,7 +11,7 @@
 #include "common/EventDispatcher.h"
 #include "common/GameFlow.h"
 #include "common/Texts.h"
-#include "platform/resources/NamedRoots.h"
+#include "progress/UserData.h"
 
 namespace {
 nlohmann::json RecordJson(const LevelRecord& r) {
@@ -133,15 +134,14 @@ void BalanceReport::TrackCurrencies() {
 }
 
 std::vector<std::string> BalanceReport::SlotWeapons() {
+    // The weapons of the weapon slots (0, 1, 2) the player owns.
     std::vector<std::string> out;
-    const auto dump = engine::NamedRoots::Dump("UserData");
-    if (!dump || !dump->contains("SlotWeaponIdDic")) return out;
-    const nlohmann::json& slots = (*dump)["SlotWeaponIdDic"];
-    // Maps with int keys dump as [key, value] pairs; weapon slots are 0, 1 and 2.
-    for (const auto& pair : slots)
-        if (pair.is_array() && pair.size() == 2 && pair[0].is_number_integer() && pair[0].get<int>() <= 2 &&
-            pair[1].is_string())
-            out.push_back(pair[1].get<std::string>());
+    for (int slot = 0; slot <= 2; ++slot) {
+        const auto& owned = UserData::SlotOwnedList;
+        if (std::find(owned.begin(), owned.end(), slot) == owned.end()) continue;
+        const auto it = UserData::SlotWeaponIdDic.find(slot);
+        if (it != UserData::SlotWeaponIdDic.end()) out.push_back(it->second);
+    }
     return out;
 }
 

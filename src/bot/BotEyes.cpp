@@ -11,6 +11,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "player/CrossHairHandler.h"
 
 using namespace engine;
@@ -46,6 +47,26 @@ std::optional<Rect> BotEyes::Area(std::string_view name) {
     RectTransform* rect = ShownRect(name);
     if (!rect) return std::nullopt;
     return rect->WorldRect();
+}
+
+std::string BotEyes::Label(std::string_view name) {
+    RectTransform* rect = ShownRect(name);
+    if (!rect) return {};
+    if (auto* text = rect->gameObject()->GetComponentInChildren<Text>()) return text->text;
+    return {};
+}
+
+std::string BotEyes::ShownPanels() {
+    std::string out;
+    GameObject* root = GameObject::Find("GameMenu");
+    if (!root) return out;
+    for (Transform* a : root->transform()->children()) {
+        if (!a->gameObject()->activeInHierarchy()) continue;
+        for (Transform* b : a->children())
+            if (b->gameObject()->activeInHierarchy())
+                out += a->gameObject()->name() + "/" + b->gameObject()->name() + " ";
+    }
+    return out;
 }
 
 bool BotEyes::Shown(std::string_view name) {

@@ -3,6 +3,7 @@
 // panels that are shown, enemies and pickups where they appear on screen, the
 // crosshair. Positions are screen pixels, origin at the bottom-left corner.
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,10 @@ class BotEyes {
 public:
     // The centre of a shown, clickable control with this name, if there is one.
     static std::optional<engine::Vector2> Control(std::string_view name);
+    // The text drawn on a shown control (its own Text or its first child's); empty if none.
+    static std::string Label(std::string_view name);
+    // The names of the shown objects two levels under the interface root, for the log.
+    static std::string ShownPanels();
     // An object of this name is shown (active in the scene).
     static bool Shown(std::string_view name);
     // Living enemies (and shootable pickups) in front of the camera and on screen.
