@@ -14,6 +14,8 @@
 
 #include "app/EngineServices.h"
 #include "bot/AutoplaySession.h"
+#include "bot/BotEyes.h"
+#include "common/GameFlow.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Time.h"
@@ -182,6 +184,9 @@ int AutoplayRunner::Run(engine::Engine& eng, const GameOptions& o, const EngineS
     const double wall = std::chrono::duration<double>(Clock::now() - started).count();
     spdlog::info("bot: {} frames, {:.1f} s of game time in {:.2f} s ({:.0f}x real time)", frames,
                  engine::Time::time(), wall, wall > 0 ? engine::Time::time() / wall : 0.0);
+    if (const GameFlow* flow = GameFlow::Instance)
+        spdlog::info("bot: the run ends at level {} in state {}; shown: {}", flow->currentLevel,
+                     GameStateName(flow->state), BotEyes::ShownPanels());
     const RunDigest digest = session.Digest();
     spdlog::info("bot: {} events, event hash {}, saved game hash {}", digest.events, digest.EventHash(),
                  digest.saveHash);

@@ -22,13 +22,20 @@ void ShowWinPanelAgain() {
 }
 }  // namespace
 
+bool CollectionRewardMenu::IsShowing() {
+    engine::GameObject* panel = live_ ? live_->CollectionRewardPanel.get() : nullptr;
+    return panel != nullptr && panel->activeInHierarchy();
+}
+
 void CollectionRewardMenu::Awake() {
+    live_ = this;
     if (auto* panel = CollectionRewardPanel.get()) panel->SetActive(false);
     EventDispatcher::AddEventListener(Texts::EventShowCollectionReward, this,
                                       &CollectionRewardMenu::OnShowCollectionReward);
 }
 
 void CollectionRewardMenu::OnDestroy() {
+    if (live_ == this) live_ = nullptr;
     EventDispatcher::RemoveEventListener(Texts::EventShowCollectionReward, this,
                                          &CollectionRewardMenu::OnShowCollectionReward);
 }

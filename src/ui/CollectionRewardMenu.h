@@ -20,7 +20,14 @@ public:
 
     void Reflect(engine::Reflector& r) override;
 
+    // The reward pop-up is on screen. It lives in the collection panel, so while
+    // that panel is closed a reward raised after a win cannot show.
+    static bool IsShowing();
+
 protected:
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    static inline CollectionRewardMenu* live_ = nullptr;
 };

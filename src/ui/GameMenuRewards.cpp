@@ -17,6 +17,7 @@
 #include "platform/core/Random.h"
 #include "platform/ui/Text.h"
 #include "ui/ButtonAction.h"
+#include "ui/CollectionRewardMenu.h"
 #include "ui/EasyDiamondParameter.h"
 #include "ui/FlowPorts.h"
 #include "ui/GameMenu.h"
@@ -150,7 +151,9 @@ void GameMenu::UpdateNewCollectionReward() {
             }
             EventDispatcher::TriggerEvent(Texts::EventShowCollectionReward, reward);
             granted.push_back(static_cast<int>(j));
-            if (winPanel) winPanel->SetActive(false);
+            // The win panel makes way for the pop-up only when the pop-up is there: otherwise
+            // the player would face an empty screen with no way on.
+            if (CollectionRewardMenu::IsShowing() && winPanel) winPanel->SetActive(false);
             return;
         }
     }

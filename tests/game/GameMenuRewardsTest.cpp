@@ -124,6 +124,20 @@ TEST_F(GameMenuRewardsTest, TheWheelsSuperFireWinsFromThenOn) {
     EventDispatcher::RemoveEventListener(Texts::EventSuperFireReady, onReady);
 }
 
+TEST_F(GameMenuRewardsTest, AWinPanelStaysWhenNoRewardPopUpCanShow) {
+    CollectionInfo c;
+    c.Id = "C1";
+    c.Levels = {"Boss1"};
+    c.Rewards = {{1, RewardType::Diamond, "", 30}};
+    GameDataManager::CollectionInfoDatas = {c};
+    GameObject* win = GameObject::Create("WinPanel");
+    menu_->winPanel = win;
+    menu_->PrefabBreakTimesDic = {{"BOSS_1", 1}};
+    menu_->UpdateNewCollectionReward();
+    EXPECT_TRUE(win->activeSelf()) << "with the collection panel closed there is no pop-up to make way for";
+    EXPECT_EQ(menu_->CollectionRewardedIndexsDic["C1"], (std::vector<int>{0}));
+}
+
 TEST_F(GameMenuRewardsTest, CollectionLevelNamesMapToWinCountKeys) {
     for (auto [name, key] : std::vector<std::pair<std::string, std::string>>{
              {"Boss4", "BOSS_4"}, {"Boss12", "BOSS_12"}, {"12", "12"}, {"Boss", "Boss"}, {"BossX", "BossX"}})
