@@ -19,22 +19,28 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Time.h"
+#include "platform/core/WallClock.h"
 
 extern char** environ;
 
 namespace {
 using Clock = std::chrono::steady_clock;
 
+// 2026-12-23 00:00 UTC unless the settings say otherwise.
+constexpr double kDefaultClockStart = 1798070400.0;
+
+double ClockStart(const GameOptions& o) {
+    return o.headless ? engine::Settings::GetNumber("bot.clockStart", kDefaultClockStart) : 0.0;
+}
+
 AutoplaySession::Options SessionOptions(const GameOptions& o) {
-    // 2026-12-23 00:00 UTC unless the settings say otherwise.
-    constexpr double kDefaultClockStart = 1798070400.0;
     const auto [first, last] = AutoplaySession::ParseLevels(o.levels);
     AutoplaySession::Options s;
     s.firstLevel = first;
     s.lastLevel = last;
     s.seed = o.seed;
     s.keepPlaying = engine::Settings::GetBool("bot.keepPlaying", false);
-    if (o.headless) s.clockStart = engine::Settings::GetNumber("bot.clockStart", kDefaultClockStart);
+    s.clockStart = ClockStart(o);
     return s;
 }
 
@@ -103,6 +109,10 @@ Child Spawn(const char* self, const GameOptions& o, int level, const std::filesy
     return c;
 }
 }  // namespace
+
+void AutoplayRunner::HoldClock(const GameOptions& o) {
+    if (o.autoplay && ClockStart(o) > 0) engine::WallClock::Set(ClockStart(o));
+}
 
 bool AutoplayRunner::WantsParallel(const GameOptions& o) {
     if (!o.autoplay || o.jobs == 1) return false;

@@ -17,4 +17,7 @@ public:
     // True when the options ask for child processes (the parent runs no game).
     static bool WantsParallel(const GameOptions& options);
     static int RunParallel(const GameOptions& options, const char* selfPath);
+    // Before the main scene loads: a headless bot run holds the wall clock from
+    // the start, so what start-up stamps with it (idle earnings) replays too.
+    static void HoldClock(const GameOptions& options);
 };

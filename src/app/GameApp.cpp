@@ -111,6 +111,7 @@ int GameApp::Run(const GameOptions& o) {
     Engine eng(EngineOptions{.fixedFrameTime = 1.f / 60.f, .seed = o.seed});
     EngineServices services(eng, o);
     eng.SetSceneBuilder([](Scene& scene, const std::string& name) { SceneLoader::Build(scene, name); });
+    AutoplayRunner::HoldClock(o);
     eng.LoadSceneNow("Main");
     if (!GameLoader::Instance) spdlog::warn("the main scene has no GameLoader");
 

@@ -1,5 +1,6 @@
 #include "bot/RunDigest.h"
 
+#include <spdlog/spdlog.h>
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
@@ -37,8 +38,10 @@ std::string RunDigest::HashSavedGame() {
     std::uint64_t h = 14695981039346656037ull;
     for (const char* root : {"UserData", "GameMenu"}) {
         const auto dump = engine::NamedRoots::Dump(root);
+        const std::string text = dump ? dump->dump() : "none";
+        spdlog::trace("bot: saved game {}: {}", root, text);
         h = Mix(h, root);
-        h = Mix(h, dump ? dump->dump() : "none");
+        h = Mix(h, text);
     }
     return Hex(h);
 }

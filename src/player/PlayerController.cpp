@@ -167,7 +167,11 @@ void PlayerController::UpdateAim(Vector2 deltaMove) {
 void PlayerController::Update() {
     FollowAim(Time::deltaTime());
     const GameState s = GameFlow::Instance ? GameFlow::Instance->state : GameState::Ready;
-    if (s != GameState::Playing && s != GameState::Win) {
+    const bool fighting = s == GameState::Playing || s == GameState::Win;
+    // The crosshair belongs to the battle: the menus and the end panels go without it.
+    if (GameFlow::Instance && CrossHairParent && CrossHairParent->activeSelf() != fighting)
+        CrossHairParent->SetActive(fighting);
+    if (!fighting) {
         if (armScript) armScript->IsFire = armScript->IsHoldFire = false;
         if (isFoundTarget) SetFoundTarget(false);
         return;
