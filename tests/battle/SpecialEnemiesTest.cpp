@@ -113,9 +113,11 @@ TEST_F(SpecialEnemiesTest, ABombGoesOffWhenItsCarrierDiesAtTheGate) {
     WeaponInfo& record = GameDataManager::GetWeaponInfo(ZombieBombHandler::kBlastRecord);
     const double attack = Weapon(record.Attack, ZombieBombHandler::kBlastRecord).Attack;
     const double health = neighbour->health;
+    Ref<ZombieBombHandler> bombRef(bomb);
     carrier->ForceDead();
     Frames(1);
-    EXPECT_TRUE(bomb->isActorDied);
+    // The bomb may already be gone with its blast; while it is there it knows its carrier died.
+    EXPECT_TRUE(!bombRef || bombRef->isActorDied);
     const double raised = attack + static_cast<double>(WeaponRules::LevelGrowthTerm(record));
     EXPECT_DOUBLE_EQ(record.Attack, raised);
     EXPECT_GT(record.Attack, attack);

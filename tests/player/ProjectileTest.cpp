@@ -72,9 +72,10 @@ TEST_F(ProjectileTest, AnArrowSticksWhereItHitsUntilItsDespawnTime) {
     Frames(30);
     ASSERT_TRUE(handle);
     EXPECT_LT(Vec3::Distance(arrow->transform()->position(), stuckAt), 1e-3f);
-    while (handle && Time::time() - start < script->despawnTime + 1.f) Frames(10);
+    const float despawnTime = script->despawnTime;  // the script goes with the arrow
+    while (handle && Time::time() - start < despawnTime + 1.f) Frames(10);
     EXPECT_FALSE(handle);
-    EXPECT_NEAR(Time::time() - start, script->despawnTime, 0.2f);
+    EXPECT_NEAR(Time::time() - start, despawnTime, 0.2f);
 }
 
 TEST_F(ProjectileTest, AGrenadeGoesOffOnItsFuseHoweverOftenItBounces) {
