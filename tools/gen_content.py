@@ -24,7 +24,7 @@ each with a Rigidbody, a collider and a joint to its parent bone. The ragdoll
 bones are the body parts: the game's BodyPart component goes on them (see
 GAME_COMPONENTS below).
 """
-import argparse
+import asset_writer
 import json
 import math
 import os
@@ -1269,32 +1269,7 @@ def generate():
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--check", action="store_true", help="compare instead of writing")
-    args = parser.parse_args()
-    out = generate()
-    stale = []
-    for rel, text in sorted(out.items()):
-        path = os.path.join(ASSETS, rel)
-        try:
-            with open(path, encoding="utf-8") as f:
-                same = f.read() == text
-        except FileNotFoundError:
-            same = False
-        if same:
-            continue
-        stale.append(rel)
-        if not args.check:
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            with open(path, "w", encoding="utf-8") as f:
-                f.write(text)
-    if args.check:
-        for rel in stale:
-            print("out of date:", rel)
-        return 1 if stale else 0
-    print("gen_content: %d files, %d written" % (len(out), len(stale)))
-    return 0
-
+    return asset_writer.run("gen_content", __doc__.splitlines()[0], generate, ASSETS)
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -11,7 +11,7 @@ using namespace engine;
 
 namespace {
 
-class SpecialEnemiesTest : public ActorFixture {
+class BalloonBombBlastTest : public ActorFixture {
 protected:
     BalloonHandler* Carry(Actor& actor) {
         auto prefab = Resources::LoadPrefab("Units/10001/10001");
@@ -41,7 +41,7 @@ protected:
     }
 };
 
-TEST_F(SpecialEnemiesTest, ABalloonDropsInThenCarriesItsEnemyTowardsTheGate) {
+TEST_F(BalloonBombBlastTest, ABalloonDropsInThenCarriesItsEnemyTowardsTheGate) {
     Actor* actor = Spawn(ActorId(false), ActorType::Fly);
     ASSERT_NE(actor, nullptr);
     BalloonHandler* balloon = Carry(*actor);
@@ -64,7 +64,7 @@ TEST_F(SpecialEnemiesTest, ABalloonDropsInThenCarriesItsEnemyTowardsTheGate) {
     EXPECT_FALSE(actor->agent->enabled());
 }
 
-TEST_F(SpecialEnemiesTest, ShootingTheBalloonDownKillsItsCarrierWithoutADrop) {
+TEST_F(BalloonBombBlastTest, ShootingTheBalloonDownKillsItsCarrierWithoutADrop) {
     Actor* actor = Spawn(ActorId(false), ActorType::Fly);
     ASSERT_NE(actor, nullptr);
     BalloonHandler* balloon = Carry(*actor);
@@ -81,7 +81,7 @@ TEST_F(SpecialEnemiesTest, ShootingTheBalloonDownKillsItsCarrierWithoutADrop) {
     EXPECT_FALSE(balloonObject);
 }
 
-TEST_F(SpecialEnemiesTest, AShotCarrierFallsAndItsBalloonFliesAway) {
+TEST_F(BalloonBombBlastTest, AShotCarrierFallsAndItsBalloonFliesAway) {
     Actor* actor = Spawn(ActorId(false), ActorType::Fly);
     ASSERT_NE(actor, nullptr);
     BalloonHandler* balloon = Carry(*actor);
@@ -101,7 +101,7 @@ TEST_F(SpecialEnemiesTest, AShotCarrierFallsAndItsBalloonFliesAway) {
     EXPECT_FALSE(balloonObject);
 }
 
-TEST_F(SpecialEnemiesTest, ABombGoesOffWhenItsCarrierDiesAtTheGate) {
+TEST_F(BalloonBombBlastTest, ABombGoesOffWhenItsCarrierDiesAtTheGate) {
     flow->currentLevel = 25;
     Actor* carrier = Spawn(ActorId(false), ActorType::Bomb, {0, 0, 20});
     Actor* neighbour = Spawn(ActorId(false), ActorType::Normal, {1.5f, 0, 20});
@@ -124,7 +124,7 @@ TEST_F(SpecialEnemiesTest, ABombGoesOffWhenItsCarrierDiesAtTheGate) {
     EXPECT_DOUBLE_EQ(neighbour->health, health - raised);
 }
 
-TEST_F(SpecialEnemiesTest, ABlastFaintsEachEnemyOnceAndDamagesItOnce) {
+TEST_F(BalloonBombBlastTest, ABlastFaintsEachEnemyOnceAndDamagesItOnce) {
     Actor* actor = Spawn(ActorId(false));
     Actor* far = Spawn(ActorId(false), ActorType::Normal, {0, 0, 40});
     ASSERT_TRUE(actor && far);
@@ -139,7 +139,7 @@ TEST_F(SpecialEnemiesTest, ABlastFaintsEachEnemyOnceAndDamagesItOnce) {
     EXPECT_FALSE(actor->DeadByHead);
 }
 
-TEST_F(SpecialEnemiesTest, ABlastRecordWithAnEffectUsesItsOwnRadius) {
+TEST_F(BalloonBombBlastTest, ABlastRecordWithAnEffectUsesItsOwnRadius) {
     Actor* actor = Spawn(ActorId(false), ActorType::Normal, {0, 0, 20});
     ASSERT_NE(actor, nullptr);
     Seconds(4);
@@ -151,7 +151,7 @@ TEST_F(SpecialEnemiesTest, ABlastRecordWithAnEffectUsesItsOwnRadius) {
     EXPECT_DOUBLE_EQ(actor->health, health - 2);
 }
 
-TEST_F(SpecialEnemiesTest, AMissingBlastRecordDoesNothing) {
+TEST_F(BalloonBombBlastTest, AMissingBlastRecordDoesNothing) {
     EXPECT_FALSE(Explosion::DoRecordExplosion("no-such-record", {0, 0, 0}));
 }
 
