@@ -110,6 +110,14 @@ TEST_F(ModelIconsTest, SideViewFramesASmallModel) {
                      icon->texture()->pixels());
 }
 
+TEST_F(ModelIconsTest, IconIsDrawnBeforeTheFirstFrame) {
+    // The menus ask for their icons while the main scene loads, before any frame is drawn.
+    render_.reset();
+    render_ = std::make_unique<RenderSystem>(eng(), RenderOptions{false, 540, 960, "icons"});
+    ASSERT_TRUE(render_->drawing());
+    EXPECT_TRUE(ModelIcons::Get("Props/Prop_01", ModelIcons::View::Side));
+}
+
 TEST_F(ModelIconsTest, MissingModelFallsBackToItsSprite) {
     EXPECT_FALSE(ModelIcons::Get("Weapons/NoSuchGun", ModelIcons::View::Side));
 }

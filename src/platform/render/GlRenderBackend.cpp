@@ -250,6 +250,9 @@ void GlRenderBackend::BeginFrame(int width, int height) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glFrontFace(GL_CW);  // see ClipSpace.h
     glCullFace(GL_BACK);
+    // The target now holds pixels that can be read back: a snapshot may be drawn into it
+    // before the first whole frame ends.
+    s.frameDrawn = true;
 }
 
 void GlRenderBackend::BeginCamera(const CameraState& camera) {
@@ -492,7 +495,6 @@ void GlRenderBackend::DrawUi(const UiDrawList& list, int screenWidth, int screen
 void GlRenderBackend::EndFrame() {
     Impl& s = *impl_;
     glDepthMask(GL_TRUE);
-    s.frameDrawn = true;
     if (!presentToWindow) {
         WaitForPreviousFrame();
         return;
