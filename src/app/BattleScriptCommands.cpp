@@ -63,8 +63,7 @@ void Damage(const Args& a) {
     }
     if (head) ScriptRunner::Fail("damage: '" + a[0] + "' is not an enemy, it has no head");
     // A weapon hit on a barrel sets it off; the message itself does nothing there.
-    if (go->CompareTag("ExplosiveBarrel"))
-        if (auto* barrel = go->GetComponent<ExplosiveBarrelScript>()) barrel->explode = true;
+    ExplosiveBarrelScript::SetOff(*go);
     go->SendMessage(DamageMessage::Name, DamageMessage::Make(weapon));
 }
 

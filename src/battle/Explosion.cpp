@@ -69,8 +69,7 @@ void Explosion::DoExplosion(const engine::Vector3& position, float radius, float
             if (auto* part = go->GetComponent<BodyPart>(); part && part->actor)
                 AddReceiver(caught, part->actor.get());
         if (go->layer() == GameHelper::PropLayer) go->SendMessage(DamageMessage::Name, message);
-        if (go->CompareTag("ExplosiveBarrel"))
-            if (auto* barrel = go->GetComponentInParent<ExplosiveBarrelScript>()) barrel->explode = true;
+        ExplosiveBarrelScript::SetOff(*go);
     }
     // Every enemy caught falls first, then takes the blast once on its whole body.
     for (const auto& ref : caught) {

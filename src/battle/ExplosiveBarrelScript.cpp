@@ -37,6 +37,14 @@ Routine ExplosiveBarrelScript::Explode(float delay) {
     Object::Destroy(gameObject());
 }
 
+bool ExplosiveBarrelScript::SetOff(GameObject& hit) {
+    if (!hit.CompareTag("ExplosiveBarrel")) return false;
+    auto* barrel = hit.GetComponentInParent<ExplosiveBarrelScript>();
+    if (barrel == nullptr) return false;
+    barrel->explode = true;
+    return true;
+}
+
 // Hits set `explode` through the barrel's tag; the message itself does nothing.
 bool ExplosiveBarrelScript::OnMessage(std::string_view name, const std::any&) {
     return name == DamageMessage::Name;

@@ -19,6 +19,10 @@ public:
     float explosionRadius = 12.5f;
     float explosionForce = 4000.f;
 
+    // Sets off the barrel that `hit` belongs to (a collider of it or of one of its parts);
+    // false when `hit` is no explosive barrel.
+    static bool SetOff(engine::GameObject& hit);
+
     bool OnMessage(std::string_view name, const std::any& arg) override;
     void Reflect(engine::Reflector& r) override;
 

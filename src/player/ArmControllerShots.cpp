@@ -4,6 +4,7 @@
 
 #include "battle/Actor.h"
 #include "battle/BodyPart.h"
+#include "battle/ExplosiveBarrelScript.h"
 #include "battle/GameWorld.h"
 #include "common/EventDispatcher.h"
 #include "common/GameFlow.h"
@@ -258,8 +259,7 @@ void ArmControllerScript::ReactToTag(GameObject* target, const RaycastHit& hit) 
     if (target->CompareTag("Target") || target->CompareTag("GasTank")) {
         CreateImpact(metalImpactPrefab, hit);
         target->SendMessage("OnHit");
-    } else if (target->CompareTag("ExplosiveBarrel")) {
-        target->SendMessage("Explode");
+    } else if (ExplosiveBarrelScript::SetOff(*target)) {
         CreateImpact(metalImpactPrefab, hit);
     }
 }

@@ -2,10 +2,12 @@
 #include "battle/Actor.h"
 #include "battle/ActorState.h"
 #include "battle/BodyPart.h"
+#include "battle/ExplosiveBarrelScript.h"
 #include "common/Texts.h"
 #include "data/ActorInfo.h"
 #include "data/WeaponInfo.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/resources/Prefab.h"
 #include "platform/resources/Resources.h"
 #include "player/GrenadeScript.h"
@@ -61,6 +63,20 @@ TEST_F(HitTest, AHeadShotCostsHeadHealthAndABodyShotDoesNot) {
     ShootAt(GameHelper::GetTransformByName(z->transform(), "Hips_jnt")->position());
     EXPECT_NEAR(health2 - z->Health(), attack, 1e-6);
     EXPECT_DOUBLE_EQ(z->HeadHealth(), head2);
+}
+
+TEST_F(HitTest, AShotOnABarrelSetsItOff) {
+    Floor();
+    Player("1024");
+    auto prefab = Resources::LoadPrefab("Props/Prop_04");
+    GameObject* go = Instantiate(*prefab, {0, 0, 14}, Quat::identity);
+    auto* barrel = go->GetComponent<ExplosiveBarrelScript>();
+    go->GetComponent<Rigidbody>()->setIsKinematic(true);
+    Frames(60);  // the weapon is drawn and ready
+    const Collider* body = go->GetComponentInChildren<Collider>();
+    ASSERT_NE(body, nullptr);
+    ShootAt(body->worldCenter());
+    EXPECT_TRUE(barrel->explode);
 }
 
 TEST_F(HitTest, AGrenadeBlastReachesTheEnemiesInItsRadiusOnly) {
