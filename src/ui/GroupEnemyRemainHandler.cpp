@@ -1,5 +1,7 @@
 #include "ui/GroupEnemyRemainHandler.h"
 
+#include <charconv>
+
 #include "common/GameFlow.h"
 #include "common/Texts.h"
 #include "platform/resources/Reflector.h"
@@ -20,7 +22,13 @@ void GroupEnemyRemainHandler::Show(int remaining, int total) {
     const int percent = Percent(remaining, total);
     if (percent == shownPercent_ || !TextRemain) return;
     shownPercent_ = percent;
-    TextRemain->text = std::string(Texts::String_ZOMBIE_REMAINING) + std::to_string(percent) + "%";
+    // Written in place: the text keeps its storage, so a new figure allocates nothing.
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof digits, percent).ptr;
+    std::string& text = TextRemain->text;
+    text.assign(Texts::String_ZOMBIE_REMAINING);
+    text.append(digits, end);
+    text.push_back('%');
 }
 
 void GroupEnemyRemainHandler::Reflect(engine::Reflector& r) {

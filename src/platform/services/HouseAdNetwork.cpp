@@ -151,10 +151,14 @@ void HouseAdNetwork::Tick(float dt) {
     if (Settings::Revision() != settingsRevision_) Configure(HouseAdSettings::FromSettings());
     AdvanceLoads(dt);
     AdvanceShowing(dt);
-    // Notifications posted while these run wait for the next frame.
-    std::deque<std::function<void()>> due;
+    if (pending_.empty()) return;
+    // Notifications posted while these run wait for the next frame. The queue's
+    // storage goes back to it afterwards, so a quiet frame allocates nothing.
+    std::vector<std::function<void()>> due;
     due.swap(pending_);
     for (auto& notification : due) notification();
+    due.clear();
+    if (pending_.empty()) pending_.swap(due);
 }
 
 void HouseAdNetwork::AdvanceLoads(float dt) {

@@ -9,7 +9,6 @@
 // once skipAfterSeconds have passed. An interstitial can be closed after
 // closeAfterSeconds. Notifications wait in a queue and are sent by Tick, on the
 // main thread at the start of a frame.
-#include <deque>
 #include <functional>
 #include <optional>
 #include <random>
@@ -109,7 +108,7 @@ private:
     bool bannerWanted_ = false;
     std::optional<Load> rewardedLoad_, interstitialLoad_, bannerLoad_;
     std::optional<Showing> showing_;
-    std::deque<std::function<void()>> pending_;
+    std::vector<std::function<void()>> pending_;
     std::vector<std::string> calls_;
 };
 
