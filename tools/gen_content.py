@@ -31,6 +31,8 @@ import os
 import random
 import sys
 
+from prefab_nodes import node, part, r3, renderer
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ASSETS = os.path.join(ROOT, "assets")
 
@@ -61,40 +63,6 @@ OUT = {}  # relative path -> text
 
 def emit(path, obj):
     OUT[path] = json.dumps(obj, indent=1, ensure_ascii=False) + "\n"
-
-
-def r3(v):
-    return [round(float(x), 4) for x in v]
-
-
-def node(name, pos=(0, 0, 0), rot=(0, 0, 0), scale=(1, 1, 1), comps=None, children=None, layer=None, tag=None,
-         active=None):
-    n = {"name": name}
-    if tag:
-        n["tag"] = tag
-    if layer:
-        n["layer"] = layer
-    if active is not None:
-        n["active"] = active
-    n["transform"] = {"position": r3(pos), "rotation": r3(rot), "scale": r3(scale)}
-    if comps:
-        n["components"] = comps
-    if children:
-        n["children"] = children
-    return n
-
-
-def part(mesh, pos, scale, color=None, rot=(0, 0, 0)):
-    p = {"mesh": mesh, "position": r3(pos), "scale": r3(scale)}
-    if any(rot):
-        p["rotation"] = r3(rot)
-    if color:
-        p["color"] = color
-    return p
-
-
-def renderer(parts, color="#FFFFFF", shading="flat"):
-    return {"type": "MeshRenderer", "mesh": "None", "parts": parts, "material": {"color": color, "shading": shading}}
 
 
 def box_collider(size, center=(0, 0, 0), trigger=False):

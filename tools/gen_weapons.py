@@ -26,6 +26,8 @@ import math
 import os
 import sys
 
+from prefab_nodes import node, part, r3, renderer
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ASSETS = os.path.join(ROOT, "assets")
 
@@ -42,36 +44,6 @@ BRASS = "#C8A040"
 
 def emit(path, obj):
     OUT[path] = json.dumps(obj, indent=1, ensure_ascii=False) + "\n"
-
-
-def r3(v):
-    return [round(float(x), 4) for x in v]
-
-
-def node(name, pos=(0, 0, 0), rot=(0, 0, 0), scale=(1, 1, 1), comps=None, children=None, layer=None, active=None):
-    n = {"name": name}
-    if layer:
-        n["layer"] = layer
-    if active is not None:
-        n["active"] = active
-    n["transform"] = {"position": r3(pos), "rotation": r3(rot), "scale": r3(scale)}
-    if comps:
-        n["components"] = comps
-    if children:
-        n["children"] = children
-    return n
-
-
-def part(mesh, pos, scale, color, rot=(0, 0, 0)):
-    p = {"mesh": mesh, "position": r3(pos), "scale": r3(scale), "color": color}
-    if any(rot):
-        p["rotation"] = r3(rot)
-    return p
-
-
-def renderer(parts, shading="flat"):
-    return {"type": "MeshRenderer", "mesh": "None", "parts": parts,
-            "material": {"color": "#FFFFFF", "shading": shading}}
 
 
 def load(name):
@@ -435,7 +407,7 @@ def weapon_prefab(w, magazine):
     gun = node("Gun", comps=[renderer(parts)] if parts else None, children=gun_children)
     arms = node("Arms", comps=[renderer(arms_parts(kind))])
     trail = node("Trail", (0, 0, 0.4), active=False, comps=[renderer([
-        part("Box", (0, 0, 0), (0.01, 0.3, 0.5), "#FFFFFF")], "unlit")]) if kind == "melee" else None
+        part("Box", (0, 0, 0), (0.01, 0.3, 0.5), "#FFFFFF")], shading="unlit")]) if kind == "melee" else None
     rig_children = [gun, arms] + ([trail] if trail else [])
     rate = FIRE_RATE.get(p, 2.0)
     g = "Rig/Gun/"

@@ -210,31 +210,27 @@ void ArmControllerScript::MinigunPath() {
     if (animator_) animator_->SetBool("Spin Up", spinning);
 }
 
-void ArmControllerScript::GrenadePath() {
-    if (!grenade) return;
+// Holding fire readies a throw or a shot; letting go releases it with `release`.
+bool ArmControllerScript::HoldThenRelease(std::string_view release) {
     if (IsHoldFire) {
         if (!isGrenadeReloading && !isGrenadeHolding && !isRunning && !isJumping) {
             isGrenadeReloading = isGrenadeHolding = true;
             if (animator_) animator_->SetTrigger("Hold");
         }
-    } else if (isGrenadeHolding && !isRunning && !isJumping) {
-        isGrenadeHolding = false;
-        if (animator_) animator_->SetTrigger("Throw");
+        return false;
     }
+    if (!isGrenadeHolding || isRunning || isJumping) return false;
+    isGrenadeHolding = false;
+    if (animator_) animator_->SetTrigger(release);
+    return true;
+}
+
+void ArmControllerScript::GrenadePath() {
+    if (grenade) HoldThenRelease("Throw");
 }
 
 void ArmControllerScript::ProjectileWeaponPath() {
-    if (!projectileWeapon) return;
-    if (IsHoldFire) {
-        if (!isGrenadeReloading && !isGrenadeHolding && !isRunning && !isJumping) {
-            isGrenadeReloading = isGrenadeHolding = true;
-            if (animator_) animator_->SetTrigger("Hold");
-        }
-    } else if (isGrenadeHolding && !isRunning && !isJumping) {
-        isGrenadeHolding = false;
-        if (animator_) animator_->SetTrigger("Shoot");
-        ProjectileShot();
-    }
+    if (projectileWeapon && HoldThenRelease("Shoot")) ProjectileShot();
 }
 
 bool ArmControllerScript::OnMessage(std::string_view name, const std::any&) {

@@ -14,6 +14,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -166,6 +167,7 @@ private:
     void HoldPath();
     void FlamethrowerPath();
     void MinigunPath();
+    bool HoldThenRelease(std::string_view release);
     void GrenadePath();
     void ProjectileWeaponPath();
 
