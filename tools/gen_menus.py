@@ -142,14 +142,14 @@ def back_button(target, method="OnClickBtnBack", *args):
                   icon_kind="back", call_=call(target, method, *args))
 
 
-def scroll_row(name, size, pos, cell, spacing=24, horizontal=True, anchor=(0.5, 0.5)):
+def scroll_row(name, size, pos, cell, spacing=24, horizontal=True, anchor=(0.5, 0.5), comps=()):
     """A scroll view with a horizontal (or vertical) list; its content is "Viewport/Content"."""
     layout = "HorizontalLayoutGroup" if horizontal else "VerticalLayoutGroup"
     return node(name, rect(anchor, size, pos), [
         comp("ScrollRect", content="~Viewport/Content:RectTransform", viewport="~Viewport:RectTransform",
              horizontal=horizontal, vertical=not horizontal, movementType="Clamped"),
         ui.image(None, "#00000001", raycast=True),
-    ], [
+    ] + list(comps), [
         node("Viewport", ui.full(), [comp("RectMask2D")], [
             node("Content", rect((0, 0.5), (10, cell[1]), (0, 0), (0, 0.5)) if horizontal else
                  rect((0.5, 1), (cell[0], 10), (0, 0), (0.5, 1)), [
@@ -534,7 +534,10 @@ def weapon_list_panel():
     shop = "GroupWeaponList"
     detail = "Panel/Detail/"
     return shell(shop, "WEAPONS", (1000, 1640), [
-        scroll_row("WeaponSR", (960, 190), (0, -260), (150, 150), spacing=12, anchor=(0.5, 1)),
+        # The row snaps its nearest weapon to the middle; the middle one grows into the gap beside it.
+        scroll_row("WeaponSR", (960, 190), (0, -260), (150, 150), spacing=12, anchor=(0.5, 1),
+                   comps=[comp("CenterOnChild_UGUI", Dir="Horizontal", MoveTime=0.2, MaxScale=1.15,
+                               CenterAvatarOnEnable=False)]),
         node("Detail", rect((0.5, 1), (940, 1000), (0, -470), (0.5, 1)),
              [ui.image(SPRITES + "/PanelRounded", "panel_inner", raycast=False)], [
             sprite_node("ImgIconShowWeapon", ASSETS + "/Weapons/default", (420, 260), anchor=(0.5, 1), pos=(0, -20),
@@ -567,6 +570,7 @@ def weapon_list_panel():
         back_button(shop, "OnClickClose"),
     ], comps=[comp("GroupWeaponList", GroupWeaponItemPrefab="UIPrefab/Shop/GroupWeaponItem",
                    WeaponSR="~Panel/WeaponSR:ScrollRect", WeaponContent="~Panel/WeaponSR/Viewport/Content",
+                   WeaponCarousel="~Panel/WeaponSR:CenterOnChild_UGUI",
                    ImgIconShowWeapon="~" + detail + "ImgIconShowWeapon:Image", TextName="~" + detail + "TextName:Text",
                    PBAttack="~" + detail + "Attack/Bar/Fill:Image", PBAmmo="~" + detail + "Ammo/Bar/Fill:Image",
                    PBReload="~" + detail + "Reload/Bar/Fill:Image",

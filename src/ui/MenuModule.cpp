@@ -7,6 +7,7 @@
 #include "ui/BtnTempWeaponSlot.h"
 #include "ui/BtnWeaponSlot.h"
 #include "ui/ButtonAction.h"
+#include "ui/CenterOnChild_UGUI.h"
 #include "ui/ChunkSlice.h"
 #include "ui/CollectionBox.h"
 #include "ui/CollectionItem.h"
@@ -83,6 +84,7 @@ void RegisterMenuModule() {
     engine::ComponentRegistry::Register<CollectionRewardMenu>();
     engine::ComponentRegistry::Register<GroupWeaponItem>();
     engine::ComponentRegistry::Register<GroupWeaponList>();
+    engine::ComponentRegistry::Register<CenterOnChild_UGUI>();
     FlowPorts::InstallDefaults();
     MenuPorts::Install();
     // The tutorial runs on the saved game's step records.
