@@ -1,6 +1,7 @@
 #include "data/GameConfigUpdate.h"
 
 #include <any>
+#include <cmath>
 #include <ctime>
 
 #include <spdlog/spdlog.h>
@@ -102,10 +103,18 @@ GameConfigUpdate::Download GameConfigUpdate::ReadDownload(const std::string& bod
     return d;
 }
 
+std::chrono::milliseconds GameConfigUpdate::Timeout() {
+    double seconds = Settings::GetNumber(configTimeoutSetting, kDefaultTimeoutSeconds);
+    // A settings file may say anything; curl reads zero as "no limit".
+    if (!std::isfinite(seconds) || seconds < 0.1 || seconds > 600) seconds = kDefaultTimeoutSeconds;
+    return std::chrono::milliseconds(static_cast<long>(seconds * 1000));
+}
+
 void GameConfigUpdate::GetRequest(const std::string& uri, std::function<void(const Download&)> handler) {
     std::weak_ptr<bool> alive = alive_;
     HttpOptions options;
     options.maxBodyBytes = kMaxBodyBytes;
+    options.timeout = Timeout();
     options.prepare = [](const std::string& body) -> std::any { return ReadDownload(body); };
     request_ = HttpClient::Instance().Get(uri, options, [alive, uri, handler](const HttpResponse& response) {
         const auto owner = alive.lock();
@@ -123,7 +132,11 @@ void GameConfigUpdate::GetRequest(const std::string& uri, std::function<void(con
 }
 
 void GameConfigUpdate::HandleDownload(const Download& download, const std::string& today) {
-    if (download.empty) return;
+    // Nothing to apply, but one line says why no new values arrived.
+    if (download.empty) {
+        spdlog::warn("GameConfigUpdate: the downloaded configuration was empty; the current values stay");
+        return;
+    }
     if (!download.error.empty()) {
         spdlog::error("GameConfigUpdate: the downloaded configuration was not used: {}", download.error);
         return;
@@ -136,6 +149,8 @@ void GameConfigUpdate::HandleDownload(const Download& download, const std::strin
                 lastConfig = config;
             }
             spdlog::info("{}", GameHelper::ToJson(*config));
+        } else {
+            spdlog::warn("GameConfigUpdate: the downloaded configuration was null; the current values stay");
         }
         if (!today.empty()) KeyValueStore::Instance().SetString(updateDateKey, today);
     } catch (const std::exception& e) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +22,9 @@ public:
     static constexpr std::string_view updateDateKey = Texts::lastUpdateConfigDate;
     // The setting that holds the configuration URL; empty means offline.
     static constexpr std::string_view configUrlSetting = "configUrl";
+    // The setting that bounds a whole download, in seconds (a slow drip ends there too).
+    static constexpr std::string_view configTimeoutSetting = "configTimeout";
+    static constexpr double kDefaultTimeoutSeconds = 15;
 
     static inline bool IsStarted = false;
     static inline std::optional<GameConfig> lastConfig;
@@ -55,6 +59,7 @@ private:
     // About 50 times the size a configuration needs; anything larger is refused unread.
     static constexpr std::size_t kMaxBodyBytes = 64 * 1024;
     static Download ReadDownload(const std::string& body);
+    static std::chrono::milliseconds Timeout();
     void GetRequest(const std::string& uri, std::function<void(const Download&)> handler);
     static void HandleDownload(const Download& download, const std::string& today);
     static void DoUpdateConfig(const GameConfig& config);

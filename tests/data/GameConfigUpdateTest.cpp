@@ -20,6 +20,7 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/KeyValueStore.h"
 #include "support/EngineFixture.h"
+#include "support/FaultServer.h"
 
 namespace fs = std::filesystem;
 using namespace engine;
@@ -213,47 +214,107 @@ TEST_F(GameConfigUpdateTest, UpdateNowAppliesAtOnce) {
     EXPECT_EQ(DayKey(), GameConfigUpdate::Today());
 }
 
-TEST_F(GameConfigUpdateTest, BodiesThatAreNoConfigurationChangeNothing) {
-    // A hostile body far beyond what a configuration needs is refused unread; a
-    // deep one under the cap is parsed and refused on the download worker.
-    const std::string flood(4 << 20, '[');
-    const std::string deep(60 * 1024, '[');
-    struct Case {
-        std::string body;
-        int status;
-        bool dayStored;
+// Every way a download can go wrong, served by a hand-written server: each keeps the last
+// good values and the cache, writes exactly one log line, and never holds up a frame (the
+// server answers only after the game has run frames with the request open).
+class GameConfigFaultTest : public GameConfigUpdateTest {
+protected:
+    struct Row {
+        const char* name;
+        FaultServer::Fault fault;
         const char* logged;
+        bool dayStored = false;
     };
-    for (const Case& c :
-         {Case{"null", 200, true, ""}, Case{R"({"MaxHealth":)", 200, false, "not used"},
-          Case{R"({"MaxHealth":"lots","IsUpdateNow":true})", 200, false, "MaxHealth"},
-          // Numbers that do not fit their field are refused, not wrapped, cut or saturated.
-          Case{R"({"MaxHealth":99999999999,"IsUpdateNow":true})", 200, false,
-               "MaxHealth: 99999999999 does not fit an integer field"},
-          Case{R"({"MaxHealth":1e30,"IsUpdateNow":true})", 200, false, "MaxHealth: 1e+30 does not fit"},
-          Case{R"({"MaxHealth":8.9,"IsUpdateNow":true})", 200, false, "MaxHealth: 8.9 does not fit"},
-          Case{R"({"MaxHealth":-3000000000,"IsUpdateNow":true})", 200, false, "MaxHealth: -3000000000"},
-          Case{R"({"LevelAirDropProb":1e39,"IsUpdateNow":true})", 200, false, "does not fit a decimal field"},
-          Case{R"({"LevelDropTimes":[3,4.5],"IsUpdateNow":true})", 200, false,
-               "LevelDropTimes: 4.5 does not fit"},
-          Case{R"({"IsUpdateNow":true,"MaxHealth":1})", 404, false, "init_a20190628.dat: Unknow Error: 404"},
-          Case{flood, 200, false, "body larger than 65536 bytes"}, Case{deep, 200, false, "not used"},
-          Case{"", 200, false, ""}}) {
-        SCOPED_TRACE(c.body.substr(0, 80));
+
+    void Play(const Row& row) {
+        SCOPED_TRACE(row.name);
         GameConfig cached;
         cached.RateDiamond = 123;  // any later write would drop this mark
         WriteCache(cached);
         const auto before = DataFolder::ReadAllText(CachePath());
         SetDayKey("2001-01-01");
-        server_.Serve(c.body, c.status);
+        faults_.Serve(row.fault);
+        Settings::Set(GameConfigUpdate::configUrlSetting, faults_.Url());
         Restart();
-        StartService();
+        CaptureLogs();
+        auto* service = GameObject::Create("GameConfigUpdate")->AddComponent<GameConfigUpdate>();
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (service->IsDownloadPending() && std::chrono::steady_clock::now() < giveUp) {
+            HttpClient::Instance().Pump();
+            Frames(1);
+            faults_.FrameRan();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_FALSE(service->IsDownloadPending()) << "the download never ended";
+        EXPECT_GE(faults_.Requests(), 1);
+        EXPECT_FALSE(faults_.Stalled()) << "no frame ran while the server held the answer";
         EXPECT_EQ(StaticDatas::MaxHealth, 5);
-        EXPECT_EQ(StaticDatas::RateDiamond, 123) << "the cache stays applied";
+        EXPECT_EQ(StaticDatas::RateDiamond, 123) << "the cached values stay applied";
+        ASSERT_TRUE(GameConfigUpdate::lastConfig.has_value());
+        EXPECT_EQ(GameConfigUpdate::lastConfig->RateDiamond, 123);
         EXPECT_EQ(DataFolder::ReadAllText(CachePath()), before) << "the cache was rewritten";
-        EXPECT_EQ(DayKey(), c.dayStored ? GameConfigUpdate::Today() : "2001-01-01");
-        if (c.logged[0] != '\0') {
-            EXPECT_TRUE(Logged(c.logged));
+        EXPECT_EQ(DayKey(), row.dayStored ? GameConfigUpdate::Today() : "2001-01-01");
+        const auto lines = logs_->last_formatted();
+        ASSERT_EQ(lines.size(), 1u) << (lines.empty() ? "nothing logged" : lines.front());
+        EXPECT_NE(lines.front().find(row.logged), std::string::npos) << lines.front();
+    }
+
+    void CaptureLogs() {
+        logs_ = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(256);
+        auto logger = std::make_shared<spdlog::logger>("config-faults", logs_);
+        logger->set_level(spdlog::level::trace);
+        spdlog::set_default_logger(logger);
+    }
+
+    FaultServer faults_;
+};
+
+TEST_F(GameConfigFaultTest, EveryFaultKeepsTheLastGoodValuesLogsOnceAndNeverStallsAFrame) {
+    using R = FaultServer::Reply;
+    // Would apply at once if it ever got through.
+    const std::string good = R"({"IsUpdateNow":true,"MaxHealth":1,"ShowRateTime":60,"RateLevels":[3,5,9]})";
+    Settings::Set(GameConfigUpdate::configTimeoutSetting, 1);
+    const Row rows[] = {
+        {"not found", {R::Status, 404, good}, "init_a20190628.dat: Unknow Error: 404"},
+        {"server error", {R::Status, 500, good}, "init_a20190628.dat: Unknow Error: 500"},
+        {"no answer", {R::Hold, 200, ""}, "init_a20190628.dat: Error: Operation timed out"},
+        {"slow drip", {R::Drip, 200, good}, "init_a20190628.dat: Error: Operation timed out"},
+        {"truncated", {R::Truncate, 200, good}, "bytes remaining to read"},
+        {"cut JSON", {R::Status, 200, R"({"MaxHealth":)"}, "not used"},
+        {"garbage", {R::Status, 200, std::string("\x8f\xffPK\x03\x04 \x01zz", 12)}, "not used"},
+        {"empty", {R::Status, 200, ""}, "was empty"},
+        {"null", {R::Status, 200, "null"}, "was null", true},
+        {"array", {R::Status, 200, "[" + good + "]"}, "not used"},
+        {"100 MB with a length", {R::Flood, 200, ""}, "body larger than 65536 bytes"},
+        {"100 MB chunked", {R::FloodChunked, 200, ""}, "body larger than 65536 bytes"},
+        {"deep nesting under the cap", {R::Status, 200, std::string(60 * 1024, '[')}, "not used"},
+        {"redirect loop", {R::RedirectLoop, 302, ""}, "init_a20190628.dat: Error: Maximum (5) redirects"},
+        {"wrong type", {R::Status, 200, R"({"MaxHealth":"lots","IsUpdateNow":true})"}, "MaxHealth"},
+        // Numbers that do not fit their field are refused, not wrapped, cut or saturated.
+        {"integer too large",
+         {R::Status, 200, R"({"MaxHealth":99999999999,"IsUpdateNow":true})"},
+         "MaxHealth: 99999999999 does not fit an integer field"},
+        {"integer too small",
+         {R::Status, 200, R"({"MaxHealth":-3000000000,"IsUpdateNow":true})"},
+         "MaxHealth: -3000000000"},
+        {"huge in an integer",
+         {R::Status, 200, R"({"MaxHealth":1e30,"IsUpdateNow":true})"},
+         "MaxHealth: 1e+30 does not fit"},
+        {"fraction in an integer",
+         {R::Status, 200, R"({"MaxHealth":8.9,"IsUpdateNow":true})"},
+         "MaxHealth: 8.9 does not fit"},
+        {"decimal too large",
+         {R::Status, 200, R"({"LevelAirDropProb":1e39,"IsUpdateNow":true})"},
+         "does not fit a decimal field"},
+        {"fraction in a list",
+         {R::Status, 200, R"({"LevelDropTimes":[3,4.5],"IsUpdateNow":true})"},
+         "LevelDropTimes: 4.5 does not fit"},
+    };
+    for (const Row& row : rows) {
+        Play(row);
+        if (row.fault.reply == R::Flood || row.fault.reply == R::FloodChunked) {
+            EXPECT_LT(faults_.BodyBytesSent(), FaultServer::kFloodBytes / 4)
+                << row.name << ": read to the end";
         }
     }
 }
