@@ -54,6 +54,28 @@ void MoveTo(const Ref<GameObject>& go, const Vector3& position) {
     if (go) go->transform()->setPosition(position);
 }
 
+// Enemies of a place that names no anchor rise at the world's own position; a typing slip
+// in the tables shows here once, with the first record that uses each such place.
+void WarnOfPlacesWithoutAnchor(const std::map<std::string, Ref<Transform>>& anchors) {
+    std::map<std::string, std::string> firstUse;
+    const std::pair<const char*, const std::vector<LevelInfo>*> tables[] = {
+        {"Datas/Levels", &GameDataManager::LevelInfos}, {"Datas/Boss", &GameDataManager::BossInfos}};
+    for (const auto& [table, levels] : tables)
+        for (std::size_t i = 0; i < levels->size(); ++i)
+            for (const auto& wave : (*levels)[i].SpawnInfos)
+                for (const SpawnInfo& entry : wave)
+                    if (!anchors.contains(entry.Place))
+                        firstUse.emplace(entry.Place, std::string(table) + " record " + std::to_string(i));
+    if (firstUse.empty()) return;
+    std::string list;
+    for (const auto& [place, record] : firstUse)
+        list += (list.empty() ? "" : ", ") + ("\"" + place + "\" (" + record + ")");
+    spdlog::warn(
+        "GameWorld: spawn places without an anchor in the battle set, their enemies rise at the "
+        "battle world's position: {}",
+        list);
+}
+
 }  // namespace
 
 GameWorld::GameWorld() = default;
@@ -126,6 +148,7 @@ void GameWorld::BuildAnchors() {
         Anchors[name] = child;
         child->gameObject()->SetActive(false);
     }
+    WarnOfPlacesWithoutAnchor(Anchors);
 }
 
 void GameWorld::OnChangeBattleScene(const SceneInfo& sceneInfo) {

@@ -92,7 +92,8 @@ public:
 
     // Builds the battle set; runs on every scene-loaded notification.
     void SceneWasLoaded();
-    // Fills the anchor maps from the children of AnchorInfo's "AnchorPoints".
+    // Fills the anchor maps from the children of AnchorInfo's "AnchorPoints"; one warning
+    // lists the spawn places of the level tables that name no anchor of the set.
     void BuildAnchors();
 
     void Reflect(engine::Reflector& r) override;

@@ -142,15 +142,46 @@ std::string LoadResource(std::string_view path) {
     return std::move(*text);
 }
 
+void RequirePrefab(std::string_view table, const std::string& record, std::string_view what,
+                   const std::string& prefix, const std::string& name) {
+    if (name.empty()) return;
+    const std::string path = prefix + name;
+    if (!engine::Resources::Resolve(path, ".prefab"))
+        Fail(table, record + ": the " + std::string(what) + " " + path + ".prefab is missing");
+}
+
 }  // namespace
 
 void GameDataLoader::LoadAll() {
-    if (GameDataManager::SceneInfos.empty()) LoadSceneData(LoadResource(SceneDataPath));
+    const bool scenes = GameDataManager::SceneInfos.empty();
+    if (scenes) LoadSceneData(LoadResource(SceneDataPath));
     if (GameDataManager::ActorInfos.empty()) LoadActors(LoadResource(ActorsPath));
     if (GameDataManager::LevelInfos.empty()) LoadLevels(LoadResource(LevelsPath));
     if (GameDataManager::BossInfos.empty()) LoadBoss(LoadResource(BossPath));
-    if (GameDataManager::WeaponInfos.empty()) LoadWeapons(LoadResource(WeaponsPath));
+    const bool weapons = GameDataManager::WeaponInfos.empty();
+    if (weapons) LoadWeapons(LoadResource(WeaponsPath));
     if (GameDataManager::WeaponLevelInfos.empty()) LoadWeaponLvUp(LoadResource(WeaponLvUpPath));
+    if (scenes) CheckSceneResources();
+    if (weapons) CheckWeaponResources();
+}
+
+void GameDataLoader::CheckWeaponResources() {
+    const auto& ids = GameDataManager::WeaponIds;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        const WeaponInfo& weapon = *GameDataManager::WeaponInfos.at(ids[i]);
+        const std::string record = "record " + std::to_string(i) + " (\"" + weapon.ID + "\")";
+        RequirePrefab(WeaponsPath, record, "model", "Weapons/", weapon.PrefabName);
+        RequirePrefab(WeaponsPath, record, "crosshair", "UIPrefab/CrossHair/", weapon.CrossHair);
+    }
+}
+
+void GameDataLoader::CheckSceneResources() {
+    const auto& scenes = GameDataManager::SceneInfos;
+    for (std::size_t i = 0; i < scenes.size(); ++i) {
+        const std::string record = "record " + std::to_string(i) + " (\"" + scenes[i].ScenePrefabPath + "\")";
+        if (scenes[i].ScenePrefabPath.empty()) Fail(SceneDataPath, record + ": missing ScenePrefabPath");
+        RequirePrefab(SceneDataPath, record, "scene", "", scenes[i].ScenePrefabPath);
+    }
 }
 
 void GameDataLoader::LoadSceneData(std::string_view text) {

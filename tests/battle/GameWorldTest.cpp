@@ -7,6 +7,7 @@
 #include "common/Texts.h"
 #include "data/GameDataManager.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/storage/LogCapture.h"
 
 using namespace engine;
 
@@ -45,6 +46,34 @@ TEST_F(GameWorldTest, LaterAnchorOfTheSameNameWinsAndNamesStartingWithOneAreMerc
     EXPECT_EQ(world.MercenaryAnchors.at("150").get(), mercenary->transform());
     EXPECT_EQ(world.Anchors.at("201").get(), again->transform());
     EXPECT_FALSE(again->activeSelf());
+}
+
+TEST_F(GameWorldTest, SpawnPlacesWithoutAnAnchorAreNamedInOneWarningWhenTheSetIsBuilt) {
+    const std::string warning = "spawn places without an anchor";
+    GameWorld* world = nullptr;
+    {
+        LogCapture logs;
+        world = &MakeWorld();
+        EXPECT_EQ(logs.Count(warning), 0) << "every place of the shipped tables has its anchor";
+    }
+    ASSERT_GT(GameDataManager::LevelInfos.size(), 3u);
+    // The tables stay loaded for the tests after this one.
+    struct Restore {
+        std::vector<LevelInfo> levels = GameDataManager::LevelInfos, bosses = GameDataManager::BossInfos;
+        ~Restore() {
+            GameDataManager::LevelInfos = levels;
+            GameDataManager::BossInfos = bosses;
+        }
+    } restore;
+    GameDataManager::LevelInfos[3].SpawnInfos[0][0].Place = "999";
+    GameDataManager::LevelInfos[1].SpawnInfos[0][0].Place = "999";
+    GameDataManager::BossInfos[0].SpawnInfos[0][0].Place = "";
+    LogCapture logs;
+    world->BuildAnchors();
+    EXPECT_EQ(logs.Count(warning), 1);
+    EXPECT_TRUE(logs.Contains(R"("999" (Datas/Levels record 1))")) << "the first record that uses it";
+    EXPECT_TRUE(logs.Contains(R"("" (Datas/Boss record 0))"));
+    EXPECT_EQ(world->GetAnchorById("999"), world->transform()) << "the place keeps its fallback";
 }
 
 TEST_F(GameWorldTest, SceneChangeMovesTheSetAndAppliesTheFog) {

@@ -129,7 +129,7 @@ TEST_F(GameDataLoaderTest, LevelListsMustFitTheirWeapon) {
     EXPECT_EQ(GameDataManager::WeaponLevelInfos.at("S").size(), 1u);
 }
 
-TEST_F(GameDataLoaderTest, NegativeAndAbsurdNumbersAreRefusedWithTheirRecord) {
+TEST_F(GameDataLoaderTest, BadNumbersAndMissingFilesAreRefusedWithTheirRecord) {
     GameDataLoader::LoadActors(kTwoActorsJson);
     const std::string stream = R"({"Place":"201","Actor":"201","Total":)";
     struct Case {
@@ -150,6 +150,29 @@ TEST_F(GameDataLoaderTest, NegativeAndAbsurdNumbersAreRefusedWithTheirRecord) {
         {[] { GameDataLoader::LoadWeapons(R"([{"ID":"A","FireCount":-1}])"); }, {"negative FireCount"}},
         {[] { GameDataLoader::LoadWeapons(R"([{"ID":"A","UnlockLevel":8.5}])"); },
          {"record 0", "UnlockLevel", "8.5 does not fit"}},
+        // Files named by a record are looked up in the content (the shipped pistol is there).
+        {[] {
+             GameDataLoader::LoadWeapons(
+                 R"([{"ID":"1001","PrefabName":"Pistol_P9","CrossHair":"1001"},{"ID":"B","PrefabName":"NoSuchGun"}])");
+             GameDataLoader::CheckWeaponResources();
+         },
+         {"Datas/Weapons", "record 1 (\"B\")", "model Weapons/NoSuchGun.prefab is missing"}},
+        {[] {
+             GameDataLoader::LoadWeapons(R"([{"ID":"A","PrefabName":"Pistol_P9","CrossHair":"77"}])");
+             GameDataLoader::CheckWeaponResources();
+         },
+         {"Datas/Weapons", "record 0 (\"A\")", "crosshair UIPrefab/CrossHair/77.prefab is missing"}},
+        {[] {
+             GameDataLoader::LoadSceneData(
+                 R"([{"ScenePrefabPath":"Scenes_01"},{"ScenePrefabPath":"Scenes_99"}])");
+             GameDataLoader::CheckSceneResources();
+         },
+         {"Datas/SceneData", "record 1 (\"Scenes_99\")", "scene Scenes_99.prefab is missing"}},
+        {[] {
+             GameDataLoader::LoadSceneData(R"([{"ScenePrefabPath":"../Datas/Levels"}])");
+             GameDataLoader::CheckSceneResources();
+         },
+         {"Datas/SceneData", "record 0", "scene ../Datas/Levels.prefab is missing"}},
     };
     for (const auto& c : cases) ExpectLoadError(c.load, c.fragments);
 

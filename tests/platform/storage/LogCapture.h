@@ -28,6 +28,12 @@ public:
                            [&](const std::string& line) { return line.find(text) != std::string::npos; });
     }
 
+    long Count(const std::string& text) const {
+        const auto lines = sink_->last_formatted();
+        return std::count_if(lines.begin(), lines.end(),
+                             [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    }
+
 private:
     std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> sink_;
     spdlog::level::level_enum level_;
