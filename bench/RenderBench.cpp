@@ -132,6 +132,14 @@ struct RenderedBattle {
     }
 };
 
+// CPU time of every thread of the process (ours and the software renderer's), in ms.
+double ProcessCpuMs() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 long PeakResidentKb() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -150,14 +158,20 @@ void BM_RenderBattle(benchmark::State& state) {
     }
     b.engine.RunFrames(30);  // uploads, animation and particles under way
     render->Finish();
+    const double cpuBefore = ProcessCpuMs();
     for (auto _ : state) {
         b.engine.Frame();
         render->Finish();
     }
+    // What a frame costs all threads together: the figure a busy machine does not inflate.
+    state.counters["allThreadsCpuMs"] =
+        (ProcessCpuMs() - cpuBefore) / double(std::max<long>(state.iterations(), 1));
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["drawCalls"] = render->stats().drawCalls;
     state.counters["meshDraws"] = render->stats().meshDraws;
     state.counters["particles"] = render->stats().particles;
+    state.counters["triangles"] = render->stats().triangles;
+    state.counters["culled"] = render->stats().meshesCulled;
     state.counters["peakMB"] = double(PeakResidentKb()) / 1024.0;
     // To see what was measured: PM_BENCH_SCREENSHOT=frame.png
     if (const char* shot = std::getenv("PM_BENCH_SCREENSHOT")) render->Screenshot(shot);

@@ -1,7 +1,9 @@
 #include "platform/render/Mesh.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
+#include <cmath>
 #include <glm/geometric.hpp>
 
 namespace engine {
@@ -36,16 +38,32 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 
 Mesh::Mesh() : id_(NextMeshId()) {}
 
-std::shared_ptr<const Mesh> Mesh::Primitive(MeshKind kind) {
-    static std::array<std::shared_ptr<const Mesh>, kNames.size()> cache;
+std::shared_ptr<const Mesh> Mesh::Primitive(MeshKind kind, MeshDetail detail) {
+    constexpr size_t kDetails = 3;
+    static std::array<std::array<std::shared_ptr<const Mesh>, kDetails>, kNames.size()> cache;
     const auto index = static_cast<size_t>(kind);
     if (kind == MeshKind::None || index >= cache.size()) return nullptr;
-    if (!cache[index]) {
+    // Flat shapes have one level: every detail shares the full mesh (and so its batches).
+    const bool round = kind == MeshKind::Sphere || kind == MeshKind::Capsule || kind == MeshKind::Cylinder ||
+                       kind == MeshKind::Cone;
+    const auto level = round ? std::min(static_cast<size_t>(detail), kDetails - 1) : 0;
+    auto& slot = cache[index][level];
+    if (!slot) {
         auto mesh = std::make_shared<Mesh>();
-        mesh->Build(kind);
-        cache[index] = mesh;
+        mesh->Build(kind, static_cast<MeshDetail>(level));
+        slot = mesh;
     }
-    return cache[index];
+    return slot;
+}
+
+float Mesh::boundingRadius() const {
+    if (radiusVersion_ != version_) {
+        float squared = 0;
+        for (const MeshVertex& v : vertices) squared = std::max(squared, glm::dot(v.position, v.position));
+        radius_ = std::sqrt(squared);
+        radiusVersion_ = version_;
+    }
+    return radius_;
 }
 
 MeshKind Mesh::KindFromName(std::string_view name) {
@@ -60,24 +78,30 @@ std::string_view Mesh::KindName(MeshKind kind) {
     return "None";
 }
 
-void Mesh::Build(MeshKind kind) {
+void Mesh::Build(MeshKind kind, MeshDetail detail) {
     vertices.clear();
     indices.clear();
+    // Segments around and rings along the round shapes, by detail. The full level is smooth at any
+    // size on a phone; the lower ones keep the silhouette within about a pixel of it at the sizes
+    // the renderer uses them for.
+    const auto pick = [detail](int full, int medium, int low) {
+        return detail == MeshDetail::Full ? full : detail == MeshDetail::Medium ? medium : low;
+    };
     switch (kind) {
         case MeshKind::Box:
             BuildBox();
             break;
         case MeshKind::Sphere:
-            BuildSphere(12, 16);
+            BuildSphere(pick(12, 8, 6), pick(16, 12, 8));
             break;
         case MeshKind::Capsule:
-            BuildCapsule(16, 6);
+            BuildCapsule(pick(16, 12, 8), pick(6, 3, 2));
             break;
         case MeshKind::Cylinder:
-            BuildCylinder(16);
+            BuildCylinder(pick(16, 12, 8));
             break;
         case MeshKind::Cone:
-            BuildCone(16);
+            BuildCone(pick(16, 12, 8));
             break;
         case MeshKind::Plane:
             BuildPlane(10, 10.f);

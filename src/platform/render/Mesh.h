@@ -16,6 +16,10 @@ namespace engine {
 
 enum class MeshKind { None, Box, Sphere, Capsule, Cylinder, Cone, Plane, Quad };
 
+// How finely a round primitive is divided. A part a few pixels across needs few facets; the
+// renderer picks the level from the part's size on screen. Flat shapes are the same at every level.
+enum class MeshDetail { Full, Medium, Low };
+
 struct MeshVertex {
     Vector3 position;
     Vector3 normal;
@@ -38,12 +42,15 @@ public:
     // Owned by the renderer: its GPU copy.
     mutable std::shared_ptr<void> gpuHandle;
 
-    // Shared, immutable meshes of each kind (None gives null).
-    static std::shared_ptr<const Mesh> Primitive(MeshKind kind);
+    // Shared, immutable meshes of each kind and detail (None gives null).
+    static std::shared_ptr<const Mesh> Primitive(MeshKind kind, MeshDetail detail = MeshDetail::Full);
     static MeshKind KindFromName(std::string_view name);  // "Box", "box", ... ; unknown gives None
     static std::string_view KindName(MeshKind kind);
 
-    void Build(MeshKind kind);
+    void Build(MeshKind kind, MeshDetail detail = MeshDetail::Full);
+    // The radius of the smallest sphere about the local origin holding every vertex (primitives
+    // are centred there); recomputed after MarkDirty.
+    float boundingRadius() const;
 
 private:
     void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
@@ -61,6 +68,8 @@ private:
 
     std::uint64_t id_;
     std::uint64_t version_ = 1;
+    mutable float radius_ = 0;
+    mutable std::uint64_t radiusVersion_ = 0;
 };
 
 }  // namespace engine

@@ -18,6 +18,7 @@
 #include "platform/render/PngWriter.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/ViewVolume.h"
 #include "platform/render/Window.h"
 
 namespace engine {
@@ -143,6 +144,7 @@ void RenderSystem::DrawCamera(Camera& camera, Pass pass) {
     if (pass == Pass::UiCamera) state.clearColor = false;
     if (pass != Pass::Lifted) ++stats_.cameras;
     backend_->BeginCamera(state);
+    volume_ = ViewVolume(state.view, state.projection, state.viewportHeight);
     transparent_.clear();
     opaque_.clear();
     bool heldBack = false;
@@ -205,14 +207,31 @@ void RenderSystem::QueueMeshRenderer(const MeshRenderer& r) {
     const glm::mat4 world = r.transform()->localToWorldMatrix();
     const Material& m = r.material();
     const Texture2D* texture = m.mainTexture.get();
-    auto queue = [&](const Mesh& mesh, const glm::mat4& model, Color color) {
-        const bool mirrored = glm::determinant(glm::mat3(model)) < 0;
-        opaque_.push_back({&mesh, &m, texture, mirrored, {model, color}});
+    // Skips a mesh wholly outside the view and picks the detail of a round primitive by its size
+    // on screen (a mesh built in code has one level).
+    auto queue = [&](MeshKind kind, const Mesh* custom, const glm::mat4& model, Color color) {
+        const Mesh* mesh = custom ? custom : Mesh::Primitive(kind).get();
+        if (!mesh) return;
+        const glm::mat3 linear(model);
+        const float scale =
+            std::max({glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2])});
+        const Vector3 centre(model[3]);
+        const float radius = mesh->boundingRadius() * scale;
+        if (!volume_.Sees(centre, radius)) {
+            ++stats_.meshesCulled;
+            return;
+        }
+        if (!custom) mesh = Mesh::Primitive(kind, volume_.DetailFor(centre, radius)).get();
+        const bool mirrored = glm::determinant(linear) < 0;
+        opaque_.push_back({mesh, &m, texture, mirrored, {model, color}});
     };
-    if (auto mesh = r.mainMesh()) queue(*mesh, world, m.color);
+    if (r.customMesh)
+        queue(MeshKind::None, r.customMesh.get(), world, m.color);
+    else if (r.mesh != MeshKind::None)
+        queue(r.mesh, nullptr, world, m.color);
     for (const MeshPart& part : r.parts)
-        if (auto mesh = Mesh::Primitive(part.mesh))
-            queue(*mesh, world * PartMatrix(part), part.color.value_or(m.color));
+        if (part.mesh != MeshKind::None)
+            queue(part.mesh, nullptr, world * PartMatrix(part), part.color.value_or(m.color));
 }
 
 // Opaque meshes need no order among themselves (the depth test sorts them out), so those that
@@ -235,6 +254,7 @@ void RenderSystem::DrawOpaqueBatches() {
         for (size_t i = first; i < end; ++i) batch_.push_back(opaque_[i].instance);
         backend_->DrawMeshInstances(*head.mesh, batch_, *head.material, head.texture);
         stats_.meshDraws += static_cast<int>(end - first);
+        stats_.triangles += static_cast<int>(head.mesh->indices.size() / 3 * (end - first));
         ++stats_.drawCalls;
         first = end;
     }
@@ -279,6 +299,7 @@ void RenderSystem::DrawParticles(const ParticleSystem& p, const Camera& camera, 
         billboards_.insert(billboards_.end(), {tl, tr, br, tl, br, bl});
     }
     stats_.particles += p.particleCount();
+    stats_.triangles += 2 * p.particleCount();
     ++stats_.drawCalls;
     backend_->DrawBillboards(billboards_, p.material().mainTexture.get(),
                              p.blendMode == ParticleBlend::Additive, state);

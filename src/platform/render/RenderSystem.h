@@ -15,6 +15,7 @@
 
 #include "platform/core/EngineSystem.h"
 #include "platform/render/RenderBackend.h"
+#include "platform/render/ViewVolume.h"
 
 namespace engine {
 
@@ -40,6 +41,8 @@ struct RenderStats {
     int meshDraws = 0;  // meshes drawn (several may share one call)
     int particles = 0;
     int uiCommands = 0;
+    int triangles = 0;     // opaque meshes and particles submitted, before clipping
+    int meshesCulled = 0;  // opaque meshes left out: wholly outside their camera's view
 };
 
 class RenderSystem final : public EngineSystem {
@@ -113,6 +116,7 @@ private:
     std::vector<Opaque> opaque_;
     std::vector<MeshInstance> batch_;
     std::vector<BillboardVertex> billboards_;
+    ViewVolume volume_;  // of the camera being drawn
     static inline RenderSystem* current_ = nullptr;
 };
 

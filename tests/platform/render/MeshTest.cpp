@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <glm/geometric.hpp>
 
 #include "platform/render/Mesh.h"
@@ -22,16 +24,20 @@ Bounds BoundsOf(const Mesh& m) {
 struct PrimitiveCase {
     MeshKind kind;
     Vector3 min, max;
+    MeshDetail detail = MeshDetail::Full;
 };
+std::string_view DetailName(MeshDetail d) {
+    return d == MeshDetail::Full ? "Full" : d == MeshDetail::Medium ? "Medium" : "Low";
+}
 }  // namespace
 
 class PrimitiveMeshTest : public ::testing::TestWithParam<PrimitiveCase> {};
 
-// Each primitive has the documented unit size, unit normals, indices in range,
+// Each primitive, at every detail, has the documented unit size, unit normals, indices in range,
 // and every triangle winds clockwise seen from outside (cross points along the normals).
 TEST_P(PrimitiveMeshTest, HasUnitSizeAndOutwardClockwiseTriangles) {
     const auto& c = GetParam();
-    auto mesh = Mesh::Primitive(c.kind);
+    auto mesh = Mesh::Primitive(c.kind, c.detail);
     ASSERT_TRUE(mesh);
     ASSERT_FALSE(mesh->indices.empty());
     ASSERT_EQ(mesh->indices.size() % 3, 0u);
@@ -63,13 +69,49 @@ TEST_P(PrimitiveMeshTest, HasUnitSizeAndOutwardClockwiseTriangles) {
 
 INSTANTIATE_TEST_SUITE_P(
     All, PrimitiveMeshTest,
-    ::testing::Values(PrimitiveCase{MeshKind::Box, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
-                      PrimitiveCase{MeshKind::Sphere, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
-                      PrimitiveCase{MeshKind::Capsule, {-0.5f, -1.f, -0.5f}, {0.5f, 1.f, 0.5f}},
-                      PrimitiveCase{MeshKind::Cylinder, {-0.5f, -1.f, -0.5f}, {0.5f, 1.f, 0.5f}},
-                      PrimitiveCase{MeshKind::Cone, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
-                      PrimitiveCase{MeshKind::Quad, {-0.5f, -0.5f, 0.f}, {0.5f, 0.5f, 0.f}}),
-    [](const auto& info) { return std::string(Mesh::KindName(info.param.kind)); });
+    ::testing::Values(
+        PrimitiveCase{MeshKind::Box, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
+        PrimitiveCase{MeshKind::Sphere, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
+        PrimitiveCase{MeshKind::Capsule, {-0.5f, -1.f, -0.5f}, {0.5f, 1.f, 0.5f}},
+        PrimitiveCase{MeshKind::Cylinder, {-0.5f, -1.f, -0.5f}, {0.5f, 1.f, 0.5f}},
+        PrimitiveCase{MeshKind::Cone, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
+        PrimitiveCase{MeshKind::Quad, {-0.5f, -0.5f, 0.f}, {0.5f, 0.5f, 0.f}},
+        PrimitiveCase{MeshKind::Sphere, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}, MeshDetail::Medium},
+        PrimitiveCase{MeshKind::Sphere, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}, MeshDetail::Low},
+        PrimitiveCase{MeshKind::Capsule, {-0.5f, -1.f, -0.5f}, {0.5f, 1.f, 0.5f}, MeshDetail::Medium},
+        PrimitiveCase{MeshKind::Capsule, {-0.5f, -1.f, -0.5f}, {0.5f, 1.f, 0.5f}, MeshDetail::Low},
+        PrimitiveCase{MeshKind::Cylinder, {-0.5f, -1.f, -0.5f}, {0.5f, 1.f, 0.5f}, MeshDetail::Low},
+        PrimitiveCase{MeshKind::Cone, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}, MeshDetail::Low}),
+    [](const auto& info) {
+        return std::string(Mesh::KindName(info.param.kind)) + std::string(DetailName(info.param.detail));
+    });
+
+// Round shapes lose facets level by level; flat ones have a single mesh, so their batches never split.
+TEST(MeshTest, LowerDetailHasFewerTrianglesOnlyForRoundShapes) {
+    for (MeshKind kind : {MeshKind::Sphere, MeshKind::Capsule, MeshKind::Cylinder, MeshKind::Cone}) {
+        const auto full = Mesh::Primitive(kind, MeshDetail::Full);
+        const auto medium = Mesh::Primitive(kind, MeshDetail::Medium);
+        const auto low = Mesh::Primitive(kind, MeshDetail::Low);
+        EXPECT_LT(medium->indices.size(), full->indices.size()) << Mesh::KindName(kind);
+        EXPECT_LT(low->indices.size(), medium->indices.size()) << Mesh::KindName(kind);
+        EXPECT_EQ(Mesh::Primitive(kind, MeshDetail::Low), low) << "shared, not rebuilt";
+    }
+    for (MeshKind kind : {MeshKind::Box, MeshKind::Plane, MeshKind::Quad})
+        EXPECT_EQ(Mesh::Primitive(kind, MeshDetail::Low), Mesh::Primitive(kind)) << Mesh::KindName(kind);
+}
+
+TEST(MeshTest, BoundingRadiusHoldsEveryVertexAndFollowsEdits) {
+    EXPECT_NEAR(Mesh::Primitive(MeshKind::Box)->boundingRadius(), std::sqrt(0.75f), 1e-5f);
+    EXPECT_NEAR(Mesh::Primitive(MeshKind::Capsule)->boundingRadius(), 1.f, 1e-5f);
+    EXPECT_NEAR(Mesh::Primitive(MeshKind::Sphere, MeshDetail::Low)->boundingRadius(), 0.5f, 1e-5f);
+    Mesh custom;
+    custom.vertices = {{{1, 0, 0}, {0, 1, 0}, {0, 0}}, {{0, 2, 0}, {0, 1, 0}, {0, 0}}};
+    custom.MarkDirty();
+    EXPECT_FLOAT_EQ(custom.boundingRadius(), 2.f);
+    custom.vertices.push_back({{0, 0, -3}, {0, 1, 0}, {0, 0}});
+    custom.MarkDirty();
+    EXPECT_FLOAT_EQ(custom.boundingRadius(), 3.f);
+}
 
 TEST(MeshTest, PlaneIsTenByTenFacingUp) {
     auto plane = Mesh::Primitive(MeshKind::Plane);

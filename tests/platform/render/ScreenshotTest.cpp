@@ -185,6 +185,30 @@ TEST_F(ScreenshotTest, SceneWithFogParticlesAndUiShowsExpectedColours) {
     EXPECT_GT(glow.r + glow.g + glow.b, 3 * 235) << glow;
 }
 
+// What lies wholly outside the view is not sent; what reaches into it is, and a round part far
+// away is sent with fewer triangles than the same part up close.
+TEST_F(ScreenshotTest, MeshesOutsideTheViewAreLeftOutAndFarRoundPartsAreCoarser) {
+    MakeCamera({0, 0, -5}, {0, 0, 0}, Color::Black());
+    MakeMesh(MeshKind::Box, {0, 0, 0}, {1, 1, 1}, {1, 1, 1, 1}, Shading::Unlit);
+    MakeMesh(MeshKind::Box, {0, 0, -10}, {1, 1, 1}, {1, 1, 1, 1}, Shading::Unlit);  // behind the camera
+    MakeMesh(MeshKind::Box, {30, 0, 0}, {1, 1, 1}, {1, 1, 1, 1}, Shading::Unlit);   // far to the right
+    // At depth 5 the view's left edge is 1.62 m left of centre: this ball straddles it.
+    auto* ball = MakeMesh(MeshKind::Sphere, {-1.9f, 0, 0}, {1, 1, 1}, {0, 1, 0, 1}, Shading::Unlit);
+    const Frame img = Shot();
+    EXPECT_EQ(render_->stats().meshesCulled, 2);
+    EXPECT_EQ(render_->stats().meshDraws, 2);
+    EXPECT_EQ(Distance(img.At(135, 240), {255, 255, 255}), 0);
+    EXPECT_EQ(Distance(img.At(1, 240), {0, 255, 0}), 0) << "the part inside the view is drawn";
+    const int nearTriangles = render_->stats().triangles;
+
+    ball->transform()->setPosition({0, 15, 80});
+    ball->transform()->setLocalScale({3, 3, 3});  // about 15 pixels across
+    const Frame far = Shot();
+    const Vector3 at = Camera::main()->WorldToScreenPoint({0, 15, 80});
+    EXPECT_EQ(Distance(far.At(at.x, at.y), {0, 255, 0}), 0) << "still drawn";
+    EXPECT_LT(render_->stats().triangles, nearTriangles - 100);
+}
+
 TEST_F(ScreenshotTest, ClockwiseFacesTowardsTheCameraAreDrawnAndBackFacesCulled) {
     MakeCamera({0, 0, -3}, {0, 0, 0}, Color::Black());
     auto* quad = MakeMesh(MeshKind::Quad, {0, 0, 0}, {2, 2, 1}, {1, 1, 1, 1}, Shading::Unlit);
