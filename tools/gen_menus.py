@@ -449,7 +449,10 @@ def collection_prefabs():
         text("Text", "MORE COLLECTIONS COMING SOON", ui.BODY_SIZE, "text_dim", box=(900, 160))]))
 
 
-def collection_panel():
+def collection_reward_popup():
+    """The reward pop-up, beside the collection panel (not inside it): a reward granted after a
+    win shows over the win panel while the collection panel is closed."""
+    owner = "CollectionRewardMenu"
     diamond = ASSETS + "/Dimond"
     popup = node("CollectionRewardPanel", ui.full(), [ui.image(None, "mask", raycast=True)], [
         ui.panel("Box", (860, 900), title="COLLECTION REWARD", children=[
@@ -457,22 +460,28 @@ def collection_panel():
             sprite_node("ImgCannonIcon", ASSETS + "/SF_02", (200, 200), pos=(0, 140), active=False),
             text("TextDiamondCount", "x0", 80, "diamond", box=(400, 110), pos=(0, -20)),
             button("ButtonSpinWheel", "SPIN THE WHEEL", (560, 150), anchor=(0.5, 0), pos=(0, 200), pivot=(0.5, 0),
-                   color="confirm", icon_kind="video", call_=call("CollectionPanel", "OnClickBtnSpinWheel")),
+                   color="confirm", icon_kind="video", call_=call(owner, "OnClickBtnSpinWheel")),
             button("ButtonEquipCannon", "EQUIP NOW", (560, 150), anchor=(0.5, 0), pos=(0, 200), pivot=(0.5, 0),
-                   color="primary", active=False, call_=call("CollectionPanel", "OnClickBtnEquipNow")),
+                   color="primary", active=False, call_=call(owner, "OnClickBtnEquipNow")),
             button("BtnClose", "LATER", (360, 130), anchor=(0.5, 0), pos=(0, 50), pivot=(0.5, 0), color="panel_header",
-                   call_=call("CollectionPanel", "OnClickCloseRewardPanel", False)),
+                   call_=call(owner, "OnClickCloseRewardPanel", False)),
         ], open_clip=False),
     ], active=False)
-    return node("CollectionPanel", ui.full(), [
-        ui.image(None, "mask", raycast=True),
-        comp("CollectionMenu", MainContent="~Panel/ScrollView/Viewport/Content"),
+    # The holder stays active (it listens for rewards); only the pop-up inside it shows and hides.
+    return node(owner, ui.full(), [
         comp("CollectionRewardMenu", CollectionRewardPanel="~CollectionRewardPanel",
              ImgCannonIcon="~CollectionRewardPanel/Box/ImgCannonIcon",
              ImgDiamondIcon="~CollectionRewardPanel/Box/ImgDiamondIcon",
              ButtonEquipCannon="~CollectionRewardPanel/Box/ButtonEquipCannon",
              ButtonSpinWheel="~CollectionRewardPanel/Box/ButtonSpinWheel",
              TextDiamondCount="~CollectionRewardPanel/Box/TextDiamondCount:Text"),
+    ], [popup])
+
+
+def collection_panel():
+    return node("CollectionPanel", ui.full(), [
+        ui.image(None, "mask", raycast=True),
+        comp("CollectionMenu", MainContent="~Panel/ScrollView/Viewport/Content"),
         comp("EasyUIShaker"),
     ], [
         ui.panel("Panel", (1000, 1600), title="COLLECTIONS", children=[
@@ -481,7 +490,6 @@ def collection_panel():
             scroll_row("ScrollView", (960, 1120), (0, 30), (900, 860), spacing=30, horizontal=False),
             back_button("CollectionPanel"),
         ]),
-        popup,
     ])
 
 
@@ -651,6 +659,7 @@ def main():
     ui.write_prefab("UIPrefab/ScenePanel", scene_panel())
     collection_prefabs()
     ui.write_prefab("UIPrefab/CollectionPanel", collection_panel())
+    ui.write_prefab("UIPrefab/CollectionRewardMenu", collection_reward_popup())
     ui.write_prefab("UIPrefab/Shop/GroupWeaponItem", shop_item())
     ui.write_prefab("UIPrefab/GroupWeaponList", weapon_list_panel())
     write_guides()

@@ -390,6 +390,8 @@ def main_ui():
         lose_panel(),
         back_panel(),
     ] + [ui.nested("UIPrefab/" + n, name=n, active=False) for n, _ in SHELLS] + [
+        # Over the win panel and the menus: a reward granted after a win shows here.
+        ui.nested("UIPrefab/CollectionRewardMenu", name="CollectionRewardMenu"),
         ui.nested("UIPrefab/GuidePanel", name="GuideCanvas"),
         message_box(),
         loading_mask(),

@@ -12,13 +12,14 @@
 
 namespace {
 template <class T>
-T* Create(const std::string& path, engine::Transform* parent) {
+T* Create(const std::string& path, engine::Transform* parent, const std::string& name) {
     auto prefab = engine::Resources::LoadPrefab(path);
     if (!prefab || parent == nullptr) {
         spdlog::error("collection box: template '{}' or its container missing", path);
         return nullptr;
     }
     engine::GameObject* go = engine::Instantiate(*prefab, parent);
+    go->setName(name);
     go->transform()->setLocalScale({1, 1, 1});
     return go->GetComponent<T>();
 }
@@ -38,11 +39,13 @@ void CollectionBox::Init(const CollectionInfo& collection) {
         const bool won = menu.PrefabBreakTimesDic.count(GameMenu::CollectionLevelKey(level)) > 0 &&
                          menu.PrefabBreakTimesDic.at(GameMenu::CollectionLevelKey(level)) > 0;
         if (won) ++unlockedCount;
-        if (auto* item = Create<CollectionItem>(ItemPrefab, ItemContent.get())) item->Init(level, !won);
+        if (auto* item = Create<CollectionItem>(ItemPrefab, ItemContent.get(), "CollectionItem_" + level))
+            item->Init(level, !won);
     }
     menu.CollectionRewardedIndexsDic.try_emplace(collection.Id);
     for (std::size_t j = 0; j < collection.Rewards.size(); ++j) {
-        auto* button = Create<CollectionRewardButton>(RewardPrefab, RewardContent.get());
+        auto* button = Create<CollectionRewardButton>(RewardPrefab, RewardContent.get(),
+                                                      "CollectionReward_" + std::to_string(j));
         if (button == nullptr) continue;
         button->Init(collection.Id, Granted(menu, collection.Id, static_cast<int>(j)), unlockedCount,
                      collection.Rewards[j], static_cast<int>(j));

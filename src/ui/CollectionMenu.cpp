@@ -25,6 +25,7 @@ void CollectionMenu::Build() {
     for (const CollectionInfo& collection : GameDataManager::CollectionInfoDatas) {
         if (!boxPrefab) break;
         engine::GameObject* go = engine::Instantiate(*boxPrefab, MainContent.get());
+        go->setName("CollectionBox_" + collection.Id);
         go->transform()->setLocalScale({1, 1, 1});
         if (auto* box = go->GetComponent<CollectionBox>()) {
             box->Init(collection);

@@ -20,8 +20,7 @@ public:
 
     void Reflect(engine::Reflector& r) override;
 
-    // The reward pop-up is on screen. It lives in the collection panel, so while
-    // that panel is closed a reward raised after a win cannot show.
+    // The reward pop-up is on screen (the post-win check hides the win panel behind it).
     static bool IsShowing();
 
 protected:
