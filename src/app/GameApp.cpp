@@ -18,6 +18,7 @@
 #include "app/PointerCommands.h"
 #include "app/ScriptCommands.h"
 #include "app/UiCheckCommands.h"
+#include "common/GameHelper.h"
 #include "data/GameDataLoader.h"
 #include "platform/automation/ScriptRunner.h"
 #include "platform/core/Engine.h"
@@ -40,6 +41,8 @@ void ConfigureSettings(const GameOptions& o) {
     if (!o.configUrl.empty()) Settings::Set("configUrl", o.configUrl);
     // The bot plays as a player past the tutorial: a guiding step would hold its waves.
     if (o.autoplay) Settings::Set("tutorial", false);
+    // The game names its layers; the settings may then set which of them collide.
+    GameHelper::SetupLayers();
     Settings::ApplyLayers();
 }
 

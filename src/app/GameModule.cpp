@@ -11,6 +11,7 @@
 #include "behaviours/PlaySoundScript.h"
 #include "behaviours/ScrollUV.h"
 #include "behaviours/UIScaler.h"
+#include "common/GameHelper.h"
 #include "data/DataModule.h"
 #include "physics/PhysicsModule.h"
 #include "platform/animation/StateMachineBehaviourRegistry.h"
@@ -22,6 +23,8 @@
 using engine::ComponentRegistry;
 
 void RegisterGameComponents() {
+    // The game's layers are named before any of its content loads.
+    GameHelper::SetupLayers();
     ComponentRegistry::Register<GameLoader>();
     ComponentRegistry::Register<DelayActive>();
     ComponentRegistry::Register<ScrollUV>();

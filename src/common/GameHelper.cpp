@@ -3,6 +3,8 @@
 #include "platform/core/Layers.h"
 
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "common/Base64.h"
 #include "platform/storage/DataFolder.h"
@@ -33,7 +35,10 @@ void GameHelper::WriteUserDataText(std::string_view dataName, std::string_view j
 }
 
 namespace {
-bool g_layersReady = false;
+// The game's own layers, in the slots after the engine's built-in ones.
+constexpr std::pair<int, std::string_view> kGameLayers[] = {{8, "Ground"}, {9, "Obstacle"}, {10, "Enemy"},
+                                                            {11, "Actor"}, {12, "Corpse"},  {13, "Prop"},
+                                                            {14, "Ghost"}, {15, "Bullet"}};
 
 int LayerNamed(std::string_view name) {
     const int layer = engine::Layers::NameToLayer(name);
@@ -43,7 +48,7 @@ int LayerNamed(std::string_view name) {
 }  // namespace
 
 void GameHelper::SetupLayers() {
-    if (g_layersReady) return;
+    for (const auto& [slot, name] : kGameLayers) engine::Layers::SetName(slot, std::string(name));
     EnvironmentLayer = LayerNamed("Default");
     GroundLayer = LayerNamed("Ground");
     ObstacleLayer = LayerNamed("Obstacle");
@@ -65,7 +70,6 @@ void GameHelper::SetupLayers() {
     BulletLayerMasks = 1u << BulletLayer;
     SceneLayerMasks = EnvironmentLayerMasks | GroundLayerMasks | ObstacleLayerMasks;
     FireObjectsLayerMasks = ActorLayerMasks | PropLayerMasks;
-    g_layersReady = true;
 }
 
 void GameHelper::SetLayer(engine::GameObject* go, int layer, bool includeChildren) {

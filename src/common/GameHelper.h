@@ -22,7 +22,7 @@
 
 class GameHelper {
 public:
-    // Layers and masks, looked up once from the engine's named layers (SetupLayers).
+    // Layers and masks of the game's named layers (SetupLayers).
     static inline int EnvironmentLayer = 0, GroundLayer = 0, ObstacleLayer = 0, UILayer = 0, EnemyLayer = 0,
                       ActorLayer = 0, CorpseLayer = 0, PropLayer = 0, GhostLayer = 0, BulletLayer = 0;
     static inline std::uint32_t EnvironmentLayerMasks = 0, GroundLayerMasks = 0, ObstacleLayerMasks = 0,
@@ -74,7 +74,7 @@ public:
             };
     }
 
-    // Fills the layer fields; later calls do nothing.
+    // Names the game's layers in the engine and fills the layer fields.
     static void SetupLayers();
 
     // Sets the layer of the object and, if asked, of every descendant (inactive ones too).

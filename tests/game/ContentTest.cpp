@@ -15,6 +15,7 @@
 
 #include "app/GameModule.h"
 #include "app/ScriptCommands.h"
+#include "common/GameHelper.h"
 #include "data/GameDataLoader.h"
 #include "data/GameDataManager.h"
 #include "data/StaticDatas.h"
@@ -23,14 +24,13 @@
 #include "platform/animation/AnimationSystem.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
-#include "platform/automation/ScriptRunner.h"
 #include "platform/audio/AudioModule.h"
+#include "platform/automation/ScriptRunner.h"
 #include "platform/core/Layers.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshSystem.h"
 #include "platform/navigation/NavigationModule.h"
-#include "platform/ui/UiModule.h"
 #include "platform/physics/ActiveRagdoll.h"
 #include "platform/physics/Balancer.h"
 #include "platform/physics/BoxCollider.h"
@@ -44,6 +44,7 @@
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/Prefab.h"
 #include "platform/resources/Resources.h"
+#include "platform/ui/UiModule.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -212,6 +213,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Layers::Reset();
+        GameHelper::SetupLayers();
         physics_ = PhysicsWorld::Install(eng());
         nav_ = NavMeshSystem::Install(eng());
         animation_ = AnimationSystem::Install(eng());

@@ -5,10 +5,9 @@
 namespace engine {
 
 namespace {
-// The engine's built-in slots and the named layers the game's content uses.
-constexpr std::array<std::string_view, 16> kDefaultNames = {
-    "Default", "TransparentFX", "Ignore Raycast", "",      "Water",  "UI",   "",      "",
-    "Ground",  "Obstacle",      "Enemy",          "Actor", "Corpse", "Prop", "Ghost", "Bullet"};
+// The engine's built-in slots; a game names the others (settings "layers" or Layers::SetName).
+constexpr std::array<std::string_view, 6> kDefaultNames = {"Default", "TransparentFX", "Ignore Raycast",
+                                                           "",        "Water",         "UI"};
 }  // namespace
 
 std::array<std::string, Layers::kCount>& Layers::Names() {

@@ -165,6 +165,10 @@ TEST_F(LifecycleTest, FindByPathTagAndLayers) {
     EXPECT_EQ(GameObject::FindWithTag("Gate"), gate);
     gate->SetActive(false);
     EXPECT_EQ(GameObject::Find("Gate"), nullptr) << "Find skips inactive objects";
+    EXPECT_EQ(Layers::NameToLayer("UI"), 5) << "a built-in layer";
+    EXPECT_EQ(Layers::NameToLayer("Enemy"), -1) << "the game names its own layers";
+    for (const auto& [slot, name] : {std::pair{8, "Ground"}, {10, "Enemy"}, {11, "Actor"}, {12, "Corpse"}})
+        Layers::SetName(slot, name);
     EXPECT_EQ(Layers::NameToLayer("Enemy"), 10);
     EXPECT_EQ(Layers::GetMask({"Default", "Ground"}), (1u << 0) | (1u << 8));
     Layers::IgnoreLayerCollision(Layers::NameToLayer("Corpse"), Layers::NameToLayer("Actor"));

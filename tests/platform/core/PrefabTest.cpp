@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/Layers.h"
+
 #include "platform/core/Reflector.h"
 #include "platform/resources/ComponentRegistry.h"
 #include "platform/resources/NamedRoots.h"
@@ -61,6 +63,11 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         ComponentRegistry::Register<Walker>();
+        Layers::SetName(10, "Enemy");
+    }
+    void TearDown() override {
+        Layers::Reset();
+        EngineFixture::TearDown();
     }
 };
 }  // namespace

@@ -45,9 +45,11 @@ TEST_F(NavFixture, BoxSourceBlocksTheFloorBeneathIt) {
 
 TEST_F(NavFixture, BakeFromSceneKeepsToTheLayerMask) {
     auto* floor = AddSource("Floor", NavMeshSourceShape::Plane, {0, 0, 0}, {10, 0, 10});
+    Layers::SetName(8, "Ground");
     floor->gameObject()->setLayer(Layers::NameToLayer("Ground"));
     EXPECT_FALSE(NavMesh::BakeFromScene(Layers::GetMask({"Default"})));
     EXPECT_TRUE(NavMesh::BakeFromScene(Layers::GetMask({"Ground"})));
+    Layers::Reset();
     floor->gameObject()->SetActive(false);
     EXPECT_FALSE(NavMesh::BakeFromScene(~0u));
 }
