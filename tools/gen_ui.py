@@ -385,10 +385,11 @@ def main_ui():
         hud_panel(),
         menu_panel(),
         slot_row(),
-        currency_bar(),
         win_panel(),
         lose_panel(),
         back_panel(),
+        # Over the end panels' dimming, so the coins a level paid are seen landing in the counter.
+        currency_bar(),
     ] + [ui.nested("UIPrefab/" + n, name=n, active=False) for n, _ in SHELLS] + [
         # Over the win panel and the menus: a reward granted after a win shows here.
         ui.nested("UIPrefab/CollectionRewardMenu", name="CollectionRewardMenu"),
@@ -399,7 +400,8 @@ def main_ui():
     ]
     root = ui.canvas(GM, children, comps=[comp("GameMenu", **fields)])
     # The counters' icons pulse when a credit lands.
-    for grp in root["children"][3]["children"]:
+    bar = next(kid for kid in root["children"] if kid["name"] == "CurrencyBar")
+    for grp in bar["children"]:
         for kid in grp["children"]:
             if kid["name"].startswith("Img"):
                 kid["components"].append(comp("Animation", clips=[CLIPS + "/DiamondScale"], clip="DiamondScale",

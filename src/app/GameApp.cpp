@@ -12,6 +12,7 @@
 #include "app/BattleScriptCommands.h"
 #include "app/EngineServices.h"
 #include "app/EventCommands.h"
+#include "app/FightScriptCommands.h"
 #include "app/GameLoader.h"
 #include "app/GameModule.h"
 #include "app/PlayerScriptCommands.h"
@@ -56,6 +57,7 @@ int RunLoop(Engine& eng, const GameOptions& o, const EngineServices& services) {
         UiCheckCommands::Register(runner);
         BattleScriptCommands::Register(runner);
         PlayerScriptCommands::Register(runner);
+        FightScriptCommands::Register(runner);
         runner.AddCommand("screenshot", [&services](const ScriptRunner::Args& a) {
             if (a.size() != 1) throw ScriptError{"usage: screenshot FILE"};
             if (!services.Screenshot(a[0])) throw ScriptError{"screenshot " + a[0] + " failed"};

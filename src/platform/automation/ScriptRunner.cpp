@@ -98,6 +98,14 @@ nlohmann::json ScriptRunner::ParseLiteral(const std::string& w) {
     return w;  // an enum name or a bare word
 }
 
+nlohmann::json ScriptRunner::ExpectedValue(const nlohmann::json& actual, const std::string& word) {
+    if (word.size() < 2 || word[0] != '@') return ParseLiteral(word);
+    nlohmann::json other = ValuePath::Read(word.substr(1));
+    // A text that shows a number (a counter) compares with the number's decimal text.
+    if (actual.is_string() && other.is_number()) return other.dump();
+    return other;
+}
+
 bool ScriptRunner::Compare(const nlohmann::json& a, const std::string& op, const nlohmann::json& e) {
     if (a.is_number() && e.is_number()) {
         const double x = a.get<double>(), y = e.get<double>();
@@ -172,8 +180,16 @@ void ScriptRunner::Expect(const Args& a, const std::string& text) {
     } catch (const std::runtime_error& e) {
         Fail(std::string("expect ") + text + ": " + e.what());
     }
-    if (!Compare(actual, a[1], ParseLiteral(a[2])))
-        Fail("expect " + text + " failed: actual " + a[0] + " = " + actual.dump());
+    nlohmann::json expected;
+    try {
+        expected = ExpectedValue(actual, a[2]);
+    } catch (const std::runtime_error& e) {
+        Fail(std::string("expect ") + text + ": " + e.what());
+    }
+    if (!Compare(actual, a[1], expected))
+        Fail("expect " + text + " failed: actual " + a[0] + " = " + actual.dump() +
+             (!a[2].empty() && a[2][0] == '@' ? ", " + a[2].substr(1) + " = " + expected.dump()
+                                              : std::string()));
 }
 
 void ScriptRunner::WaitUntil(const Args& a, const std::string& text) {
@@ -186,7 +202,7 @@ void ScriptRunner::WaitUntil(const Args& a, const std::string& text) {
     for (long f = 0;; ++f) {
         try {
             actual = ValuePath::Read(a[0]);
-            if (Compare(actual, a[1], ParseLiteral(a[2]))) return;
+            if (Compare(actual, a[1], ExpectedValue(actual, a[2]))) return;
         } catch (const std::runtime_error& e) {
             actual = std::string("(") + e.what() + ")";
         }

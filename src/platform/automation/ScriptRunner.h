@@ -2,7 +2,7 @@
 // The automation driver: plays and checks the game from a text script, one
 // command per line ('#' starts a comment):
 //   seed 7 | frames 60 | seconds 2.5 | set PATH VALUE | expect PATH OP VALUE
-//   wait-until PATH OP VALUE TIMEOUT | dump PATH | echo TEXT
+//   wait-until PATH OP VALUE TIMEOUT | dump PATH | echo TEXT   (VALUE may be @PATH)
 // the engine's commands (EngineCommands: call, expect-absent, timescale,
 // setting, clock, focus, background), and those the game adds (event, mark,
 // expect-raised, tap, press, release, drag, screenshot). A failed check stops the run with the line, the
@@ -41,6 +41,9 @@ public:
     static Args Tokenize(const std::string& line);
     // Parses a literal: number, true/false, null, "text", or a bare word as text.
     static nlohmann::json ParseLiteral(const std::string& word);
+    // The right-hand side of a comparison: a literal, or "@PATH" for the value at another
+    // path (a number read against a text compares as its decimal text).
+    static nlohmann::json ExpectedValue(const nlohmann::json& actual, const std::string& word);
     // A finite number, or a ScriptError naming `what`.
     static double ParseNumber(const std::string& word, const char* what);
     // Stops the script line with this message.

@@ -19,6 +19,7 @@ struct Menu {
     State state = State::Ready;
     std::vector<int> slots{1, 2, 3};
     std::map<std::string, int> wins{{"12", 2}};
+    std::string label = "0";
 };
 Menu g_menu;
 
@@ -41,6 +42,7 @@ protected:
             r.Field("state", g_menu.state);
             r.Field("slots", g_menu.slots);
             r.Field("wins", g_menu.wins);
+            r.Field("label", g_menu.label);
         });
         GameObject::Create("World")->AddComponent<Ticker>();
     }
@@ -64,6 +66,9 @@ set Menu.slots[1] 7
 expect Menu.slots[1] == 7
 expect Menu.slots.size == 3
 expect Menu.wins["12"] == 2
+expect Menu.slots.size == @Menu.slots[2]
+set Menu.label "500"
+expect Menu.label == @Menu.Coin
 set Menu.state Playing
 expect Menu.state == Playing
 expect World.active == true
@@ -91,6 +96,9 @@ TEST_F(ScriptRunnerTest, FailuresNameLineExpressionAndActualValue) {
         {"expect Nowhere.x == 1\n", "no object 'Nowhere'"},
         {"expect Menu.slots[9] == 1\n", "index 9 is out of range"},
         {"jump 3\n", "unknown command 'jump'"},
+        {"expect Menu.Coin == @Menu.slots.size\n",
+         "expect Menu.Coin == @Menu.slots.size failed: actual Menu.Coin = 0, Menu.slots.size = 3"},
+        {"expect Menu.label == @Menu.Coin\nexpect Menu.Coin == @Menu.nothing\n", "t.pmscript:2: expect"},
     };
     for (const auto& c : cases) {
         out.str("");
