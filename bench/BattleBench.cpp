@@ -4,10 +4,9 @@
 // a field of settled corpses. Heap allocations are counted in every timed frame.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
+#include "AllocationCounter.h"
+
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "app/EngineServices.h"
@@ -33,22 +32,6 @@
 #include "platform/tween/TweenSystem.h"
 
 using namespace engine;
-
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -148,9 +131,9 @@ void WalkingFrame(benchmark::State& state) {
     battle.eng().RunSeconds(4);  // risen from the ground, walking
     long allocations = 0;
     for (auto _ : state) {
-        const long before = g_allocations.load();
+        const long before = alloc_count::Now();
         battle.eng().RunFrames(1);
-        allocations += g_allocations.load() - before;
+        allocations += alloc_count::Now() - before;
     }
     Report(state, allocations);
     int walking = 0;
@@ -209,9 +192,9 @@ void FrameWithCorpses(benchmark::State& state) {
     battle.eng().RunSeconds(8);
     long allocations = 0;
     for (auto _ : state) {
-        const long before = g_allocations.load();
+        const long before = alloc_count::Now();
         battle.eng().RunFrames(1);
-        allocations += g_allocations.load() - before;
+        allocations += alloc_count::Now() - before;
     }
     Report(state, allocations);
 }
@@ -226,10 +209,10 @@ void RegistryQueries(benchmark::State& state) {
     Actor& self = *battle.actors().front();
     long allocations = 0;
     for (auto _ : state) {
-        const long before = g_allocations.load();
+        const long before = alloc_count::Now();
         benchmark::DoNotOptimize(battle.world().FindDistanceClosestEnemy(self));
         benchmark::DoNotOptimize(battle.world().FindAimClosestEnemy(self, 10));
-        allocations += g_allocations.load() - before;
+        allocations += alloc_count::Now() - before;
     }
     Report(state, allocations);
 }

@@ -3,7 +3,6 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
-#include <array>
 
 #include "battle/Actor.h"
 #include "common/GameHelper.h"
@@ -17,13 +16,6 @@
 #include "platform/resources/Reflector.h"
 
 using engine::Vector3;
-
-namespace {
-
-// Shared by every ground probe; probes never overlap in time.
-std::array<engine::RaycastHit, 256> g_hits;
-
-}  // namespace
 
 void ActorRagdollAndIK::Awake() {
     GameHelper::SetupLayers();
@@ -142,19 +134,14 @@ bool ActorRagdollAndIK::Probe(const Vector3& from, const Vector3& direction, Vec
                               Vector3& normal) const {
     const float length = engine::Vec3::Magnitude(direction);
     if (length <= 0) return false;
-    const int n =
-        engine::Physics::RaycastAll(from, direction / length, g_hits.data(), static_cast<int>(g_hits.size()),
-                                    length, GameHelper::SceneLayerMasks | GameHelper::FireObjectsLayerMasks,
-                                    engine::QueryTriggerInteraction::Ignore);
-    const engine::RaycastHit* best = nullptr;
-    for (int i = 0; i < n; ++i) {
-        const engine::RaycastHit& h = g_hits[static_cast<size_t>(i)];
-        if (!h.collider || h.collider->transform()->IsChildOf(transform())) continue;
-        if (!best || h.distance < best->distance) best = &h;
-    }
-    if (!best) return false;
-    point = best->point;
-    normal = best->normal;
+    // The enemy's own bodies are left out of the ray, not tested and then thrown away.
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(from, direction / length, hit, length,
+                                  GameHelper::SceneLayerMasks | GameHelper::FireObjectsLayerMasks,
+                                  engine::QueryTriggerInteraction::Ignore, transform()))
+        return false;
+    point = hit.point;
+    normal = hit.normal;
     return true;
 }
 

@@ -27,6 +27,15 @@ bool OurObject(const btBroadphaseProxy* proxy) {
     return static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserIndex() >= 0;
 }
 
+// Whether a ray tests this object at all: ours, and not inside the subtree it leaves out. A body's
+// colliders all sit under its Transform, so a body inside the subtree has none outside it.
+bool RayTests(const PhysicsWorldImpl* impl, const btBroadphaseProxy* proxy, const Transform* skip) {
+    if (!OurObject(proxy)) return false;
+    if (!skip) return true;
+    const Transform* t = impl->TransformOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    return !t || !t->IsChildOf(skip);
+}
+
 void FillHit(RaycastHit& hit, Collider* c, const btVector3& point, const btVector3& normal, float distance) {
     hit.point = FromBt(point);
     hit.normal = Vec3::Normalized(FromBt(normal));
@@ -48,16 +57,19 @@ struct RayFilter {
     const PhysicsWorldImpl* impl;
     std::uint32_t mask;
     bool triggers;
+    const Transform* skip = nullptr;
     Collider* Accept(const btCollisionObject* obj, int child) const {
         Collider* c = impl->ColliderOf(obj, child);
-        return PhysicsWorldImpl::Accepts(c, mask, triggers) ? c : nullptr;
+        if (!PhysicsWorldImpl::Accepts(c, mask, triggers)) return nullptr;
+        return skip && c->transform()->IsChildOf(skip) ? nullptr : c;
     }
+    bool Tests(const btBroadphaseProxy* proxy) const { return RayTests(impl, proxy, skip); }
 };
 
 class ClosestRay final : public btCollisionWorld::RayResultCallback {
 public:
     ClosestRay(RayFilter f, const btVector3& from, const btVector3& to) : filter_(f), from_(from), to_(to) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return OurObject(proxy); }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter_.Tests(proxy); }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         if (r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
         Collider* c = filter_.Accept(r.m_collisionObject, ChildIndex(r.m_localShapeInfo));
@@ -82,7 +94,7 @@ public:
     AllRay(RayFilter f, const btVector3& from, const btVector3& to, float length,
            std::vector<RaycastHit>& out)
         : filter_(f), from_(from), to_(to), length_(length), out_(out) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return OurObject(proxy); }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter_.Tests(proxy); }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         Collider* c = filter_.Accept(r.m_collisionObject, ChildIndex(r.m_localShapeInfo));
         if (!c) return m_closestHitFraction;
@@ -157,13 +169,13 @@ float ClampLength(float maxDistance) {
 }  // namespace
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
-                      std::uint32_t layerMask, QueryTriggerInteraction triggers) {
+                      std::uint32_t layerMask, QueryTriggerInteraction triggers, const Transform* skip) {
     PhysicsWorldImpl* impl = ReadyWorld();
     const Vector3 dir = Vec3::Normalized(direction);
     const float length = ClampLength(maxDistance);
     if (!impl || Vec3::SqrMagnitude(dir) == 0 || length <= 0) return false;
     const btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
-    ClosestRay cb({impl, layerMask, PhysicsWorldImpl::IsTriggerQuery(triggers)}, from, to);
+    ClosestRay cb({impl, layerMask, PhysicsWorldImpl::IsTriggerQuery(triggers), skip}, from, to);
     impl->world().rayTest(from, to, cb);
     if (!cb.best) return false;
     FillHit(hit, cb.best, cb.point, cb.normal, float(cb.m_closestHitFraction) * length);
@@ -197,7 +209,7 @@ bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& dir
     sphere.setUnscaledRadius(radius);
     const btTransform from(btQuaternion::getIdentity(), ToBt(origin));
     const btTransform to(btQuaternion::getIdentity(), ToBt(origin + dir * length));
-    ClosestSweep cb({impl, layerMask, PhysicsWorldImpl::IsTriggerQuery(triggers)});
+    ClosestSweep cb({impl, layerMask, PhysicsWorldImpl::IsTriggerQuery(triggers), nullptr});
     impl->world().convexSweepTest(&sphere, from, to, cb);
     if (!cb.best) return false;
     FillHit(hit, cb.best, cb.point, cb.normal, float(cb.m_closestHitFraction) * length);
@@ -205,7 +217,8 @@ bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& dir
 }
 
 int Physics::RaycastAll(const Vector3& origin, const Vector3& direction, RaycastHit* buffer, int capacity,
-                        float maxDistance, std::uint32_t layerMask, QueryTriggerInteraction triggers) {
+                        float maxDistance, std::uint32_t layerMask, QueryTriggerInteraction triggers,
+                        const Transform* skip) {
     PhysicsWorldImpl* impl = ReadyWorld();
     const Vector3 dir = Vec3::Normalized(direction);
     const float length = ClampLength(maxDistance);
@@ -214,7 +227,7 @@ int Physics::RaycastAll(const Vector3& origin, const Vector3& direction, Raycast
     std::vector<RaycastHit>& hits = impl->scratchHits();
     hits.clear();
     const btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
-    AllRay cb({impl, layerMask, PhysicsWorldImpl::IsTriggerQuery(triggers)}, from, to, length, hits);
+    AllRay cb({impl, layerMask, PhysicsWorldImpl::IsTriggerQuery(triggers), skip}, from, to, length, hits);
     impl->world().rayTest(from, to, cb);
     std::sort(hits.begin(), hits.end(),
               [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
@@ -232,7 +245,8 @@ int Physics::OverlapSphere(const Vector3& center, float radius, Collider** buffe
     btCollisionObject query;
     query.setCollisionShape(&sphere);
     query.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
-    Overlap cb({impl, layerMask, PhysicsWorldImpl::IsTriggerQuery(triggers)}, &query, buffer, capacity);
+    Overlap cb({impl, layerMask, PhysicsWorldImpl::IsTriggerQuery(triggers), nullptr}, &query, buffer,
+               capacity);
     impl->world().contactTest(&query, cb);
     return cb.count;
 }

@@ -5,6 +5,8 @@
 // Added, removed and re-shaped colliders and layer changes count at once; moved
 // Transforms are picked up by the first query of a frame (and every fixed step),
 // or at once after SyncTransforms().
+// A ray may leave out one subtree (`skip`: a Transform and everything under it),
+// whose colliders are then never tested: cheaper than filtering their hits.
 #include <cstdint>
 
 #include "platform/physics/PhysicsTypes.h"
@@ -18,7 +20,8 @@ public:
 
     static bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
                         float maxDistance = kInfinity, std::uint32_t layerMask = kAllLayers,
-                        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+                        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal,
+                        const Transform* skip = nullptr);
     static bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance = kInfinity,
                         std::uint32_t layerMask = kAllLayers,
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
@@ -35,7 +38,8 @@ public:
     // (up to kMaxHits); returns the count written.
     static int RaycastAll(const Vector3& origin, const Vector3& direction, RaycastHit* buffer, int capacity,
                           float maxDistance = kInfinity, std::uint32_t layerMask = kAllLayers,
-                          QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+                          QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal,
+                          const Transform* skip = nullptr);
     // Colliders touching or inside the sphere, at most `capacity`; returns the count.
     static int OverlapSphere(const Vector3& center, float radius, Collider** buffer, int capacity,
                              std::uint32_t layerMask = kAllLayers,

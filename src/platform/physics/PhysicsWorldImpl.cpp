@@ -614,6 +614,17 @@ Collider* PhysicsWorldImpl::ColliderOf(const btCollisionObject* obj, int child) 
     return colliders_[size_t(c)].collider;
 }
 
+const Transform* PhysicsWorldImpl::TransformOf(const btCollisionObject* obj) const {
+    const int h = obj->getUserIndex();
+    if (h < 0) return nullptr;
+    if (obj->getUserIndex2() == int(NativeKind::Collider)) {
+        const Collider* c = colliders_[size_t(h)].collider;
+        return c ? c->transform() : nullptr;
+    }
+    const Rigidbody* rb = bodies_[size_t(h)].rb;
+    return rb ? rb->transform() : nullptr;
+}
+
 bool PhysicsWorldImpl::Accepts(const Collider* c, std::uint32_t mask, bool includeTriggers) {
     if (!c || !c->isActiveAndEnabled()) return false;
     if (c->isTrigger() && !includeTriggers) return false;

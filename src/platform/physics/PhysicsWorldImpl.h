@@ -16,6 +16,7 @@ class Collider;
 class Rigidbody;
 class ConfigurableJoint;
 class GameObject;
+class Transform;
 
 inline btVector3 ToBt(const Vector3& v) {
     return {v.x, v.y, v.z};
@@ -63,6 +64,8 @@ public:
 
     // The collider a hit on `obj` (compound child `child`) belongs to.
     Collider* ColliderOf(const btCollisionObject* obj, int child) const;
+    // The Transform a registered object stands for (a body's, or a lone collider's), or none.
+    const Transform* TransformOf(const btCollisionObject* obj) const;
     // A query's filter: layer mask and the trigger rule.
     static bool Accepts(const Collider* c, std::uint32_t mask, bool includeTriggers);
     static bool IsTriggerQuery(QueryTriggerInteraction q) { return q == QueryTriggerInteraction::Collide; }
