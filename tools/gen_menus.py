@@ -116,6 +116,13 @@ def write_icons():
     s(ASSETS + "/Wheel/rim", 512, 512, [ring(256, 256, 252, 26, "#C98F1CFF"), ring(256, 256, 230, 6, "#FFC83DFF")])
     s(ASSETS + "/Wheel/pointer", 96, 128, [poly([(8, 120), (88, 120), (48, 8)], "#E5484DFF"),
                                            circle(48, 108, 16, "#FFFFFFFF")])
+    # The wheel's five skins (the setup's theme picks one): slot, rim point, rim, pointer.
+    for n, (chunk, dot, rim_out, rim_in, arrow) in enumerate(WHEEL_THEMES, start=1):
+        s("Skins/Chunk/Theme%d" % n, 256, 256, [poly(wedge, chunk)])
+        s("Skins/Dot/Theme%d" % n, 48, 48, [circle(24, 24, 20, dot)])
+        s("Skins/Border/Theme%d" % n, 512, 512, [ring(256, 256, 252, 26, rim_out), ring(256, 256, 230, 6, rim_in)])
+        s("Skins/BgArrow/Theme%d" % n, 96, 128, [poly([(8, 120), (88, 120), (48, 8)], arrow),
+                                                 circle(48, 108, 16, "#FFFFFFFF")])
     for q in (2, 3):
         s(ASSETS + "/Wheel/bonus_x%d" % q, 128, 128, [circle(64, 64, 56, "#58C26BFF"), label("x%d" % q, 64, 64, 56)])
     # Weapons without a model or an icon of their own: a plain gun silhouette.
@@ -123,6 +130,16 @@ def write_icons():
     # The spotlight: a dark square with a round hole a fifth of its width (holeRatio 5.12).
     s(ASSETS + "/Guide/spotlight", 1024, 1024, [ring(512, 512, 760, 660, "#000000FF")])
     s(ASSETS + "/Guide/hand", 128, 128, [circle(64, 40, 26, "#FFFFFFFF"), rrect(46, 40, 36, 80, 16, "#FFFFFFFF")])
+
+
+# Wheel skins: slot, rim point, outer and inner rim, pointer. Theme1 is the house look.
+WHEEL_THEMES = [
+    ("#3C3A47FF", "#6F6C7CFF", "#C98F1CFF", "#FFC83DFF", "#E5484DFF"),
+    ("#1F3B57FF", "#4F7A9EFF", "#2E8FC9FF", "#5BD6F0FF", "#F5B642FF"),
+    ("#27432FFF", "#5E8A66FF", "#3F9B52FF", "#58C26BFF", "#E5484DFF"),
+    ("#4A2130FF", "#8E5565FF", "#B8323FFF", "#E5484DFF", "#FFC83DFF"),
+    ("#33274DFF", "#6D5C92FF", "#7B4FC9FF", "#B69CF5FF", "#5BD6F0FF"),
+]
 
 
 # ---------------------------------------------------------------- small widgets
@@ -304,7 +321,8 @@ def spin_wheel_panel():
         comp("SpinWheel", chunksParent="~Wheel/Chunks", BtnBack="~BtnBack", TextSuperFireReady="~TextSuperFireReady",
              TextTrialCannon="~TextTrialCannon", DiamondEffectPoint="~Wheel", MessagePanel="~MessagePanel",
              chunkSp=[ASSETS + "/Wheel/chunk_normal", ASSETS + "/Wheel/chunk_lit"],
-             pointSp=[ASSETS + "/Wheel/dot_off", ASSETS + "/Wheel/dot_on"], pointHitSound="Sounds/wheel_tick"),
+             pointSp=[ASSETS + "/Wheel/dot_off", ASSETS + "/Wheel/dot_on"], pointHitSound="Sounds/wheel_tick",
+             circleBorderSpRend="~Wheel/Rim:Image", arrowBgSpRend="~Pointer:Image"),
         comp("CanvasGroup"),
         comp("Animation", clips=[ui.CLIPS + "/PanelClose", ui.CLIPS + "/PanelOpen"], clip="PanelOpen",
              playAutomatically=True),

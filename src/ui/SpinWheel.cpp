@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include <spdlog/spdlog.h>
 
@@ -13,6 +14,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/resources/Reflector.h"
+#include "platform/resources/Resources.h"
 #include "platform/tween/Ease.h"
 #include "ui/EasyDiamondParameter.h"
 #include "ui/GameMenu.h"
@@ -55,9 +57,57 @@ float SpinWheel::WheelAngle() const {
     return ring != nullptr ? ring->localEulerAngles().z : 0.f;
 }
 
+std::vector<std::string> SpinWheel::SkinImages(const std::string& folder) {
+    std::vector<std::string> out;
+    std::error_code ec;
+    const std::filesystem::path dir = std::filesystem::path(engine::Resources::Root()) / folder;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
+        if (entry.is_regular_file() && entry.path().extension() == ".sprite")
+            out.push_back(folder + "/" + entry.path().stem().string());
+    if (ec) spdlog::warn("wheel: no skin images under '{}': {}", folder, ec.message());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+bool SpinWheel::TakeTheme(int index) {
+    const auto fits = [index](const std::vector<std::string>& list) {
+        return index >= 0 && index < static_cast<int>(list.size());
+    };
+    if (!fits(chunkAllSp) || !fits(dotAllSp) || !fits(circleBorderAllSp) || !fits(arrowAllSp)) {
+        spdlog::warn("wheel: no skin {}; the wheel keeps its look", index);
+        return false;
+    }
+    const auto i = static_cast<std::size_t>(index);
+    chunkSp[0] = chunkAllSp[i];
+    pointSp[0] = dotAllSp[i];
+    circleBorderSp = circleBorderAllSp[i];
+    arrowBgSp = arrowAllSp[i];
+    return true;
+}
+
+void SpinWheel::ShowSkin() {
+    if (auto* rim = circleBorderSpRend.get()) rim->SetSpritePath(circleBorderSp);
+    if (auto* arrow = arrowBgSpRend.get()) arrow->SetSpritePath(arrowBgSp);
+    // What is lit stays lit; the rest takes the skin's images.
+    for (ChunkSlice* slice : slices_) {
+        slice->SetHighlighted(slice->highlighted(), chunkSp[0], chunkSp[1]);
+        for (const auto& ref : slice->pointCollider)
+            if (PointCollider* p = ref.get()) p->SetLit(p->lit, pointSp[0], pointSp[1]);
+    }
+}
+
+void SpinWheel::SetWheelTheme(int index) {
+    if (TakeTheme(index)) ShowSkin();
+}
+
 void SpinWheel::Awake() {
     if (Instance == nullptr) Instance = this;
     setup = SpinWheelSetup::Instance();
+    chunkAllSp = SkinImages("Skins/Chunk");
+    dotAllSp = SkinImages("Skins/Dot");
+    circleBorderAllSp = SkinImages("Skins/Border");
+    arrowAllSp = SkinImages("Skins/BgArrow");
+    TakeTheme(setup.theme);
     const int slots = std::max<int>(1, static_cast<int>(setup.rewarItem.size()));
     anglePerItem = static_cast<float>(360 / slots);
     spinning = false;
@@ -72,6 +122,7 @@ void SpinWheel::Awake() {
         }
         lastRingAngle_ = WheelAngle();
     }
+    ShowSkin();
     for (int i = 0; i < kSoundPlayers; ++i) {
         auto* source = gameObject()->AddComponent<engine::AudioSource>();
         source->loop = false;
@@ -340,6 +391,18 @@ void SpinWheel::Reflect(engine::Reflector& r) {
     r.Field("chunksParent", chunksParent);
     r.Field("chunkSp", chunkSp);
     r.Field("pointSp", pointSp);
+    r.Field("chunkAllSp", chunkAllSp);
+    r.Field("dotAllSp", dotAllSp);
+    r.Field("circleBorderAllSp", circleBorderAllSp);
+    r.Field("arrowAllSp", arrowAllSp);
+    r.Field("circleBorderSp", circleBorderSp);
+    r.Field("arrowBgSp", arrowBgSp);
+    r.Field("circleBorderSpRend", circleBorderSpRend);
+    r.Field("arrowBgSpRend", arrowBgSpRend);
+    r.Method("SetWheelTheme", [this](const nlohmann::json& a) {
+        SetWheelTheme(a.at(0).get<int>());
+        return nlohmann::json();
+    });
     r.Field("pointHitSound", pointHitSound);
     r.Field("DiamondEffectPoint", DiamondEffectPoint);
     r.Field("BtnBack", BtnBack);

@@ -23,6 +23,12 @@ public:
     engine::Ref<engine::Transform> chunksParent;
     std::vector<std::string> chunkSp{"UIAssets/Wheel/chunk_normal", "UIAssets/Wheel/chunk_lit"};
     std::vector<std::string> pointSp{"UIAssets/Wheel/dot_off", "UIAssets/Wheel/dot_on"};
+    // The skin: every image under the four skin folders, indexed by the theme, and the
+    // rim and pointer images the chosen skin shows.
+    std::vector<std::string> chunkAllSp, dotAllSp, circleBorderAllSp, arrowAllSp;
+    std::string circleBorderSp = "UIAssets/Wheel/rim";
+    std::string arrowBgSp = "UIAssets/Wheel/pointer";
+    engine::Ref<engine::Image> circleBorderSpRend, arrowBgSpRend;
     std::string pointHitSound = "Sounds/wheel_tick";
     engine::Ref<engine::Transform> DiamondEffectPoint;
     engine::Ref<engine::GameObject> BtnBack;
@@ -59,6 +65,13 @@ public:
     bool PlayTick();
     const std::vector<ChunkSlice*>& Slices() const { return slices_; }
 
+    // Switches the normal slot, rim point, rim and pointer images to skin `index`; an index
+    // with no skin keeps the current one.
+    void SetWheelTheme(int index);
+    void OnThemeChanged(int index) { SetWheelTheme(index); }
+    // The sprites under a resource folder ("Skins/Chunk"), by file name.
+    static std::vector<std::string> SkinImages(const std::string& folder);
+
     void Reflect(engine::Reflector& r) override;
 
 protected:
@@ -81,6 +94,8 @@ private:
     void SetAllSlots(bool evenLit);
     void Fly(bool diamond);
     void RequestVideo();
+    bool TakeTheme(int index);
+    void ShowSkin();
 
     int selectReward_ = 0;
     std::vector<ChunkSlice*> slices_;

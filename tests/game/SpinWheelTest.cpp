@@ -7,6 +7,8 @@
 #include "common/Texts.h"
 #include "common/TimerDelay.h"
 #include "platform/core/Random.h"
+#include "platform/resources/Resources.h"
+#include "platform/ui/Sprite.h"
 #include "support/EngineFixture.h"
 #include "ui/EasyDiamondParameter.h"
 #include "ui/MenuAds.h"
@@ -204,6 +206,47 @@ TEST_F(SpinWheelTest, RimPointsTickAsTheyPassThePointer) {
     EXPECT_TRUE(panel->activeSelf());
     eng().RunSeconds(0.6f);
     EXPECT_FALSE(panel->activeSelf()) << "the panel hides 0.5 s later";
+}
+
+TEST_F(SpinWheelTest, ThemeSwitchesTheSkinAndKeepsWhatIsLit) {
+    const auto sprite = [](const std::string& path) { return Resources::Load<Sprite>(path); };
+    Open(SpinOrigin::LevelWin);
+    ASSERT_EQ(wheel->chunkAllSp.size(), 5u) << "five skins ship under Skins/";
+    EXPECT_EQ(wheel->chunkSp[0], wheel->chunkAllSp[static_cast<std::size_t>(wheel->setup.theme)])
+        << "creation takes the setup's theme";
+    auto* rim = GameObject::Create("Rim", panel->transform())->AddComponent<Image>();
+    auto* pointer = GameObject::Create("Pointer", panel->transform())->AddComponent<Image>();
+    wheel->circleBorderSpRend = Ref<Image>(rim);
+    wheel->arrowBgSpRend = Ref<Image>(pointer);
+    const auto& slices = wheel->Slices();
+    for (ChunkSlice* slice : slices) {
+        slice->spRend = Ref<Image>(slice->gameObject()->AddComponent<Image>());
+        for (auto& p : slice->pointCollider)
+            p->pointSprite = Ref<Image>(p->gameObject()->AddComponent<Image>());
+    }
+    slices[3]->SetHighlighted(true, wheel->chunkSp[0], wheel->chunkSp[1]);
+    slices[5]->pointCollider[1]->SetLit(true, wheel->pointSp[0], wheel->pointSp[1]);
+
+    wheel->SetWheelTheme(2);
+    EXPECT_EQ(wheel->chunkSp[0], "Skins/Chunk/Theme3");
+    EXPECT_EQ(wheel->pointSp[0], "Skins/Dot/Theme3");
+    EXPECT_EQ(rim->sprite(), sprite("Skins/Border/Theme3"));
+    EXPECT_EQ(pointer->sprite(), sprite("Skins/BgArrow/Theme3"));
+    // The idle pattern lights slots and rim points too: each keeps its state in the new skin.
+    for (ChunkSlice* slice : slices) {
+        EXPECT_EQ(slice->spRend->sprite(),
+                  sprite(slice->highlighted() ? wheel->chunkSp[1] : "Skins/Chunk/Theme3"));
+        for (auto& p : slice->pointCollider)
+            EXPECT_EQ(p->pointSprite->sprite(), sprite(p->lit ? wheel->pointSp[1] : "Skins/Dot/Theme3"));
+    }
+    EXPECT_TRUE(slices[3]->highlighted());
+    EXPECT_TRUE(slices[5]->pointCollider[1]->lit);
+
+    for (int missing : {5, -1}) {
+        wheel->SetWheelTheme(missing);
+        EXPECT_EQ(wheel->chunkSp[0], "Skins/Chunk/Theme3") << "no skin " << missing << ": the look stays";
+        EXPECT_EQ(rim->sprite(), sprite("Skins/Border/Theme3"));
+    }
 }
 
 }  // namespace
