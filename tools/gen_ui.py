@@ -146,7 +146,7 @@ def menu_panel():
                icon_kind="collection", call_=gm("OnClickBtnCollection"),
                children=[text("Label", "ALBUM", ui.SMALL_SIZE, anchor=(0.5, 0), box=(220, 50), pos=(0, -44), pivot=(0.5, 0.5))]),
         ui.nested("UIPrefab/EarningHandler", name="EarningHandler"),
-        button("BtnPlay", "PLAY", (560, 170), anchor=(0.5, 0), pos=(0, 470), pivot=(0.5, 0), color="primary",
+        button("BtnPlay", "PLAY", (560, 170), anchor=(0.5, 0), pos=(0, 420), pivot=(0.5, 0), color="primary",
                icon_kind="play", label_size=72, call_=gm("Play")),
     ])
 
@@ -164,7 +164,12 @@ def hud_panel():
     kids = [
         # The fire area: held to fire, dragged to aim; under every other control of the HUD.
         node("FireArea", rect((0.5, 0), (ui.REF_W, 1180), (0, 0), (0.5, 0)),
-             [ui.image(None, "#00000000", raycast=True), comp("FireTouchArea")]),
+             [ui.image(None, "#00000000", raycast=True), comp("FireTouchArea")], [
+                 # Where the thumb rests: the fire-area lesson spotlights this part of the area, so
+                 # its caption sits below the level numbers and the enemies bar, not over them.
+                 node("AimSpot", rect((0.5, 0.5), (680, 480), (0, 60)),
+                      [ui.image(None, "#00000000", raycast=True), comp("FireTouchArea")]),
+             ]),
         node("ImgHurt", ui.full(), [ui.image(ui.SPRITES + "/Vignette", "#E5484D00", raycast=False, sliced=False)]),
         node("HPGroup", rect((0, 1), (560, 100), (ui.SAFE, -190), (0, 1)), [
             comp("HealthGroupHandler", ImgHeartPrefab="UIPrefab/Heart", HeartSolid=ui.icon_path("heart"),
@@ -224,7 +229,7 @@ def hud_panel():
              ImgHPLostPrefab="UIPrefab/ImgHPLost", BossWarning="~BossWarning", ImgHurt="~ImgHurt:Image", HurtAnim="~:Animation",
              GroupInfinityAmmo="~GroupInfinityAmmo", ImgInfinityAmmo="~GroupInfinityAmmo/ImgInfinityAmmo:Image",
              GroupRapidReload="~GroupRapidReload", ImgRapidReload="~GroupRapidReload/ImgRapidReload:Image",
-             GroupFence="~GroupFence", ImgFence="~GroupFence/ImgFence:Image", PlayCtrlPanel="~FireArea",
+             GroupFence="~GroupFence", ImgFence="~GroupFence/ImgFence:Image", PlayCtrlPanel="~FireArea/AimSpot",
              BtnAUTOFire="~BtnAUTOFire"),
         comp("Animation", clips=[CLIPS + "/PanelClose", CLIPS + "/HurtFlash"], clip="HurtFlash", playAutomatically=False),
     ]
@@ -232,17 +237,19 @@ def hud_panel():
 
 
 def record_row(label, kind, text_name, y):
-    return node("Row" + text_name, rect((0.5, 1), (760, 90), (0, y), (0.5, 1)), [], [
+    return node("Row" + text_name, rect((0.5, 1), (760, 86), (0, y), (0.5, 1)), [], [
         text("Label", label, ui.BODY_SIZE, "text_dim", stretch=(0, 0, 300, 0), align="MiddleLeft", bold=False),
-        icon("Icon", kind, 70, anchor=(1, 0.5), pos=(-250, 0)),
-        text(text_name, "0", 52, "coin" if kind == "coin" else "diamond", anchor=(1, 0.5), box=(220, 90), pos=(0, 0),
+        icon("Icon", kind, 68, anchor=(1, 0.5), pos=(-250, 0)),
+        text(text_name, "0", 52, "coin" if kind == "coin" else "diamond", anchor=(1, 0.5), box=(220, 86), pos=(0, 0),
              pivot=(1, 0.5), align="MiddleRight"),
     ])
 
 
 def win_panel():
-    body = ui.panel("Panel", (960, 1240), title="VICTORY!", header_color="confirm", open_clip=False, children=[
-        node("Record", rect(stretch=(100, 420, 100, 170)), [
+    body = ui.panel("Panel", (960, 1320), title="VICTORY!", header_color="confirm", open_clip=False, children=[
+        # The level just won between the one before it and the one that comes next.
+        level_group("LevelGroup", subtract=True, pos=(0, -245)),
+        node("Record", rect(stretch=(100, 440, 100, 380)), [
             comp("RecordShowHandler", TextDiamondCount="~RowTextDiamondCount/TextDiamondCount:Text",
                  TextTotalDiamondCount="~RowTextTotalDiamondCount/TextTotalDiamondCount:Text",
                  TextHeadKillCoinCount="~RowTextHeadKillCoinCount/TextHeadKillCoinCount:Text",
@@ -250,11 +257,11 @@ def win_panel():
                  TextTotalCoinCount="~RowTextTotalCoinCount/TextTotalCoinCount:Text"),
         ], [
             record_row("KILL COINS", "coin", "TextNormalKillCoinCount", 0),
-            record_row("HEADSHOT COINS", "coin", "TextHeadKillCoinCount", -100),
-            record_row("DIAMONDS", "diamond", "TextDiamondCount", -200),
-            node("Line", rect((0.5, 1), (760, 4), (0, -310), (0.5, 1)), [ui.image(None, "#FFFFFF40", raycast=False)]),
-            record_row("TOTAL", "coin", "TextTotalCoinCount", -330),
-            record_row("", "diamond", "TextTotalDiamondCount", -420),
+            record_row("HEADSHOT COINS", "coin", "TextHeadKillCoinCount", -92),
+            record_row("DIAMONDS", "diamond", "TextDiamondCount", -184),
+            node("Line", rect((0.5, 1), (760, 4), (0, -284), (0.5, 1)), [ui.image(None, "#FFFFFF40", raycast=False)]),
+            record_row("TOTAL", "coin", "TextTotalCoinCount", -298),
+            record_row("", "diamond", "TextTotalDiamondCount", -384),
         ]),
         button("BtnNext", "NEXT LEVEL", (600, 160), anchor=(0.5, 0), pos=(0, 230), pivot=(0.5, 0), color="primary",
                call_=gm("NextLevel")),
@@ -399,13 +406,15 @@ def main_ui():
         fly_in(),
     ]
     root = ui.canvas(GM, children, comps=[comp("GameMenu", **fields)])
-    # The counters' icons pulse when a credit lands.
+    # The counters' icons pulse when a credit lands, and their amounts roll to the new total.
     bar = next(kid for kid in root["children"] if kid["name"] == "CurrencyBar")
     for grp in bar["children"]:
         for kid in grp["children"]:
             if kid["name"].startswith("Img"):
                 kid["components"].append(comp("Animation", clips=[CLIPS + "/DiamondScale"], clip="DiamondScale",
                                               playAutomatically=False))
+            if kid["name"].startswith("Text"):
+                kid["components"].append(comp("CounterRoll", duration=0.6))
     return root
 
 

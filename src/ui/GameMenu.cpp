@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "common/EventDispatcher.h"
+#include "common/MessageBoxModel.h"
 #include "common/Texts.h"
 #include "common/TimerDelay.h"
 #include "data/GameDataManager.h"
@@ -19,7 +20,6 @@
 #include "player/ShakeManager.h"
 #include "ui/BattleHUDPanel.h"
 #include "ui/FlowPorts.h"
-#include "common/MessageBoxModel.h"
 
 namespace {
 void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
@@ -132,8 +132,8 @@ void GameMenu::GetPlayerDatas() {
 }
 
 void GameMenu::ShowCurrencies() {
-    if (TextCoin) TextCoin->text = std::to_string(Coin);
-    if (TextDiamond) TextDiamond->text = std::to_string(Diamond);
+    ShowCount(TextCoin.get(), Coin, false);
+    ShowCount(TextDiamond.get(), Diamond, false);
 }
 
 void GameMenu::RaiseSlotNames() {

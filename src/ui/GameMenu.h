@@ -97,6 +97,8 @@ public:
 
     // ---- economy
     void AddCoin(int n);
+    // A counter's text: rolled to the new value when the counter rolls, else written at once.
+    static void ShowCount(engine::Text* text, int value, bool roll);
     void AddDiamond(int n) override;
     void AddLevelCacheCoin(int coin, bool isHeadKill) override;
     void AddLevelCacheDiamond(int n) override;

@@ -18,20 +18,30 @@
 #include "platform/ui/Text.h"
 #include "ui/ButtonAction.h"
 #include "ui/CollectionRewardMenu.h"
+#include "ui/CounterRoll.h"
 #include "ui/EasyDiamondParameter.h"
 #include "ui/FlowPorts.h"
 #include "ui/GameMenu.h"
 #include "ui/SpinWheel.h"
 
+void GameMenu::ShowCount(engine::Text* text, int value, bool roll) {
+    if (!text) return;
+    if (auto* counter = text->GetComponent<CounterRoll>()) {
+        roll ? counter->RollTo(value) : counter->Snap(value);
+        return;
+    }
+    text->text = std::to_string(value);
+}
+
 void GameMenu::AddCoin(int n) {
     Coin += n;
-    if (TextCoin) TextCoin->text = std::to_string(Coin);
+    ShowCount(TextCoin.get(), Coin, true);
     UpdateRedDot();
 }
 
 void GameMenu::AddDiamond(int n) {
     Diamond += n;
-    if (TextDiamond) TextDiamond->text = std::to_string(Diamond);
+    ShowCount(TextDiamond.get(), Diamond, true);
     EventDispatcher::TriggerEvent(Texts::EventUpdateBtnSlots);
     UpdateRedDot();
 }

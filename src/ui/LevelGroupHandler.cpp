@@ -13,6 +13,12 @@ void LevelGroupHandler::Awake() {
     EventDispatcher::AddEventListener(Texts::EventOnLevelChanged, this, &LevelGroupHandler::OnLevelChanged);
 }
 
+void LevelGroupHandler::OnEnable() {
+    // The win panel's group shows the level just won each time the panel opens: the
+    // level has already gone up, and a level started from the win panel raises no change.
+    if (SubtractLevel && GameFlow::Instance) OnLevelChanged(GameFlow::Instance->currentLevel - 1);
+}
+
 void LevelGroupHandler::Start() {
     if (GameFlow::Instance) OnLevelChanged(GameFlow::Instance->currentLevel - (SubtractLevel ? 1 : 0));
 }

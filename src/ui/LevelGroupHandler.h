@@ -12,7 +12,7 @@ class LevelGroupHandler : public engine::Component {
     PM_COMPONENT(LevelGroupHandler)
 public:
     bool HideLastAndNext = false;
-    // On first activation show the level just left (the win panel's view).
+    // Whenever it becomes active, show the level just left (the win panel's view).
     bool SubtractLevel = false;
     engine::Ref<engine::Text> TextCurrentLevel, TextLastLevel, TextNextLevel;
     engine::Ref<engine::GameObject> GroupLast, GroupNext;
@@ -22,6 +22,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
     void Start() override;
     void OnDestroy() override;
 };

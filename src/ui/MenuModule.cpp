@@ -15,6 +15,7 @@
 #include "ui/CollectionRewardButton.h"
 #include "ui/CollectionRewardMenu.h"
 #include "ui/CommentPanel.h"
+#include "ui/CounterRoll.h"
 #include "ui/DiamondSpawner.h"
 #include "ui/EarningHandler.h"
 #include "ui/EasyDiamondMove.h"
@@ -48,6 +49,7 @@
 void RegisterMenuModule() {
     engine::ComponentRegistry::Register<GameMenu>();
     engine::ComponentRegistry::Register<EasyDiamondMove>();
+    engine::ComponentRegistry::Register<CounterRoll>();
     engine::ComponentRegistry::Register<DiamondSpawner>();
     engine::ComponentRegistry::Register<ButtonAction>();
     engine::ComponentRegistry::Register<MessageBox>();

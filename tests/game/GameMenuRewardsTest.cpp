@@ -13,12 +13,16 @@
 #include "data/GameDataManager.h"
 #include "data/StaticDatas.h"
 #include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Text.h"
 #include "support/EngineFixture.h"
 #include "ui/BattleHUDPanel.h"
 #include "ui/BtnWeaponSlot.h"
+#include "ui/CounterRoll.h"
 #include "ui/FlowPorts.h"
 #include "ui/GameMenu.h"
 #include "ui/GroupEnemyRemainHandler.h"
+#include "ui/LevelGroupHandler.h"
 
 using namespace engine;
 
@@ -90,6 +94,67 @@ TEST_F(GameMenuRewardsTest, KillCoinsFillTheRunCountersAcrossLevelsAndCreditAtOn
     menu_->Play();
     menu_->AddLevelCacheCoin(5, false);
     EXPECT_EQ(menu_->LevelCacheNormalKillCoin, 9) << "the counters are never reset between levels";
+}
+
+TEST_F(GameMenuRewardsTest, TheCoinCounterRollsFromTheOldTotalToTheNewOneAndWaitsWhilePaused) {
+    GameObject* go = GameObject::Create("TextCoin");
+    auto* text = go->AddComponent<Text>();
+    auto* roll = go->AddComponent<CounterRoll>();
+    menu_->TextCoin = Ref<Text>(text);
+    menu_->Coin = 100;
+    GameMenu::ShowCount(text, menu_->Coin, false);
+    EXPECT_EQ(text->text, "100");
+    auto shown = [&] { return std::stoi(text->text); };
+
+    menu_->AddCoin(50);
+    EXPECT_EQ(text->text, "100") << "the count starts from what was shown";
+    Frames(6);
+    EXPECT_GT(shown(), 100);
+    EXPECT_LT(shown(), 150);
+    Time::setTimeScale(0.f);
+    const int paused = shown();
+    Frames(30);
+    EXPECT_EQ(shown(), paused) << "nothing moves at time scale 0";
+    Time::setTimeScale(1.f);
+    eng().RunSeconds(roll->duration);
+    EXPECT_EQ(text->text, "150");
+
+    // A purchase counts down, never past the new total, and a second change mid-roll
+    // continues from the number on screen.
+    menu_->AddCoin(-120);
+    int last = shown();
+    for (int i = 0; i < 8; ++i) {
+        Frames(1);
+        EXPECT_LE(shown(), last);
+        last = shown();
+    }
+    EXPECT_GT(last, 30);
+    menu_->AddCoin(400);
+    EXPECT_EQ(shown(), last);
+    eng().RunSeconds(roll->duration + 0.05);
+    EXPECT_EQ(text->text, "430");
+    EXPECT_FALSE(roll->rolling());
+}
+
+TEST_F(GameMenuRewardsTest, TheWinPanelsLevelGroupShowsTheLevelJustWonEachTimeItOpens) {
+    GameObject* panel = GameObject::Create("WinPanel");
+    panel->SetActive(false);
+    GameObject* go = GameObject::Create("LevelGroup", panel->transform());
+    auto* group = go->AddComponent<LevelGroupHandler>();
+    group->SubtractLevel = true;
+    group->TextCurrentLevel = GameObject::Create("Current", go->transform())->AddComponent<Text>();
+    group->TextNextLevel = GameObject::Create("Next", go->transform())->AddComponent<Text>();
+    menu_->currentLevel = 4;  // level 3 was just won
+    panel->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(group->TextCurrentLevel->text, "3");
+    EXPECT_EQ(group->TextNextLevel->text, "4");
+    // Next level straight from the panel, and won too: no level change is raised on the way.
+    panel->SetActive(false);
+    menu_->currentLevel = 5;
+    panel->SetActive(true);
+    EXPECT_EQ(group->TextCurrentLevel->text, "4");
+    EXPECT_EQ(group->TextNextLevel->text, "5");
 }
 
 TEST_F(GameMenuRewardsTest, AnnouncedRewardsLandAfterTheirDelayEachOnItsOwn) {
