@@ -93,8 +93,6 @@ def slot_button(i, x):
     ], [
         sprite_node("ImgBackground", ui.SPRITES + "/PanelRounded", stretch=(8, 8, 8, 8), color="panel_header"),
         sprite_node("ImgWeapon", None, stretch=(22, 40, 22, 22), color="#FFFFFF00"),
-        text("TextSlot", str(i + 1), ui.SMALL_SIZE, "text_dim", anchor=(0, 1), box=(60, 50), pos=(14, -8),
-             pivot=(0, 1), align="UpperLeft"),
         icon("ImgLock", "lock", 96, pos=(0, 24), color="disabled", active=False),
         icon("ImgUnlock", "up", 96, pos=(0, 24), active=False),
         text("TextUnlockLevel", "LV.1", 40, anchor=(0.5, 0), box=(s, 60), pos=(0, 16), pivot=(0.5, 0), active=False),
@@ -105,6 +103,9 @@ def slot_button(i, x):
         icon("ImgVideo", "video", 72, anchor=(0.5, 0), pos=(0, 48), pivot=(0.5, 0.5), active=False),
         sprite_node("ImgUsed", ui.SPRITES + "/Frame", stretch=(-6, -6, -6, -6), color="primary", active=False),
         sprite_node("ImgSelected", ui.SPRITES + "/Frame", stretch=(-14, -14, -14, -14), color="confirm", active=False),
+        # The slot's number stays readable over the used and selected frames.
+        text("TextSlot", str(i + 1), ui.SMALL_SIZE, "text_dim", anchor=(0, 1), box=(60, 50), pos=(14, -8),
+             pivot=(0, 1), align="UpperLeft"),
         node("ImgFreeTrial", rect((0.5, 1), (170, 56), (0, 20), (0.5, 0.5)), [ui.image(ui.SPRITES + "/Pill", "confirm", raycast=False)], active=False, children=
              [text("Text", "FREE", ui.SMALL_SIZE, stretch=(0, 0, 0, 0))]),
         ui.red_dot("ImgNewWeapon", pos=(-6, -6)),
@@ -278,9 +279,9 @@ def win_panel():
 
 def lose_panel():
     body = ui.panel("Panel", (960, 1000), title="THE GATE FELL", header_color="danger", open_clip=False, children=[
-        icon("Skull", "skull", 220, anchor=(0.5, 1), pos=(0, -300)),
+        icon("Skull", "skull", 200, anchor=(0.5, 1), pos=(0, -190), pivot=(0.5, 1)),
         text("Message", "Watch a video to clear the field and hold on.", ui.BODY_SIZE, "text_dim", anchor=(0.5, 1),
-             box=(820, 120), pos=(0, -440), pivot=(0.5, 1), bold=False),
+             box=(820, 120), pos=(0, -420), pivot=(0.5, 1), bold=False),
         button("BtnContinue", "CONTINUE", (640, 170), anchor=(0.5, 0), pos=(0, 240), pivot=(0.5, 0), color="confirm",
                icon_kind="video", call_=gm("OnClickContinue")),
         button("BtnRetry", "NO, THANKS", (480, 130), anchor=(0.5, 0), pos=(0, 70), pivot=(0.5, 0), color="panel_header",

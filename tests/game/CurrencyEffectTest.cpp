@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
-#include "support/TempAssets.h"
 #include "common/EventDispatcher.h"
 #include "common/Texts.h"
 #include "platform/core/Random.h"
@@ -10,6 +10,7 @@
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/UiModule.h"
 #include "support/EngineFixture.h"
+#include "support/TempAssets.h"
 #include "ui/DiamondSpawner.h"
 #include "ui/EasyDiamondMove.h"
 
@@ -121,4 +122,19 @@ TEST_F(CurrencyEffectTest, IconReachesTheTargetPosition) {
     EXPECT_LT(glm::distance(ref->transform()->position(), Vector3(300, 700, 0)), 60.f);
     eng().RunSeconds(0.1);
     EXPECT_FALSE(ref);
+}
+
+TEST_F(CurrencyEffectTest, TheGamesIconTemplateShowsCoinsForCoinsAndDiamondsForDiamonds) {
+    assets_.reset();  // the game's own content from here on
+    mover_->DiamondSpawnerPrefab = "UIPrefab/DiamondSpawner";
+    std::map<DiamondSpawnerType, std::set<std::string>> shown;
+    for (DiamondSpawnerType kind : {DiamondSpawnerType::Coin, DiamondSpawnerType::Diamond}) {
+        EventDispatcher::TriggerEvent(Texts::EventSpawnUIDiamonds,
+                                      EasyDiamondParameter({0, 0, 0}, {10, 10, 0}, kind, 3));
+        eng().RunSeconds(0.1);
+        for (DiamondSpawner* icon : Icons())
+            if (icon->shownType() == kind) shown[kind].insert(icon->GetComponent<Image>()->sprite()->path());
+    }
+    EXPECT_EQ(shown[DiamondSpawnerType::Coin], (std::set<std::string>{"UIPrefab/Sprites/Icons/Coin"}));
+    EXPECT_EQ(shown[DiamondSpawnerType::Diamond], (std::set<std::string>{"UIPrefab/Sprites/Icons/Diamond"}));
 }
