@@ -5,38 +5,18 @@
 #include <string>
 
 #include "data/SceneBGUnlockInfo.h"
-#include "platform/core/Component.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "ui/PurchaseItem.h"
 
-class SceneMenu;
-
-class SceneItem : public engine::Component {
+class SceneItem : public PurchaseItem {
     PM_COMPONENT(SceneItem)
 public:
-    int Index = 0;
     std::string SceneId;
-    SceneMenu* Menu = nullptr;
     std::optional<SceneBGUnlockInfo> UnlockInfo;
-    bool unlocked = false;
+    engine::Ref<engine::Image> SceneIcon;
 
-    engine::Ref<engine::Button> Btn;
-    engine::Ref<engine::Image> SceneIcon, ImgLockedFG, ImgGet;
-    engine::Ref<engine::GameObject> ImgSelected, ImgUnlocked, ImgLocked, RedDot;
-    engine::Ref<engine::Text> TextLevel, TextReachLevel;
-
-    void Init(int index, const std::string& id, SceneMenu* menu);
-    void OnClick();
-    void SetSelected(bool on);
-    void CompletePurchase();
+    void Init(int index, const std::string& id, PurchaseMenu* menu);
+    void OnClick() override;
+    void CompletePurchase() override;
 
     void Reflect(engine::Reflector& r) override;
-
-protected:
-    void Awake() override;
-    void OnDestroy() override;
-
-private:
-    int listener_ = 0;
 };

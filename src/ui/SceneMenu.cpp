@@ -2,20 +2,10 @@
 
 #include <algorithm>
 
-#include <spdlog/spdlog.h>
-
 #include "data/GameDataManager.h"
-#include "platform/core/Time.h"
-#include "platform/resources/Prefab.h"
 #include "platform/resources/Reflector.h"
-#include "platform/resources/Resources.h"
 #include "ui/GameMenu.h"
 #include "ui/SceneItem.h"
-
-void SceneMenu::OnEnable() {
-    transform()->setLocalPosition({0, 0, 0});
-    if (!built_) Build();
-}
 
 void SceneMenu::ShowProgress() {
     GameMenu* menu = GameMenu::Live();
@@ -25,7 +15,6 @@ void SceneMenu::ShowProgress() {
 }
 
 void SceneMenu::Build() {
-    built_ = true;
     GameMenu* menu = GameMenu::Live();
     const auto& ids = GameDataManager::SceneBGs;
     if (menu == nullptr || menu->IsRandomScene) {
@@ -35,28 +24,14 @@ void SceneMenu::Build() {
         selectedIndex = at == ids.end() ? 0 : 1 + static_cast<int>(at - ids.begin());
     }
     ShowProgress();
-    auto prefab = engine::Resources::LoadPrefab("UIPrefab/SceneItem");
-    if (!prefab || !ScrollContent) {
-        spdlog::error("scene menu: item template or content missing");
-        return;
-    }
-    for (std::size_t i = 0; i <= ids.size(); ++i) {
-        engine::GameObject* go = engine::Instantiate(*prefab, ScrollContent.get());
-        go->setName(i == 0 ? std::string("SceneItem_Random") : "SceneItem_" + ids[i - 1]);
-        go->transform()->setLocalPosition({0, 0, 0});
-        go->transform()->setLocalScale({1, 1, 1});
-        auto* item = go->GetComponent<SceneItem>();
-        if (item == nullptr) continue;
-        item->Init(static_cast<int>(i), i == 0 ? std::string() : ids[i - 1], this);
-        items_.emplace_back(item);
-    }
-    MarkSelected();
-    if (auto* view = ScrollView.get()) view->SetActive(true);
-}
-
-void SceneMenu::MarkSelected() {
-    for (auto& ref : items_)
-        if (SceneItem* item = ref.get()) item->SetSelected(item->Index == selectedIndex);
+    // Entry 0 is "random", entry i the catalogue's scene i - 1.
+    BuildRow("UIPrefab/SceneItem", static_cast<int>(ids.size()) + 1, [&](engine::GameObject& go, int i) {
+        const std::string id = i == 0 ? std::string() : ids[static_cast<std::size_t>(i - 1)];
+        go.setName(i == 0 ? std::string("SceneItem_Random") : "SceneItem_" + id);
+        auto* item = go.GetComponent<SceneItem>();
+        if (item != nullptr) item->Init(i, id, this);
+        return item;
+    });
 }
 
 void SceneMenu::OnSelectedItem(int index) {
@@ -83,40 +58,12 @@ void SceneMenu::OnSelectedItem(int index) {
     ShowProgress();
 }
 
-void SceneMenu::OnClickLock() {
-    shake.Start(engine::Time::time());
-}
-
-void SceneMenu::Update() {
-    shake.Tick(*transform(), engine::Time::time());
-}
-
 void SceneMenu::OnClickBtnBack() {
-    GameMenu* menu = GameMenu::Live();
-    if (menu != nullptr) menu->LoadSceneBG();
-    gameObject()->SetActive(false);
-    if (menu == nullptr) return;
-    menu->SetPlayerData();
-    if (auto* main = menu->menuPanel.get()) main->SetActive(true);
+    if (GameMenu* menu = GameMenu::Live()) menu->LoadSceneBG();
+    ReturnToMainMenu();
 }
 
 void SceneMenu::Reflect(engine::Reflector& r) {
-    r.Field("ScrollView", ScrollView);
-    r.Field("ScrollContent", ScrollContent);
+    ReflectShared(r);
     r.Field("TextProgress", TextProgress);
-    r.Field("selectedIndex", selectedIndex);
-    r.Field("isShaking", shake.isShaking);
-    r.Field("ShakeLevel", shake.ShakeLevel);
-    r.Method("OnClickLock", [this](const nlohmann::json&) {
-        OnClickLock();
-        return nlohmann::json();
-    });
-    r.Method("OnClickBtnBack", [this](const nlohmann::json&) {
-        OnClickBtnBack();
-        return nlohmann::json();
-    });
-    r.Method("OnSelectedItem", [this](const nlohmann::json& a) {
-        OnSelectedItem(a.at(0).get<int>());
-        return nlohmann::json();
-    });
 }
