@@ -61,6 +61,21 @@ void DropUnknownWeapons() {
     }
 }
 
+// Records of tutorial steps the built-in table does not have (a step removed by an
+// update, a damaged store) are dropped with one line: they would trigger prefabs and
+// targets nothing provides.
+void DropUnknownGuides(std::map<int, GuideInfo>& infos) {
+    const std::map<int, GuideInfo> known = UserData::BuildGuideInfos();
+    std::string ids;
+    std::erase_if(infos, [&](const auto& entry) {
+        if (known.contains(entry.first)) return false;
+        ids += (ids.empty() ? "" : ", ") + std::to_string(entry.first);
+        return true;
+    });
+    if (!ids.empty())
+        spdlog::warn("saved game: tutorial steps no longer in the tutorial table dropped: {}", ids);
+}
+
 int CurrentLevel() {
     return GameFlow::Current().currentLevel;
 }
@@ -126,6 +141,7 @@ void UserData::LoadUserData(KeyValueStore& store) {
                          .value_or(std::map<std::string, int>{});
     auto guides = values.ReadConverted<std::map<int, GuideInfo>>(
         Texts::PPKey_GuideInfoDic, [](const nlohmann::json& j) { return IntKeyMap::FromJson<GuideInfo>(j); });
+    if (guides) DropUnknownGuides(*guides);
     if (guides && !guides->empty()) {
         GuideInfoDic = std::move(*guides);
         NormaliseGuideInfos(GuideInfoDic);

@@ -7,6 +7,8 @@
 
 #include "ProgressTestSupport.h"
 #include "common/MathUtils.h"
+#include "data/GameDataLoader.h"
+#include "data/GameDataManager.h"
 #include "progress/PlayerDataStore.h"
 #include "progress/StoredValues.h"
 
@@ -209,20 +211,43 @@ TEST_F(SavedGameTest, ReloadedTutorialStepsWaitForTheirPredecessorAgain) {
         {GuideState::Deactive, GuideState::Finished, GuideState::Finished},
     };
     for (const Case& c : cases) {
-        std::map<int, GuideInfo> infos{{101, Guide(101, 0, c.preState)},
-                                       {102, Guide(102, 101, c.stored)},
-                                       {300, Guide(300, 0, GuideState::Guiding)},
-                                       {301, Guide(301, 250, GuideState::Active)}};
+        std::map<int, GuideInfo> infos{{101, Guide(101, 0, c.preState)}, {102, Guide(102, 101, c.stored)}};
         store_->SetString(Texts::PPKey_GuideInfoDic, IntKeyMap::ToJson(infos).dump());
         UserData::LoadUserData(*store_);
         EXPECT_EQ(UserData::GuideInfoDic.at(102).GuideState, c.loaded) << static_cast<int>(c.stored);
-        EXPECT_EQ(UserData::GuideInfoDic.at(300).GuideState, GuideState::Active);  // no predecessor
-        EXPECT_EQ(UserData::GuideInfoDic.at(301).GuideState,
-                  GuideState::Deactive);  // its predecessor is gone
         // The stored copy of each step is what comes back, not the built-in table.
         EXPECT_EQ(UserData::GuideInfoDic.at(102).StaticData.GuidePrefabPath, "UIPrefab/Guide/GuideStep2");
-        EXPECT_EQ(UserData::GuideInfoDic.size(), 4u);
+        EXPECT_EQ(UserData::GuideInfoDic.size(), 2u);
     }
+    // A step without a predecessor waits for nothing; one whose predecessor is gone waits.
+    std::map<int, GuideInfo> orphans{{101, Guide(101, 0, GuideState::Guiding)},
+                                     {103, Guide(103, 102, GuideState::Active)}};
+    UserData::NormaliseGuideInfos(orphans);
+    EXPECT_EQ(orphans.at(101).GuideState, GuideState::Active);
+    EXPECT_EQ(orphans.at(103).GuideState, GuideState::Deactive);
+}
+
+TEST_F(SavedGameTest, IdsTheTablesNoLongerHaveAreDroppedOnLoad) {
+    // A saved game from a build with other tables: every unknown id goes, the rest stays.
+    GameDataLoader::LoadAll();
+    const std::string weapon = GameDataManager::DefaultWeaponBySlot.at(1);
+    store_->SetString(Texts::UnlockedSceneIds, "Scenes_02\nScenes_99\nScenes_01");
+    store_->SetString(Texts::UnlockedSuperFireIds, "SF_77\nSF_02");
+    store_->SetString(Texts::PPKey_WeaponOwnedList, nlohmann::json({weapon, "9999"}).dump());
+    store_->SetString(Texts::PPKey_SlotWeaponIdDic, R"({"1":"9998"})");
+    std::map<int, GuideInfo> guides{{101, Guide(101, 0, GuideState::Finished)},
+                                    {999, Guide(999, 101, GuideState::Active)}};
+    store_->SetString(Texts::PPKey_GuideInfoDic, IntKeyMap::ToJson(guides).dump());
+    PlayerDataStore::Load(*menu_, *store_);
+    EXPECT_EQ(menu_->UnlockedSceneIds, (std::vector<std::string>{"Scenes_02", "Scenes_01"}));
+    EXPECT_EQ(menu_->UnlockedSuperFireIds, (std::vector<std::string>{"SF_02"}));
+    EXPECT_EQ(UserData::WeaponOwnedList, std::vector<std::string>{weapon});
+    EXPECT_EQ(UserData::SlotWeaponIdDic.at(1), weapon)
+        << "an unknown slot weapon falls back to the slot's default";
+    // The record of a tutorial step the table does not have is ignored: nothing can trigger it.
+    EXPECT_EQ(UserData::GuideInfoDic.count(999), 0u);
+    EXPECT_EQ(UserData::GuideInfoDic.at(101).GuideState, GuideState::Finished);
+    GameDataManager::ClearLoadedTables();
 }
 
 TEST_F(SavedGameTest, AnUnreadableValueIsKeptAsideAndTheDefaultUsed) {
