@@ -59,9 +59,9 @@ std::filesystem::path CsvBeside(const std::filesystem::path& json) {
 }
 
 int WriteReport(const std::string& path, const std::vector<LevelRecord>& records, double wallSeconds,
-                const RunDigest* digest = nullptr) {
+                const RunDigest* digest = nullptr, const nlohmann::json* progress = nullptr) {
     if (path.empty()) return 0;
-    if (!WriteFile(path, BalanceReport::ToJson(records, wallSeconds, digest)) ||
+    if (!WriteFile(path, BalanceReport::ToJson(records, wallSeconds, digest, progress)) ||
         !WriteFile(CsvBeside(path), BalanceReport::ToCsv(records))) {
         spdlog::error("bot: the report could not be written to {}", path);
         return 5;
@@ -200,5 +200,6 @@ int AutoplayRunner::Run(engine::Engine& eng, const GameOptions& o, const EngineS
     const RunDigest digest = session.Digest();
     spdlog::info("bot: {} events, event hash {}, saved game hash {}", digest.events, digest.EventHash(),
                  digest.saveHash);
-    return WriteReport(o.report, session.report().records(), wall, &digest);
+    const nlohmann::json progress = session.Progress();
+    return WriteReport(o.report, session.report().records(), wall, &digest, &progress);
 }

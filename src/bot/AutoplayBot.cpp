@@ -14,6 +14,10 @@ namespace {
 // Controls the bot may tap outside a battle, most pressing first. A message or
 // reward window is answered before anything behind it.
 constexpr std::string_view kCloseControls[] = {"BtnOK", "BtnClaim", "BtnCollect", "BtnClose", "BtnSkip"};
+// Windows that can cover the battle HUD (the wheel opens over it after a win).
+constexpr std::string_view kCoveringPanels[] = {"BackPanel",    "MessageBoxPanel", "WinPanel",
+                                                "LosePanel",    "SpinWheelPanel",  "CollectionPanel",
+                                                "CommentPanel", "SettingPanel"};
 constexpr int kFramesBetweenTaps = 18;
 // Leaving a panel (retry, home, next) closes it with a clip and a short delay first.
 constexpr int kFramesAfterLeaving = 75;
@@ -22,6 +26,10 @@ constexpr float kSettledError = 6.f;
 // A crosshair that moves away from the target this many frames in a row means
 // the drag works the other way round.
 constexpr int kFramesToFlipSign = 10;
+// A scrolling drag lasts this many frames.
+constexpr int kDragFrames = 12;
+// The reward wheel asks for its video when it opens; its back button waits for that.
+constexpr int kWheelFramesBeforeBack = 90;
 
 ScriptedInput* Injector() {
     InputSystem* input = InputSystem::current();
@@ -34,9 +42,16 @@ float Length(Vector2 v) {
 }  // namespace
 
 AutoplayBot::AutoplayBot(BotSkill skill, std::uint64_t seed)
-    : skill_(std::move(skill)), rng_(static_cast<std::uint32_t>(seed * 2654435761u + 17u)) {}
+    : skill_(std::move(skill)), rng_(static_cast<std::uint32_t>(seed * 2654435761u + 17u)) {
+    // A player with coins looks in the shop before the first level too.
+    if (skill_.spendCoins) shopper_.NewTrip();
+}
 
 void AutoplayBot::Think(float dt) {
+    if (dragFrame_ >= 0) {
+        ContinueDrag();
+        return;
+    }
     if (tapPending_) {
         // Second half of a tap: lift the finger where it went down.
         if (auto* in = Injector()) in->PointerUp(tapAt_);
@@ -55,9 +70,16 @@ void AutoplayBot::Think(float dt) {
             ++continuesTaken_;
             continueAsked_ = false;
         }
+        if (!wasInBattle_) {
+            wasInBattle_ = true;
+            slotTaps_ = 0;
+            superFireAsked_ = false;
+        }
+        if (tapCooldownFrames_ == 0 && ChooseSlot()) return;
         Fight(dt);
         return;
     }
+    if (BotEyes::Shown("MenuPanel") && !BotEyes::Shown("HUDPanel")) wasInBattle_ = false;
     if (fingerDown_) FingerUp();
     if (tapCooldownFrames_ == 0 && !Menus() && ++idleFrames_ % 600 == 0)
         spdlog::debug("bot: nothing to tap; shown: {}", BotEyes::ShownPanels());
@@ -78,8 +100,45 @@ bool AutoplayBot::WatchAdvert() {
 
 bool AutoplayBot::InBattle() const {
     // The battle HUD is up and no window covers it.
-    return BotEyes::Shown("HUDPanel") && !BotEyes::Shown("BackPanel") && !BotEyes::Shown("MessageBoxPanel") &&
-           !BotEyes::Shown("WinPanel") && !BotEyes::Shown("LosePanel");
+    if (!BotEyes::Shown("HUDPanel")) return false;
+    for (std::string_view cover : kCoveringPanels)
+        if (BotEyes::Shown(cover)) return false;
+    return true;
+}
+
+bool AutoplayBot::Perform(const BotAction& a) {
+    switch (a.kind) {
+        case BotAction::Kind::Wait:
+            return true;
+        case BotAction::Kind::Tap:
+            if (!Tap(a.target)) return false;
+            leaving_ = a.leaving;
+            return true;
+        case BotAction::Kind::Drag:
+            if (auto* in = Injector()) {
+                in->PointerMove(a.from);
+                in->PointerDown(a.from);
+            }
+            dragFrom_ = a.from;
+            dragTo_ = a.to;
+            dragFrame_ = 0;
+            return true;
+    }
+    return false;
+}
+
+void AutoplayBot::ContinueDrag() {
+    auto* in = Injector();
+    ++dragFrame_;
+    const float t = std::min(1.f, static_cast<float>(dragFrame_) / kDragFrames);
+    const Vector2 at = dragFrom_ + (dragTo_ - dragFrom_) * t;
+    if (in) in->PointerMove(at);
+    if (dragFrame_ > kDragFrames) {
+        // Held still a frame at the end, so the row does not fling on.
+        if (in) in->PointerUp(at);
+        dragFrame_ = -1;
+        tapCooldownFrames_ = kFramesBetweenTaps;
+    }
 }
 
 bool AutoplayBot::Tap(std::string_view name) {
@@ -112,12 +171,57 @@ bool AutoplayBot::Menus() {
         }
         return false;
     }
-    if (BotEyes::Shown("WinPanel")) {
+    if (BotEyes::Shown("WinPanel")) return AfterWin();
+    if (BotEyes::Shown("SpinWheelPanel")) return SpinWheel();
+    wheelFrames_ = 0;
+    if (BotEyes::Shown("BackPanel")) return Tap("BtnResume");
+    if (Shop()) return true;
+    return Tap("BtnPlay");
+}
+
+bool AutoplayBot::AfterWin() {
+    if (!skill_.spendCoins) {
         leaving_ = Tap("BtnNext") || Tap("BtnHome");
         return leaving_;
     }
-    if (BotEyes::Shown("BackPanel")) return Tap("BtnResume");
-    return Tap("BtnPlay");
+    // A player saving up for the shop spins the wheel (a video) and goes to the menu.
+    shopper_.NewTrip();
+    if (Tap("BtnSpinWheel")) return true;
+    leaving_ = Tap("BtnHome") || Tap("BtnNext");
+    return leaving_;
+}
+
+bool AutoplayBot::SpinWheel() {
+    // The wheel asks for its video itself, spins, pays, and then shows its back button.
+    if (++wheelFrames_ < kWheelFramesBeforeBack) return true;
+    leaving_ = Tap("GameMenu/SpinWheelPanel/BtnBack");
+    return true;
+}
+
+bool AutoplayBot::Shop() {
+    if (!shopper_.shopping() || !BotEyes::Shown("MenuPanel")) return false;
+    const auto action = shopper_.Next();
+    if (!action) return false;
+    Perform(*action);
+    return true;
+}
+
+bool AutoplayBot::ChooseSlot() {
+    // One finger: the thumb leaves the fire area to press a slot button.
+    const int best = shopper_.BestSlot();
+    const std::string button = "GameMenu/SlotRow/BtnWeaponSlot" + std::to_string(best);
+    if (best >= 0 && slotTaps_ < 3 && BotEyes::Control(button) && !BotEyes::Shown(button + "/ImgUsed")) {
+        ++slotTaps_;
+        if (fingerDown_) FingerUp();
+        return Tap(button);
+    }
+    // The boss comes with a warning: a player saves the super fire for it.
+    if (!superFireAsked_ && BotEyes::Shown("BossWarning") && BotEyes::Control("BtnSuperFireSlot")) {
+        superFireAsked_ = true;
+        if (fingerDown_) FingerUp();
+        return Tap("BtnSuperFireSlot");
+    }
+    return false;
 }
 
 Rect AutoplayBot::FireArea() const {

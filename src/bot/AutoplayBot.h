@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "bot/BotAction.h"
 #include "bot/BotEyes.h"
+#include "bot/BotShopper.h"
 #include "bot/BotSkill.h"
 
 class AutoplayBot {
@@ -26,13 +28,21 @@ public:
     int retriesTaken() const { return retriesTaken_; }
     // The last control the bot tapped, for the log and the tests.
     const std::string& lastTap() const { return lastTap_; }
+    const BotShopper& shopper() const { return shopper_; }
 
 private:
     bool InBattle() const;
     void Fight(float dt);
     bool Menus();
+    bool AfterWin();
+    bool SpinWheel();
+    bool Shop();
     bool WatchAdvert();
     bool Tap(std::string_view name);
+    bool Perform(const BotAction& action);
+    void ContinueDrag();
+    // In battle: the slot with the strongest weapon, and the super fire for the boss.
+    bool ChooseSlot();
     void Aim(const BotTarget& target, float dt);
     const BotTarget* ChooseTarget();
     void NewAimOffset();
@@ -75,4 +85,15 @@ private:
     int advertFrames_ = 0;
     int retriesTaken_ = 0;
     std::string lastTap_;
+
+    BotShopper shopper_;
+    // A drag in progress (scrolling a row): its ends and the frame it has reached.
+    int dragFrame_ = -1;
+    engine::Vector2 dragFrom_{}, dragTo_{};
+    // Frames the reward wheel has been up (the back button is pressed once it had its turn).
+    int wheelFrames_ = 0;
+    // Per battle: taps spent on choosing a slot, and whether the super fire was asked for.
+    bool wasInBattle_ = false;
+    int slotTaps_ = 0;
+    bool superFireAsked_ = false;
 };

@@ -57,6 +57,11 @@ void AutoplaySession::StartAtFirstLevel() {
         EventDispatcher::TriggerEvent(Texts::EventOnLevelChanged, flow->currentLevel);
     }
     levelSet_ = true;
+    startProgress_ = BalanceReport::Progress();
+}
+
+nlohmann::json AutoplaySession::Progress() const {
+    return {{"start", startProgress_}, {"end", BalanceReport::Progress()}};
 }
 
 void AutoplaySession::BeforeFrame(float dt) {
@@ -74,7 +79,10 @@ bool AutoplaySession::AfterFrame(float dt) {
     ++frames_;
     report_.Observe(dt, bot_.continuesTaken());
     const GameFlow* flow = GameFlow::Instance;
-    if (flow && levelSet_ && flow->currentLevel > options_.lastLevel && !report_.current()) {
+    // A bot that shops after a win goes back to the menu first (the wheel, the walk
+    // home), so the run ends there, with what the saved game holds before the next level.
+    const bool home = flow && (flow->state == GameState::Ready || !bot_.skill().spendCoins);
+    if (flow && levelSet_ && home && flow->currentLevel > options_.lastLevel && !report_.current()) {
         spdlog::info("bot: levels {}-{} played", options_.firstLevel, options_.lastLevel);
         finished_ = true;
     }

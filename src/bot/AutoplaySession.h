@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "bot/AutoplayBot.h"
 #include "bot/BalanceReport.h"
 
@@ -41,6 +43,8 @@ public:
     const AutoplayBot& bot() const { return bot_; }
     // The run's fingerprint so far; the saved game's hash is taken when asked.
     RunDigest Digest() const;
+    // The progress the run started from and, once over, the one it ends with.
+    nlohmann::json Progress() const;
 
     // "A-B" or "A" into a first and last level; throws std::invalid_argument.
     static std::pair<int, int> ParseLevels(const std::string& text);
@@ -55,4 +59,5 @@ private:
     long frames_ = 0;
     bool levelSet_ = false;
     bool finished_ = false;
+    nlohmann::json startProgress_;
 };

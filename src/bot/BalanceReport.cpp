@@ -25,7 +25,12 @@ nlohmann::json RecordJson(const LevelRecord& r) {
             {"coinsEarned", r.coinsEarned},
             {"diamondsEarned", r.diamondsEarned},
             {"continues", r.continues},
-            {"slotWeapons", r.slotWeapons}};
+            {"slotWeapons", r.slotWeapons},
+            {"bonusCoins", r.bonusCoins},
+            {"bonusDiamonds", r.bonusDiamonds},
+            {"coinsSpent", r.coinsSpent},
+            {"diamondsSpent", r.diamondsSpent},
+            {"bought", r.bought}};
 }
 
 LevelRecord RecordFrom(const nlohmann::json& j) {
@@ -41,6 +46,11 @@ LevelRecord RecordFrom(const nlohmann::json& j) {
     r.diamondsEarned = j.value("diamondsEarned", 0);
     r.continues = j.value("continues", 0);
     r.slotWeapons = j.value("slotWeapons", std::vector<std::string>{});
+    r.bonusCoins = j.value("bonusCoins", 0);
+    r.bonusDiamonds = j.value("bonusDiamonds", 0);
+    r.coinsSpent = j.value("coinsSpent", 0);
+    r.diamondsSpent = j.value("diamondsSpent", 0);
+    r.bought = j.value("bought", std::vector<std::string>{});
     return r;
 }
 }  // namespace
@@ -48,11 +58,40 @@ LevelRecord RecordFrom(const nlohmann::json& j) {
 BalanceReport::BalanceReport() {
     EventDispatcher::AddEventListener(Texts::EventOnKill, this, &BalanceReport::OnKill);
     EventDispatcher::AddEventListener(Texts::EventOnHPLost, this, &BalanceReport::OnHPLost);
+    EventDispatcher::AddEventListener(Texts::EventOnWeaponUnlock, this, &BalanceReport::OnWeaponUnlock);
+    EventDispatcher::AddEventListener(Texts::EventUpgradeWeapon, this, &BalanceReport::OnUpgradeWeapon);
 }
 
 BalanceReport::~BalanceReport() {
     EventDispatcher::RemoveEventListener(Texts::EventOnKill, this, &BalanceReport::OnKill);
     EventDispatcher::RemoveEventListener(Texts::EventOnHPLost, this, &BalanceReport::OnHPLost);
+    EventDispatcher::RemoveEventListener(Texts::EventOnWeaponUnlock, this, &BalanceReport::OnWeaponUnlock);
+    EventDispatcher::RemoveEventListener(Texts::EventUpgradeWeapon, this, &BalanceReport::OnUpgradeWeapon);
+}
+
+void BalanceReport::OnWeaponUnlock(std::string weaponId) {
+    Bought("unlock " + weaponId);
+}
+
+void BalanceReport::OnUpgradeWeapon(std::string weaponId) {
+    Bought("upgrade " + weaponId + " to LV." + std::to_string(UserData::GetWeaponLevel(weaponId) + 1));
+}
+
+void BalanceReport::Bought(std::string what) {
+    // The shop takes the price before it announces the purchase: the fall since the
+    // last frame is this purchase's price.
+    const GameFlow* flow = GameFlow::Instance;
+    if (!flow) return;
+    const int coins = std::max(0, lastCoin_ - flow->Coin),
+              diamonds = std::max(0, lastDiamond_ - flow->Diamond);
+    std::string price;
+    if (coins > 0) price = std::to_string(coins) + " coins";
+    if (diamonds > 0) price += (price.empty() ? "" : " + ") + std::to_string(diamonds) + " diamonds";
+    pendingBought_.push_back(price.empty() ? what : what + " (" + price + ")");
+    pendingCoinsSpent_ += coins;
+    pendingDiamondsSpent_ += diamonds;
+    lastCoin_ = flow->Coin;
+    lastDiamond_ = flow->Diamond;
 }
 
 void BalanceReport::OnKill() {
@@ -68,8 +107,15 @@ void BalanceReport::Observe(float dt, int continuesTaken) {
     if (!flow) return;
     const GameState state = flow->state;
     const bool fighting = state == GameState::Playing || state == GameState::Win;
+    if (!seenFlow_) {
+        seenFlow_ = true;
+        lastCoin_ = flow->Coin;
+        lastDiamond_ = flow->Diamond;
+        ownedSlots_ = UserData::SlotOwnedList;
+    }
     if (fighting && !inLevel_) StartLevel(flow->currentLevel, continuesTaken);
     if (!inLevel_) {
+        TrackBetweenLevels();
         lastState_ = state;
         return;
     }
@@ -89,10 +135,35 @@ void BalanceReport::GiveUp() {
     if (inLevel_) EndLevel(false);
 }
 
+void BalanceReport::TrackBetweenLevels() {
+    const GameFlow& flow = *GameFlow::Instance;
+    // Slots are bought with a tap on the slot itself; no event names them.
+    for (int slot : UserData::SlotOwnedList)
+        if (std::find(ownedSlots_.begin(), ownedSlots_.end(), slot) == ownedSlots_.end()) {
+            ownedSlots_.push_back(slot);
+            Bought("slot " + std::to_string(slot + 1));
+        }
+    // Rises after a win are that level's bonus (the reward wheel); falls are the shop's.
+    const int coins = flow.Coin - lastCoin_, diamonds = flow.Diamond - lastDiamond_;
+    if (!records_.empty()) {
+        records_.back().bonusCoins += std::max(0, coins);
+        records_.back().bonusDiamonds += std::max(0, diamonds);
+    }
+    pendingCoinsSpent_ += std::max(0, -coins);
+    pendingDiamondsSpent_ += std::max(0, -diamonds);
+    lastCoin_ = flow.Coin;
+    lastDiamond_ = flow.Diamond;
+}
+
 void BalanceReport::StartLevel(int level, int continuesTaken) {
     LevelRecord r;
     r.level = level;
     r.attempts = 1;
+    r.coinsSpent = pendingCoinsSpent_;
+    r.diamondsSpent = pendingDiamondsSpent_;
+    r.bought = std::move(pendingBought_);
+    pendingBought_.clear();
+    pendingCoinsSpent_ = pendingDiamondsSpent_ = 0;
     records_.push_back(std::move(r));
     inLevel_ = true;
     losses_ = 0;
@@ -145,25 +216,41 @@ std::vector<std::string> BalanceReport::SlotWeapons() {
     return out;
 }
 
+nlohmann::json BalanceReport::Progress() {
+    const GameFlow* flow = GameFlow::Instance;
+    nlohmann::json slots = nlohmann::json::object();
+    for (const auto& [slot, weapon] : UserData::SlotWeaponIdDic) slots[std::to_string(slot)] = weapon;
+    return {{"level", flow ? flow->currentLevel : 0},
+            {"coins", flow ? flow->Coin : 0},
+            {"diamonds", flow ? flow->Diamond : 0},
+            {"weaponsOwned", UserData::WeaponOwnedList},
+            {"weaponLevels", UserData::WeaponLevelDic},
+            {"slotsOwned", UserData::SlotOwnedList},
+            {"slotWeapons", slots}};
+}
+
 std::string BalanceReport::ToJson(const std::vector<LevelRecord>& records, double wallSeconds,
-                                  const RunDigest* digest) {
+                                  const RunDigest* digest, const nlohmann::json* progress) {
     nlohmann::json levels = nlohmann::json::array();
-    int won = 0, kills = 0, continues = 0;
+    int won = 0, kills = 0, continues = 0, coinsSpent = 0;
     double gameSeconds = 0;
     for (const LevelRecord& r : records) {
         levels.push_back(RecordJson(r));
         won += r.won ? 1 : 0;
         kills += r.kills;
         continues += r.continues;
+        coinsSpent += r.coinsSpent;
         gameSeconds += r.gameSeconds;
     }
     const nlohmann::json totals = {{"levels", records.size()},
                                    {"won", won},
                                    {"kills", kills},
                                    {"continues", continues},
+                                   {"coinsSpent", coinsSpent},
                                    {"gameSeconds", std::round(gameSeconds * 100.0) / 100.0},
                                    {"wallSeconds", std::round(wallSeconds * 100.0) / 100.0}};
     nlohmann::json out{{"levels", levels}, {"totals", totals}};
+    if (progress) out["progress"] = *progress;
     if (digest)
         out["determinism"] = {
             {"events", digest->events}, {"eventHash", digest->EventHash()}, {"saveHash", digest->saveHash}};
@@ -173,15 +260,19 @@ std::string BalanceReport::ToJson(const std::vector<LevelRecord>& records, doubl
 std::string BalanceReport::ToCsv(const std::vector<LevelRecord>& records) {
     std::ostringstream out;
     out << "level,won,attempts,game_seconds,kills,head_shots,gate_hits,coins_earned,diamonds_earned,"
-           "continues,"
-           "slot_weapons\n";
+           "continues,slot_weapons,bonus_coins,bonus_diamonds,coins_spent,diamonds_spent,bought\n";
+    auto joined = [](const std::vector<std::string>& items, const char* sep) {
+        std::string s;
+        for (const std::string& i : items) s += (s.empty() ? "" : sep) + i;
+        return s;
+    };
     for (const LevelRecord& r : records) {
-        std::string weapons;
-        for (const std::string& w : r.slotWeapons) weapons += (weapons.empty() ? "" : " ") + w;
+        // The purchases hold spaces and commas of their own: one quoted field.
         out << r.level << ',' << (r.won ? 1 : 0) << ',' << r.attempts << ','
             << std::round(r.gameSeconds * 100.0) / 100.0 << ',' << r.kills << ',' << r.headShots << ','
             << r.gateHits << ',' << r.coinsEarned << ',' << r.diamondsEarned << ',' << r.continues << ','
-            << weapons << '\n';
+            << joined(r.slotWeapons, " ") << ',' << r.bonusCoins << ',' << r.bonusDiamonds << ','
+            << r.coinsSpent << ',' << r.diamondsSpent << ",\"" << joined(r.bought, "; ") << "\"\n";
     }
     return out.str();
 }

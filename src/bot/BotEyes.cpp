@@ -1,6 +1,8 @@
 #include "bot/BotEyes.h"
 
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 
 #include "battle/Actor.h"
 #include "battle/GameWorld.h"
@@ -54,6 +56,51 @@ std::string BotEyes::Label(std::string_view name) {
     if (!rect) return {};
     if (auto* text = rect->gameObject()->GetComponentInChildren<Text>()) return text->text;
     return {};
+}
+
+std::string BotEyes::PlainLabel(std::string_view name) {
+    const std::string raw = Label(name);
+    std::string out;
+    bool inTag = false;
+    for (char c : raw) {
+        if (c == '<') inTag = true;
+        if (!inTag) out += c;
+        if (c == '>') inTag = false;
+    }
+    return out;
+}
+
+double BotEyes::Number(std::string_view name) {
+    const std::string text = PlainLabel(name);
+    std::string digits;
+    for (char c : text) {
+        if (std::isdigit(static_cast<unsigned char>(c)) || (c == '.' && !digits.empty()))
+            digits += c;
+        else if (c == ',' && !digits.empty())
+            continue;
+        else if (!digits.empty())
+            break;
+    }
+    return digits.empty() ? 0.0 : std::strtod(digits.c_str(), nullptr);
+}
+
+bool BotEyes::LabelColoured(std::string_view name, std::string_view colour) {
+    const std::string raw = Label(name);
+    const std::string tag = "<color=" + std::string(colour);
+    auto lower = [](std::string s) {
+        for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return s;
+    };
+    return lower(raw).find(lower(tag)) != std::string::npos;
+}
+
+std::vector<std::string> BotEyes::ShownChildren(std::string_view name) {
+    std::vector<std::string> out;
+    GameObject* go = GameObject::Find(name);
+    if (!go || !go->activeInHierarchy()) return out;
+    for (Transform* kid : go->transform()->children())
+        if (kid->gameObject()->activeInHierarchy()) out.push_back(kid->gameObject()->name());
+    return out;
 }
 
 std::string BotEyes::ShownPanels() {

@@ -23,6 +23,14 @@ public:
     static std::optional<engine::Vector2> Control(std::string_view name);
     // The text drawn on a shown control (its own Text or its first child's); empty if none.
     static std::string Label(std::string_view name);
+    // The label as a person reads it: rich-text colour and size tags left out.
+    static std::string PlainLabel(std::string_view name);
+    // The number a label shows ("1,200", "0.95", "LV.3" -> 3); 0 when it shows none.
+    static double Number(std::string_view name);
+    // The label is drawn in this colour (a rich-text colour such as "#3AD6E6").
+    static bool LabelColoured(std::string_view name, std::string_view colour);
+    // The names of the shown children of an object, in order.
+    static std::vector<std::string> ShownChildren(std::string_view name);
     // The names of the shown objects two levels under the interface root, for the log.
     static std::string ShownPanels();
     // An object of this name is shown (active in the scene).

@@ -15,4 +15,12 @@ struct LevelRecord {
     int diamondsEarned = 0;
     int continues = 0;                     // rewarded-video continues after a loss
     std::vector<std::string> slotWeapons;  // weapon ids in the slots when the level ended
+    // Paid out after the level was won, before the next one (the reward wheel).
+    int bonusCoins = 0;
+    int bonusDiamonds = 0;
+    // The shop visit before this level: what it cost and what was bought
+    // ("unlock 1002 (1200 coins)", "upgrade 1022 to LV.3 (700 coins)", "slot 3 (200 diamonds)").
+    int coinsSpent = 0;
+    int diamondsSpent = 0;
+    std::vector<std::string> bought;
 };

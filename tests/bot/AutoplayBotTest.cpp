@@ -141,15 +141,26 @@ TEST(BalanceReportTest, JsonReadsBackAndCsvHasOneRowPerLevel) {
     a.diamondsEarned = 10;
     a.continues = 1;
     a.slotWeapons = {"1022", "1001"};
+    a.bonusCoins = 300;
+    a.coinsSpent = 1170;
+    a.diamondsSpent = 200;
+    a.bought = {"slot 3 (200 diamonds)", "upgrade 1022 to LV.2 (470 coins)", "unlock 1002 (700 coins)"};
     LevelRecord b;
     b.level = 5;
     const auto back = BalanceReport::FromJson(BalanceReport::ToJson({a, b}, 1.5));
     ASSERT_EQ(back.size(), 2u);
     EXPECT_EQ(back[0].kills, 37);
     EXPECT_EQ(back[0].slotWeapons, a.slotWeapons);
+    EXPECT_EQ(back[0].bought, a.bought);
+    EXPECT_EQ(back[0].coinsSpent, 1170);
+    EXPECT_EQ(back[0].diamondsSpent, 200);
+    EXPECT_EQ(back[0].bonusCoins, 300);
     EXPECT_NEAR(back[0].gameSeconds, 81.26, 1e-9);
     EXPECT_FALSE(back[1].won);
     const std::string csv = BalanceReport::ToCsv({a, b});
-    EXPECT_NE(csv.find("\n4,1,2,81.26,37,9,3,140,10,1,1022 1001\n"), std::string::npos) << csv;
-    EXPECT_NE(csv.find("\n5,0,0,0,0,0,0,0,0,0,\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\n4,1,2,81.26,37,9,3,140,10,1,1022 1001,300,0,1170,200,\"slot 3 (200 diamonds); "
+                       "upgrade 1022 to LV.2 (470 coins); unlock 1002 (700 coins)\"\n"),
+              std::string::npos)
+        << csv;
+    EXPECT_NE(csv.find("\n5,0,0,0,0,0,0,0,0,0,,0,0,0,0,\"\"\n"), std::string::npos) << csv;
 }
