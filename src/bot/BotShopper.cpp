@@ -22,6 +22,8 @@ constexpr int kMaxDrags = 4;
 // Frames to wait for a list to open or close, or for the detail to show a tapped weapon.
 constexpr int kPatience = 120;
 constexpr int kReadPatience = 30;
+// The currency counters roll to a new total; read them once they have settled.
+constexpr int kCounterSettleFrames = 45;
 // A diamond is scarcer than a coin; what one is worth when a price mixes them.
 constexpr double kCoinsPerDiamond = 25.0;
 // A better weapon in a slot that is not the strongest still helps (the bot switches to it).
@@ -253,11 +255,13 @@ std::optional<BotAction> BotShopper::Buy() {
     coinsBefore_ = Coins();
     diamondsBefore_ = Diamonds();
     ++buys_;
+    waitFrames_ = 0;
     phase_ = Phase::AfterBuy;
     return BotAction::TapOn(button);
 }
 
 std::optional<BotAction> BotShopper::AfterBuy() {
+    if (++waitFrames_ < kCounterSettleFrames) return BotAction::Wait();
     ShopPurchase p;
     p.weaponId = pending_;
     p.slot = slot_;

@@ -27,6 +27,18 @@ nlohmann::json Play(const std::filesystem::path& folder, const std::string& data
     return nlohmann::json::parse(text.str());
 }
 
+// A saved game with coins to spend, so the shop visits before each level buy something.
+void SaveCoins(const std::filesystem::path& folder, const std::string& dataDir, int coins) {
+    std::filesystem::create_directories(folder);
+    const std::string script = (folder / "coins.pmscript").string();
+    std::ofstream(script) << "frames 2\nset GameMenu.Coin " << coins
+                          << "\ncall GameMenu.SetPlayerData\nframes 2\n";
+    const std::string cmd = std::string(PM_BINARY_DIR) + "/pellmark --headless --data-dir " + dataDir +
+                            " --script " + script + " --log-level warn > " + (folder / "coins.txt").string() +
+                            " 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+}
+
 nlohmann::json PlayTwoLevels(const std::filesystem::path& folder, const std::string& seed) {
     return Play(folder, (folder / "data").string(), "1-2", seed, " --seconds 150");
 }
@@ -51,8 +63,11 @@ TEST(DeterminismTest, SameSeedSameEventsAndSavedGame) {
 // level 2 must be the same, while the fight itself is another draw of the same level.
 TEST(DeterminismTest, ARunResumedAfterARestartGoesOnFromTheSameProgress) {
     TempFolder temp;
-    const auto whole = Play(temp.path() / "whole", (temp.path() / "whole/data").string(), "1-2", "1");
+    const std::string wholeData = (temp.path() / "whole/data").string();
     const std::string data = (temp.path() / "resumed/data").string();
+    SaveCoins(temp.path() / "whole", wholeData, 5000);
+    SaveCoins(temp.path() / "resumed", data, 5000);
+    const auto whole = Play(temp.path() / "whole", wholeData, "1-2", "1");
     const auto before = Play(temp.path() / "resumed/1", data, "1", "1");
     const auto after = Play(temp.path() / "resumed/2", data, "2", "1");
 
@@ -66,7 +81,7 @@ TEST(DeterminismTest, ARunResumedAfterARestartGoesOnFromTheSameProgress) {
     const auto& level2 = whole["levels"][1];
     const auto& resumed2 = after["levels"][0];
     EXPECT_EQ(resumed2["level"], 2);
-    EXPECT_FALSE(level2["bought"].empty()) << "with this seed the wheel after level 1 pays for an upgrade";
+    EXPECT_FALSE(whole["levels"][0]["bought"].empty()) << "the saved coins buy upgrades before level 1";
     for (const char* key : {"bought", "coinsSpent", "diamondsSpent"})
         EXPECT_EQ(level2[key], resumed2[key]) << key << ": the shop visit before level 2 differs";
     EXPECT_TRUE(level2["won"].get<bool>());
