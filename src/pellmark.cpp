@@ -3,8 +3,10 @@
 #include <regex>
 
 #include "app/GameApp.h"
+#include "app/StartupTimer.h"
 
 int main(int argc, char** argv) {
+    StartupTimer::MarkProcessStart();
     GameOptions o;
     CLI::App app{"Pellmark: defend the gate against the rising dead."};
     app.add_flag("--headless", o.headless, "Run without a window (tests, bots, benchmarks)");

@@ -18,6 +18,7 @@
 #include "app/PlayerScriptCommands.h"
 #include "app/PointerCommands.h"
 #include "app/ScriptCommands.h"
+#include "app/StartupTimer.h"
 #include "app/UiCheckCommands.h"
 #include "common/GameHelper.h"
 #include "data/GameDataLoader.h"
@@ -115,6 +116,7 @@ int GameApp::Run(const GameOptions& o) {
 
     Engine eng(EngineOptions{.fixedFrameTime = 1.f / 60.f, .seed = o.seed});
     EngineServices services(eng, o);
+    StartupTimer startup(eng);
     eng.SetSceneBuilder([](Scene& scene, const std::string& name) { SceneLoader::Build(scene, name); });
     AutoplayRunner::HoldClock(o);
     eng.LoadSceneNow("Main");

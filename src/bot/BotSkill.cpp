@@ -29,10 +29,10 @@ BotSkill BotSkill::Preset(const std::string& name) {
 
 BotSkill BotSkill::FromSettings() {
     BotSkill s = Preset(Settings::GetString("bot.skill", "default"));
-    s.reactionTime = static_cast<float>(Settings::GetNumber("bot.reactionTime", s.reactionTime));
-    s.aimError = static_cast<float>(Settings::GetNumber("bot.aimError", s.aimError));
-    s.aimGain = static_cast<float>(Settings::GetNumber("bot.aimGain", s.aimGain));
-    s.maxDragPerFrame = static_cast<float>(Settings::GetNumber("bot.maxDragPerFrame", s.maxDragPerFrame));
+    s.reactionTime = Settings::GetFloat("bot.reactionTime", s.reactionTime);
+    s.aimError = Settings::GetFloat("bot.aimError", s.aimError);
+    s.aimGain = Settings::GetFloat("bot.aimGain", s.aimGain);
+    s.maxDragPerFrame = Settings::GetFloat("bot.maxDragPerFrame", s.maxDragPerFrame);
     s.useContinue = Settings::GetBool("bot.useContinue", s.useContinue);
     s.spendCoins = Settings::GetBool("bot.spendCoins", s.spendCoins);
     s.maxAttempts = Settings::GetInt("bot.maxAttempts", s.maxAttempts);

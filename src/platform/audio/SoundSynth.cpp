@@ -202,13 +202,17 @@ int SoundSynth::NoteNumber(const std::string& name) {
     return (negative ? -octave : octave) * 12 + 12 + n;
 }
 
-std::vector<float> SoundSynth::Render(const nlohmann::json& recipe, int sampleRate) {
-    const auto& layers = recipe.at("layers");
+std::size_t SoundSynth::SampleCount(const nlohmann::json& recipe, int sampleRate) {
     float length = 0;
-    for (const auto& layer : layers)
+    for (const auto& layer : recipe.at("layers"))
         length = std::max(length, layer.value("start", 0.f) + LayerLength(layer));
     length = std::clamp(recipe.value("duration", length), 0.f, kMaxSeconds);
-    std::vector<float> mix(static_cast<size_t>(length * static_cast<float>(sampleRate)), 0.f);
+    return static_cast<size_t>(length * static_cast<float>(sampleRate));
+}
+
+std::vector<float> SoundSynth::Render(const nlohmann::json& recipe, int sampleRate) {
+    const auto& layers = recipe.at("layers");
+    std::vector<float> mix(SampleCount(recipe, sampleRate), 0.f);
     for (const auto& layer : layers) RenderLayer(mix, layer, sampleRate);
     const float gain = recipe.value("gain", 0.8f);
     // Soft clipping keeps loud mixes of layers from wrapping or cracking.

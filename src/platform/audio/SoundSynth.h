@@ -12,6 +12,7 @@
 // "endFrequency" sweeps exponentially over the layer; "notes" takes names (C4, F#3, Bb2),
 // MIDI numbers or "rest" with lengths in beats, and "wave": "noise" makes drum hits.
 // The total length is "duration", else the end of the last layer.
+#include <cstddef>
 #include <nlohmann/json_fwd.hpp>
 #include <vector>
 
@@ -22,6 +23,8 @@ public:
     static constexpr int kDefaultRate = 44100;
     // Throws nlohmann::json exceptions on malformed fields.
     static std::vector<float> Render(const nlohmann::json& recipe, int sampleRate = kDefaultRate);
+    // The length of what Render gives, without rendering it.
+    static std::size_t SampleCount(const nlohmann::json& recipe, int sampleRate = kDefaultRate);
     // MIDI number of a note name ("A4" = 69); -1 when it is not a note.
     static int NoteNumber(const std::string& name);
 };

@@ -2,9 +2,13 @@
 #include "platform/core/AppIdentity.h"
 
 #include <spdlog/spdlog.h>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "platform/core/Layers.h"
 
@@ -28,6 +32,31 @@ const nlohmann::json* Lookup(std::string_view key) {
         key = dot == std::string_view::npos ? std::string_view{} : key.substr(dot + 1);
     }
     return cur;
+}
+
+// The int a JSON number stands for, when it is a whole number in range.
+std::optional<int> AsInt(const nlohmann::json& v) {
+    constexpr auto lowest = std::numeric_limits<int>::min();
+    constexpr auto highest = std::numeric_limits<int>::max();
+    if (v.is_number_unsigned()) {
+        const auto value = v.get<std::uint64_t>();
+        return value <= static_cast<std::uint64_t>(highest) ? std::optional<int>(static_cast<int>(value))
+                                                            : std::nullopt;
+    }
+    if (v.is_number_integer()) {
+        const auto value = v.get<std::int64_t>();
+        return value >= lowest && value <= highest ? std::optional<int>(static_cast<int>(value))
+                                                   : std::nullopt;
+    }
+    const double value = v.get<double>();
+    if (!std::isfinite(value) || value != std::trunc(value) || value < lowest || value > highest)
+        return std::nullopt;
+    return static_cast<int>(value);
+}
+
+template <class T>
+void Refuse(std::string_view key, const nlohmann::json& v, const char* kind, T def) {
+    spdlog::warn("setting {}: {} does not fit {}; using {}", key, v.dump(), kind, def);
 }
 }  // namespace
 
@@ -89,7 +118,20 @@ double Settings::GetNumber(std::string_view key, double def) {
 
 int Settings::GetInt(std::string_view key, int def) {
     const auto* v = Lookup(key);
-    return v && v->is_number() ? v->get<int>() : def;
+    if (!v || !v->is_number()) return def;
+    if (const auto value = AsInt(*v)) return *value;
+    Refuse(key, *v, "an integer", def);
+    return def;
+}
+
+float Settings::GetFloat(std::string_view key, float def) {
+    const auto* v = Lookup(key);
+    if (!v || !v->is_number()) return def;
+    const double value = v->get<double>();
+    if (std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max())
+        return static_cast<float>(value);
+    Refuse(key, *v, "a decimal", def);
+    return def;
 }
 
 bool Settings::GetBool(std::string_view key, bool def) {

@@ -21,7 +21,10 @@ public:
 
     static std::string GetString(std::string_view key, const std::string& def = "");
     static double GetNumber(std::string_view key, double def = 0);
+    // A number that does not fit (a fraction or 1e30 for an int, 1e39 for a float) is
+    // refused with a warning naming the key, and the default is used.
     static int GetInt(std::string_view key, int def = 0);
+    static float GetFloat(std::string_view key, float def = 0.f);
     static bool GetBool(std::string_view key, bool def = false);
     static bool Has(std::string_view key);
     static const nlohmann::json& All();

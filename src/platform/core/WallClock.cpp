@@ -1,5 +1,6 @@
 #include "platform/core/WallClock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -15,7 +16,12 @@ double WallClock::Now() {
 }
 
 std::int64_t WallClock::NowSeconds() {
-    return static_cast<std::int64_t>(std::floor(Now()));
+    // A clock set from a script or a settings file may say anything; the calendar ends at
+    // the year 9999 either way.
+    constexpr double kLimit = 253402300799.0;
+    const double now = Now();
+    if (std::isnan(now)) return 0;
+    return static_cast<std::int64_t>(std::clamp(std::floor(now), -kLimit, kLimit));
 }
 
 std::tm WallClock::LocalTime() {

@@ -4,6 +4,7 @@
 // renderer links, can create and fill textures without linking the renderer.
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,10 +27,27 @@ public:
     // Texture coordinate v = 0 is the top row, v = 1 the bottom row; u = 0 the left column.
     int width() const { return width_; }
     int height() const { return height_; }
-    std::vector<std::uint8_t>& pixels() { return pixels_; }
-    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    std::vector<std::uint8_t>& pixels() {
+        Paint();
+        return pixels_;
+    }
+    const std::vector<std::uint8_t>& pixels() const {
+        Paint();
+        return pixels_;
+    }
+
+    // A texture of a known size whose pixels are made when first read or drawn (a sprite
+    // recipe is painted only once something shows it). Starts transparent, then `painter`.
+    void SetPainter(int w, int h, std::function<void(Texture2D&)> painter) {
+        width_ = w > 0 ? w : 0;
+        height_ = h > 0 ? h : 0;
+        pixels_.clear();
+        painter_ = std::move(painter);
+    }
+    bool painted() const { return !painter_; }
 
     void Resize(int w, int h, Color fill = Color::Clear()) {
+        painter_ = nullptr;
         width_ = w > 0 ? w : 0;
         height_ = h > 0 ? h : 0;
         pixels_.assign(static_cast<std::size_t>(width_) * height_ * 4, 0);
@@ -43,6 +61,7 @@ public:
     }
     void SetPixel(int x, int y, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
         if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+        Paint();
         std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
         p[0] = r, p[1] = g, p[2] = b, p[3] = a;
     }
@@ -65,6 +84,17 @@ public:
     }
 
 private:
+    // Textures are never defined const, so a reader may make the pending pixels.
+    void Paint() const {
+        if (!painter_) return;
+        auto painter = std::move(painter_);
+        painter_ = nullptr;
+        auto& self = const_cast<Texture2D&>(*this);
+        self.pixels_.assign(static_cast<std::size_t>(width_) * height_ * 4, 0);
+        painter(self);
+        self.MarkDirty();
+    }
+
     static std::uint64_t NextId() {
         static std::atomic<std::uint64_t> next{1};
         return next++;
@@ -73,6 +103,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint8_t> pixels_;
+    mutable std::function<void(Texture2D&)> painter_;
     std::uint64_t version_ = 1;
     std::uint64_t id_;
 };

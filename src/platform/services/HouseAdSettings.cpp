@@ -6,9 +6,7 @@ namespace engine {
 
 HouseAdSettings HouseAdSettings::FromSettings() {
     HouseAdSettings s;
-    auto number = [](const char* key, float def) {
-        return static_cast<float>(Settings::GetNumber(key, def));
-    };
+    auto number = [](const char* key, float def) { return Settings::GetFloat(key, def); };
     s.fillRate = number("ads.fillRate", s.fillRate);
     s.loadLatency = number("ads.loadLatency", s.loadLatency);
     s.showFailureRate = number("ads.showFailureRate", s.showFailureRate);

@@ -21,9 +21,20 @@ std::shared_ptr<Sprite> Sprite::FromRecipe(const nlohmann::json& recipe, const s
         const int w = recipe.at("width").get<int>(), h = recipe.at("height").get<int>();
         if (w <= 0 || h <= 0 || w > 4096 || h > 4096)
             throw std::runtime_error("width and height must be 1..4096");
-        auto tex = std::make_shared<Texture2D>(w, h);
+        auto shapes = recipe.value("shapes", nlohmann::json::array());
+        // A broken recipe fails here: painting into an empty image reads every shape and
+        // touches no pixel. The real painting waits until something shows the sprite.
+        Texture2D probe;
+        SpriteRasterizer::Paint(shapes, probe);
+        auto tex = std::make_shared<Texture2D>();
         tex->name = source;
-        SpriteRasterizer::Paint(recipe.value("shapes", nlohmann::json::array()), *tex);
+        tex->SetPainter(w, h, [shapes = std::move(shapes), source](Texture2D& target) {
+            try {
+                SpriteRasterizer::Paint(shapes, target);
+            } catch (const std::exception& e) {
+                spdlog::error("sprite recipe {}: {}", source, e.what());
+            }
+        });
         const Vector4 border = recipe.contains("border") ? recipe.at("border").get<Vector4>() : Vector4(0);
         auto sprite = std::make_shared<Sprite>(std::move(tex), border);
         sprite->path_ = source;

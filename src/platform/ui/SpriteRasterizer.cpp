@@ -104,14 +104,17 @@ void PaintPolygon(const Json& s, Texture2D& t) {
 
 void PaintText(const Json& s, Texture2D& t) {
     auto font = Font::Get(s.value("font", std::string("DejaVuSans-Bold")));
+    const std::string text = s.at("text").get<std::string>();
+    const int size = std::max(1, s.value("size", 32));
+    const Vector2 c = s.at("center").get<Vector2>();
+    const Color col = ColorOf(s);
+    if (t.width() == 0 || t.height() == 0) return;  // a recipe being checked
     std::vector<std::uint8_t> mask;
     int w = 0, h = 0;
     float baseline = 0;
-    font->RenderMask(s.at("text").get<std::string>(), std::max(1, s.value("size", 32)), mask, w, h, baseline);
-    const Vector2 c = s.at("center").get<Vector2>();
+    font->RenderMask(text, size, mask, w, h, baseline);
     const int ox = static_cast<int>(std::lround(c.x - w * 0.5f)),
               oy = static_cast<int>(std::lround(c.y - h * 0.5f));
-    const Color col = ColorOf(s);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             Blend(t, ox + x, oy + y, col, mask[static_cast<size_t>(y) * w + x] / 255.f);
@@ -125,8 +128,13 @@ void PaintSprite(const Json& s, Texture2D& t, int depth) {
     if (r.size() != 4 || r[2] <= 0 || r[3] <= 0) throw std::runtime_error("rect needs [x, y, w, h]");
     const Texture2D& src = *sub->texture();
     const Color tintCol = ColorOf(s);
-    for (int y = static_cast<int>(r[1]); y < static_cast<int>(r[1] + r[3]); ++y)
-        for (int x = static_cast<int>(r[0]); x < static_cast<int>(r[0] + r[2]); ++x) {
+    // Only the pixels inside the target: an empty target (a recipe being checked) paints none.
+    const int y0 = std::max(static_cast<int>(r[1]), 0),
+              y1 = std::min(static_cast<int>(r[1] + r[3]), t.height());
+    const int x0 = std::max(static_cast<int>(r[0]), 0),
+              x1 = std::min(static_cast<int>(r[0] + r[2]), t.width());
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
             const int sx =
                 std::clamp(static_cast<int>((x + 0.5f - r[0]) / r[2] * src.width()), 0, src.width() - 1);
             const int sy =

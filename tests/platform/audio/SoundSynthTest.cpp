@@ -67,6 +67,19 @@ TEST(SoundSynthTest, NotesLastTheirBeatsAndNamesMapToMidi) {
     for (auto [name, midi] : names) EXPECT_EQ(SoundSynth::NoteNumber(name), midi) << name;
 }
 
+TEST(SoundSynthTest, AClipIsRenderedOnlyWhenItsSamplesAreRead) {
+    const auto recipe = nlohmann::json::parse(
+        R"({"sampleRate": 8000, "layers": [{"type": "tone", "frequency": 440, "duration": 0.5}]})");
+    const auto clip = AudioClip::FromRecipe(recipe, "beep");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->frequency(), 8000);
+    EXPECT_EQ(clip->sampleCount(), 4000);
+    EXPECT_FLOAT_EQ(clip->length(), 0.5f);
+    EXPECT_FALSE(clip->rendered()) << "loading or measuring a sound does not render it";
+    EXPECT_EQ(clip->samples(), SoundSynth::Render(recipe, 8000));
+    EXPECT_TRUE(clip->rendered());
+}
+
 TEST(SoundSynthTest, BadRecipesGiveNoClip) {
     EXPECT_EQ(AudioClip::FromRecipe(nlohmann::json::array(), "x"), nullptr);
     const char* bad[] = {R"({"layers": [{"type": "banjo"}]})",

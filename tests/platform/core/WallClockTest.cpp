@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/core/WallClock.h"
@@ -65,5 +66,23 @@ TEST_F(WallClockTest, LocalDateTurnsAtLocalMidnight) {
         WallClock::Set(c.epoch);
         EXPECT_EQ(WallClock::LocalDate(), c.date) << c.epoch;
         EXPECT_EQ(WallClock::LocalOffsetSeconds(), 7200);
+    }
+}
+
+TEST_F(WallClockTest, AClockSetBeyondTheCalendarStopsAtItsEnds) {
+    // A script or a settings file may hold the clock anywhere; converting that to seconds
+    // must not overflow (found by the settings fuzz harness).
+    const struct {
+        double epoch;
+        std::int64_t seconds;
+        const char* date;
+    } cases[] = {
+        {1e300, 253402300799, nullptr}, {-1e300, -253402300799, nullptr}, {std::nan(""), 0, "1970-01-01"}};
+    for (const auto& c : cases) {
+        WallClock::Set(c.epoch);
+        EXPECT_EQ(WallClock::NowSeconds(), c.seconds) << c.epoch;
+        if (c.date != nullptr) {
+            EXPECT_EQ(WallClock::LocalDate(), c.date) << c.epoch;
+        }
     }
 }

@@ -111,12 +111,18 @@ TEST_F(ImageDrawTest, SpriteRecipeRasterizesShapes) {
     auto sprite = Sprite::FromRecipe(recipe, "test");
     ASSERT_TRUE(sprite);
     const Texture2D& t = *sprite->texture();
+    // Painted when first read, so the menus' many hidden sprites cost nothing at start-up.
+    EXPECT_FALSE(t.painted());
+    EXPECT_EQ(sprite->size(), Vector2(64, 32)) << "the size is known before painting";
+    const auto version = t.version();
     auto px = [&](int x, int y) { return &t.pixels()[(static_cast<size_t>(y) * t.width() + x) * 4]; };
     EXPECT_EQ(px(0, 0)[3], 0) << "rounded corner is transparent";
     EXPECT_EQ(px(16, 16)[0], 255) << "circle centre is red";
     EXPECT_EQ(px(48, 16)[2], 255) << "ring hole shows the blue panel";
     EXPECT_EQ(px(48, 5)[1], 255) << "ring band is green";
     EXPECT_EQ(px(32, 2)[2], 255) << "panel edge is blue";
+    EXPECT_TRUE(t.painted());
+    EXPECT_GT(t.version(), version) << "the renderer uploads the painted pixels";
 
     EXPECT_FALSE(Sprite::FromRecipe(nlohmann::json::parse(R"({"width": 8, "height": 8,
         "shapes": [{"type": "star"}]})"),
