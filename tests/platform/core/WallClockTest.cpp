@@ -71,7 +71,7 @@ TEST_F(WallClockTest, LocalDateTurnsAtLocalMidnight) {
 
 TEST_F(WallClockTest, AClockSetBeyondTheCalendarStopsAtItsEnds) {
     // A script or a settings file may hold the clock anywhere; converting that to seconds
-    // must not overflow (found by the settings fuzz harness).
+    // must not overflow.
     const struct {
         double epoch;
         std::int64_t seconds;
