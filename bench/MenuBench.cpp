@@ -1,0 +1,85 @@
+// The weapon shop's frame: the main interface with the weapon list of slot 1 open
+// (nine weapons in the snapping row), with the carousel scaling the row every frame
+// and with it switched off. Headless: layout, the per-frame updates and the draw
+// list, not the GPU. Counter: heap allocations per frame at steady state.
+#include <benchmark/benchmark.h>
+#include <spdlog/spdlog.h>
+
+#include "AllocationCounter.h"
+#include "app/EngineServices.h"
+#include "app/GameModule.h"
+#include "data/GameDataLoader.h"
+#include "data/GameDataManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/resources/Prefab.h"
+#include "platform/resources/Resources.h"
+#include "ui/CenterOnChild_UGUI.h"
+#include "ui/GameMenu.h"
+#include "ui/GroupWeaponList.h"
+
+using namespace engine;
+
+namespace {
+
+struct Shop {
+    Engine engine{EngineOptions{.fixedFrameTime = 1.f / 60.f, .seed = 1}};
+    EngineServices services{engine, Options()};
+
+    static GameOptions Options() {
+        GameOptions o;
+        o.headless = true;
+        o.seed = 1;
+        return o;
+    }
+    static void Register() {
+        static bool done = false;
+        if (done) return;
+        done = true;
+        spdlog::set_level(spdlog::level::err);
+        EngineServices::RegisterComponents();
+        RegisterGameComponents();
+    }
+    explicit Shop(bool carousel) {
+        if (GameDataManager::WeaponInfos.empty()) GameDataLoader::LoadAll();
+        auto prefab = Resources::LoadPrefab("UIPrefab/MainUI");
+        if (prefab) Instantiate(*prefab, nullptr)->setName("GameMenu");
+        engine.RunFrames(2);
+        GameMenu* menu = GameMenu::Live();
+        GameObject* panel = menu != nullptr ? menu->GroupWeaponList.get() : nullptr;
+        GroupWeaponList* list = panel != nullptr ? panel->GetComponent<GroupWeaponList>() : nullptr;
+        if (list == nullptr) return;
+        panel->SetActive(true);
+        list->Init(1);
+        if (CenterOnChild_UGUI* c = list->WeaponCarousel.get()) c->setEnabled(carousel);
+        engine.RunFrames(60);
+        rowItems = list->WeaponContent ? list->WeaponContent->childCount() : 0;
+    }
+    int rowItems = 0;
+};
+
+void RunFrames(benchmark::State& state, bool carousel) {
+    Shop::Register();
+    Shop shop(carousel);
+    const long before = alloc_count::Now();
+    long frames = 0;
+    for (auto _ : state) {
+        shop.engine.Frame();
+        ++frames;
+    }
+    state.counters["allocsPerFrame"] = double(alloc_count::Now() - before) / double(frames);
+    state.counters["rowItems"] = shop.rowItems;
+}
+
+void BM_WeaponShopFrameWithCarousel(benchmark::State& state) {
+    RunFrames(state, true);
+}
+void BM_WeaponShopFrameWithoutCarousel(benchmark::State& state) {
+    RunFrames(state, false);
+}
+
+}  // namespace
+
+BENCHMARK(BM_WeaponShopFrameWithCarousel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WeaponShopFrameWithoutCarousel)->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();
