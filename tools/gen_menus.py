@@ -315,14 +315,37 @@ def wheel_chunk(i):
     ] + points)
 
 
+WHEEL_SPRITES = dict(chunkSp=[ASSETS + "/Wheel/chunk_normal", ASSETS + "/Wheel/chunk_lit"],
+                     pointSp=[ASSETS + "/Wheel/dot_off", ASSETS + "/Wheel/dot_on"],
+                     circleBorderSpRend="~Wheel/Rim:Image", arrowBgSpRend="~Pointer:Image")
+
+
+def wheel_face(y):
+    """The slot ring with its rim and hub, and the pointer above it."""
+    return [
+        node("Wheel", rect(size=(760, 760), pos=(0, y)), [], [
+            sprite_node("Back", SPRITES + "/Circle", (740, 740), color="panel_inner"),
+            node("Chunks", rect(size=(620, 620)), [], [wheel_chunk(i) for i in range(8)]),
+            sprite_node("Rim", ASSETS + "/Wheel/rim", (760, 760)),
+            sprite_node("Hub", SPRITES + "/Circle", (120, 120), color="primary"),
+        ]),
+        sprite_node("Pointer", ASSETS + "/Wheel/pointer", (96, 128), pos=(0, y + 400)),
+    ]
+
+
+def mini_wheel(pos, scale):
+    """A display-only wheel (its idle lights play) beside an offer of a spin."""
+    return node("SpinWheelSimple", rect(size=(760, 900), pos=pos), [
+        comp("SpinWheelSimple", chunksParent="~Wheel/Chunks", **WHEEL_SPRITES),
+    ], wheel_face(-70), transform={"scale": [scale, scale, 1]})
+
+
 def spin_wheel_panel():
     return node("SpinWheelPanel", ui.full(), [
         ui.image(None, "#0E0D12E6", raycast=True),
         comp("SpinWheel", chunksParent="~Wheel/Chunks", BtnBack="~BtnBack", TextSuperFireReady="~TextSuperFireReady",
              TextTrialCannon="~TextTrialCannon", DiamondEffectPoint="~Wheel", MessagePanel="~MessagePanel",
-             chunkSp=[ASSETS + "/Wheel/chunk_normal", ASSETS + "/Wheel/chunk_lit"],
-             pointSp=[ASSETS + "/Wheel/dot_off", ASSETS + "/Wheel/dot_on"], pointHitSound="Sounds/wheel_tick",
-             circleBorderSpRend="~Wheel/Rim:Image", arrowBgSpRend="~Pointer:Image"),
+             pointHitSound="Sounds/wheel_tick", **WHEEL_SPRITES),
         comp("CanvasGroup"),
         comp("Animation", clips=[ui.CLIPS + "/PanelClose", ui.CLIPS + "/PanelOpen"], clip="PanelOpen",
              playAutomatically=True),
@@ -330,13 +353,7 @@ def spin_wheel_panel():
         text("Title", "LUCKY WHEEL", 88, "primary", anchor=(0.5, 1), box=(1000, 140), pos=(0, -220), pivot=(0.5, 1)),
         text("Hint", "Watch a video to spin", ui.BODY_SIZE, "text_dim", anchor=(0.5, 1), box=(900, 70),
              pos=(0, -360), pivot=(0.5, 1)),
-        node("Wheel", rect(size=(760, 760), pos=(0, 80)), [], [
-            sprite_node("Back", SPRITES + "/Circle", (740, 740), color="panel_inner"),
-            node("Chunks", rect(size=(620, 620)), [], [wheel_chunk(i) for i in range(8)]),
-            sprite_node("Rim", ASSETS + "/Wheel/rim", (760, 760)),
-            sprite_node("Hub", SPRITES + "/Circle", (120, 120), color="primary"),
-        ]),
-        sprite_node("Pointer", ASSETS + "/Wheel/pointer", (96, 128), pos=(0, 80 + 400)),
+        *wheel_face(80),
         text("TextSuperFireReady", "SUPER FIRE READY FOR THE NEXT BATTLE!", 48, "primary", box=(960, 90),
              pos=(0, -380), active=False),
         text("TextTrialCannon", "TRIAL", 40, box=(400, 60), pos=(0, -440), active=False),
@@ -474,9 +491,10 @@ def collection_reward_popup():
     diamond = ASSETS + "/Dimond"
     popup = node("CollectionRewardPanel", ui.full(), [ui.image(None, "mask", raycast=True)], [
         ui.panel("Box", (860, 900), title="COLLECTION REWARD", children=[
-            sprite_node("ImgDiamondIcon", diamond, (200, 200), pos=(0, 140)),
-            sprite_node("ImgCannonIcon", ASSETS + "/SF_02", (200, 200), pos=(0, 140), active=False),
-            text("TextDiamondCount", "x0", 80, "diamond", box=(400, 110), pos=(0, -20)),
+            sprite_node("ImgDiamondIcon", diamond, (200, 200), pos=(-170, 140)),
+            sprite_node("ImgCannonIcon", ASSETS + "/SF_02", (200, 200), pos=(-170, 140), active=False),
+            text("TextDiamondCount", "x0", 80, "diamond", box=(400, 110), pos=(-170, -20)),
+            mini_wheel((190, 80), 0.34),
             button("ButtonSpinWheel", "SPIN THE WHEEL", (560, 150), anchor=(0.5, 0), pos=(0, 200), pivot=(0.5, 0),
                    color="confirm", icon_kind="video", call_=call(owner, "OnClickBtnSpinWheel")),
             button("ButtonEquipCannon", "EQUIP NOW", (560, 150), anchor=(0.5, 0), pos=(0, 200), pivot=(0.5, 0),

@@ -43,6 +43,7 @@
 #include "ui/SettingMenu.h"
 #include "ui/SlotButtonsGroup.h"
 #include "ui/SpinWheel.h"
+#include "ui/SpinWheelSimple.h"
 #include "ui/SuperFireItem.h"
 #include "ui/SuperFireMenu.h"
 
@@ -65,6 +66,7 @@ void RegisterMenuModule() {
     engine::ComponentRegistry::Register<BtnTempWeaponSlot>();
     GameMenu::RegisterNamedRoot();
     engine::ComponentRegistry::Register<SpinWheel>();
+    engine::ComponentRegistry::Register<SpinWheelSimple>();
     engine::ComponentRegistry::Register<ChunkSlice>();
     engine::ComponentRegistry::Register<PointCollider>();
     engine::ComponentRegistry::Register<GuidePanel>();

@@ -101,7 +101,7 @@ void SpinWheel::SetWheelTheme(int index) {
 }
 
 void SpinWheel::Awake() {
-    if (Instance == nullptr) Instance = this;
+    if (Instance == nullptr && !displayOnly_) Instance = this;
     setup = SpinWheelSetup::Instance();
     chunkAllSp = SkinImages("Skins/Chunk");
     dotAllSp = SkinImages("Skins/Dot");
@@ -123,6 +123,8 @@ void SpinWheel::Awake() {
         lastRingAngle_ = WheelAngle();
     }
     ShowSkin();
+    // A display-only wheel neither ticks nor carries the message panel.
+    if (displayOnly_) return;
     for (int i = 0; i < kSoundPlayers; ++i) {
         auto* source = gameObject()->AddComponent<engine::AudioSource>();
         source->loop = false;
@@ -139,6 +141,7 @@ void SpinWheel::OnDestroy() {
 
 void SpinWheel::OnEnable() {
     StartIdle();
+    if (displayOnly_) return;
     if (auto* back = BtnBack.get()) back->SetActive(true);
     if (auto* t = TextSuperFireReady.get()) t->SetActive(false);
     if (auto* t = TextTrialCannon.get()) t->SetActive(false);
@@ -153,7 +156,7 @@ void SpinWheel::OnDisable() {
 }
 
 void SpinWheel::OnClickStartSpin() {
-    if (spinning) return;
+    if (spinning || displayOnly_) return;
     if (originFrom != SpinOrigin::LevelWin && originFrom != SpinOrigin::CollectionDiamond) return;
     RequestVideo();
 }
@@ -176,7 +179,7 @@ void SpinWheel::RequestVideo() {
 }
 
 void SpinWheel::StartSpin() {
-    if (spinning) return;
+    if (spinning || displayOnly_) return;
     randomTime = engine::Random::Range(setup.spinDurationMin, setup.spinDurationMax);
     SetSelectReward(engine::Random::Range(0, static_cast<int>(slices_.size())));
     const float target = TargetAngle(setup.speed, randomTime, selectReward_, anglePerItem);

@@ -17,6 +17,7 @@
 class SpinWheel : public engine::Component {
     PM_COMPONENT(SpinWheel)
 public:
+    // The first wheel that pays (a display-only wheel never becomes it).
     static inline SpinWheel* Instance = nullptr;
     static constexpr int kSoundPlayers = 5;
 
@@ -47,6 +48,8 @@ public:
     // The slot contents, taken from the shared setup when the wheel is created.
     SpinWheelSetup setup;
 
+    SpinWheel() = default;
+
     // Openers call this first, then show the panel (which asks for the video at once).
     void Init(int baseCoin, int baseDiamond, std::function<void()> onClose, SpinOrigin origin);
     void OnClickStartSpin();
@@ -75,6 +78,8 @@ public:
     void Reflect(engine::Reflector& r) override;
 
 protected:
+    // A wheel with the same set-up and idle lights, but no spin, sound or rewards.
+    explicit SpinWheel(bool displayOnly) : displayOnly_(displayOnly) {}
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -97,6 +102,7 @@ private:
     bool TakeTheme(int index);
     void ShowSkin();
 
+    bool displayOnly_ = false;
     int selectReward_ = 0;
     std::vector<ChunkSlice*> slices_;
     std::vector<engine::AudioSource*> audSource_;

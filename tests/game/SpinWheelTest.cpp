@@ -13,6 +13,7 @@
 #include "ui/EasyDiamondParameter.h"
 #include "ui/MenuAds.h"
 #include "ui/SpinWheel.h"
+#include "ui/SpinWheelSimple.h"
 
 using namespace engine;
 
@@ -247,6 +248,32 @@ TEST_F(SpinWheelTest, ThemeSwitchesTheSkinAndKeepsWhatIsLit) {
         EXPECT_EQ(wheel->chunkSp[0], "Skins/Chunk/Theme3") << "no skin " << missing << ": the look stays";
         EXPECT_EQ(rim->sprite(), sprite("Skins/Border/Theme3"));
     }
+}
+
+TEST_F(SpinWheelTest, ADisplayOnlyWheelLightsUpButNeverAsksSpinsOrPays) {
+    GameObject* holder = GameObject::Create("SpinWheelSimple");
+    holder->SetActive(false);
+    GameObject* ring = GameObject::Create("Chunks", holder->transform());
+    for (int i = 0; i < 8; ++i)
+        GameObject::Create("Chunk" + std::to_string(i), ring->transform())->AddComponent<ChunkSlice>();
+    auto* simple = holder->AddComponent<SpinWheelSimple>();
+    simple->chunksParent = Ref<Transform>(ring->transform());
+    holder->SetActive(true);
+    Frames(1);
+    EXPECT_TRUE(tags.empty()) << "showing it asks for no video";
+    EXPECT_NE(SpinWheel::Instance, simple);
+    ASSERT_EQ(simple->Slices().size(), 8u);
+    EXPECT_FLOAT_EQ(simple->anglePerItem, 45.f);
+    simple->OnClickStartSpin();
+    simple->StartSpin();
+    EXPECT_TRUE(tags.empty());
+    EXPECT_FALSE(simple->spinning);
+    // The idle pattern lights every other slot after its first 0.2 s.
+    Frames(20);
+    int lit = 0;
+    for (ChunkSlice* slice : simple->Slices()) lit += slice->highlighted() ? 1 : 0;
+    EXPECT_EQ(lit, 4);
+    EXPECT_TRUE(paid.coins.empty() && paid.diamonds.empty() && paid.superFires.empty());
 }
 
 }  // namespace
