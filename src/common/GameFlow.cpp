@@ -39,6 +39,7 @@ GameFlow& GameFlow::Current() {
 
 void GameFlow::Reflect(engine::Reflector& r) {
     r.Field("state", state);
+    r.Field("isPaused", isPaused);
     r.Field("currentLevel", currentLevel);
     r.Field("currentsubLevel", currentsubLevel);
     r.Field("Coin", Coin);

@@ -24,6 +24,8 @@ public:
     static GameFlow& Current();
 
     GameState state = GameState::Ready;
+    // The pause panel is up: game time stands still and the battle's crosshair steps aside.
+    bool isPaused = false;
     int currentLevel = 1;
     int currentsubLevel = 0;
     int Coin = 0;

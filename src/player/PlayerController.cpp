@@ -167,8 +167,9 @@ void PlayerController::UpdateAim(Vector2 deltaMove) {
 void PlayerController::Update() {
     FollowAim(Time::deltaTime());
     const GameState s = GameFlow::Instance ? GameFlow::Instance->state : GameState::Ready;
-    const bool fighting = s == GameState::Playing || s == GameState::Win;
-    // The crosshair belongs to the battle: the menus and the end panels go without it.
+    const bool paused = GameFlow::Instance && GameFlow::Instance->isPaused;
+    const bool fighting = (s == GameState::Playing || s == GameState::Win) && !paused;
+    // The crosshair belongs to the battle: the menus, the end panels and the pause panel go without it.
     if (GameFlow::Instance && CrossHairParent && CrossHairParent->activeSelf() != fighting)
         CrossHairParent->SetActive(fighting);
     if (!fighting) {

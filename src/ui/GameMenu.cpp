@@ -459,11 +459,13 @@ void GameMenu::OnClickBack() {
         return;
     }
     SetActive(backPanel, true);
+    isPaused = true;
     engine::Time::setTimeScale(0.f);
 }
 
 void GameMenu::CloseBackPanel() {
     SetActive(backPanel, false);
+    isPaused = false;
     engine::Time::setTimeScale(1.f);
 }
 

@@ -9,6 +9,7 @@
 
 #include "app/GameLoader.h"
 #include "common/EventDispatcher.h"
+#include "common/MessageBoxModel.h"
 #include "common/Texts.h"
 #include "data/GameDataManager.h"
 #include "data/StaticDatas.h"
@@ -16,7 +17,6 @@
 #include "support/EngineFixture.h"
 #include "ui/FlowPorts.h"
 #include "ui/GameMenu.h"
-#include "common/MessageBoxModel.h"
 
 using namespace engine;
 
@@ -252,12 +252,15 @@ TEST_F(GameMenuFlowTest, BackPausesInPlayAndGoesHomeFromTheWinPanel) {
     menu_->OnClickBack();
     EXPECT_EQ(Time::timeScale(), 0.f);
     EXPECT_EQ(menu_->state, GameState::Playing);
+    EXPECT_TRUE(menu_->isPaused);
     menu_->CloseBackPanel();
     EXPECT_EQ(Time::timeScale(), 1.f);
+    EXPECT_FALSE(menu_->isPaused);
 
     menu_->OnClickBack();
     menu_->OnClickHome();  // home from the pause panel runs time again, so the return happens
     EXPECT_EQ(Time::timeScale(), 1.f);
+    EXPECT_FALSE(menu_->isPaused);
     eng().RunSeconds(0.55);
     EXPECT_EQ(menu_->state, GameState::Ready);
 
