@@ -141,7 +141,7 @@ void CenterOnChild_UGUI::SetContentPos(float v) {
     }
 }
 
-void CenterOnChild_UGUI::MoveTo(int index) {
+void CenterOnChild_UGUI::SetCenterChild(int index) {
     // Taken again at every move: the view's size is known only once it has been laid out,
     // and a rebuilt row may hold other children.
     RefreshChildrenPos();
@@ -161,10 +161,6 @@ void CenterOnChild_UGUI::MoveTo(int index) {
     if (ActionOnEndDrag) ActionOnEndDrag(index);
 }
 
-void CenterOnChild_UGUI::SetCenterChild(int index) {
-    MoveTo(index);
-}
-
 void CenterOnChild_UGUI::OnBeginDrag(engine::PointerEventData&) {
     move_.Kill();
     _curCenterChildIndex = -1;
@@ -173,7 +169,7 @@ void CenterOnChild_UGUI::OnBeginDrag(engine::PointerEventData&) {
 
 void CenterOnChild_UGUI::OnEndDrag(engine::PointerEventData&) {
     RefreshChildrenPos();
-    MoveTo(NearestIndex(_childrenPos, ContentPos()));
+    SetCenterChild(NearestIndex(_childrenPos, ContentPos()));
 }
 
 engine::GameObject* CenterOnChild_UGUI::CurCenterChildItem() const {

@@ -32,6 +32,7 @@ public:
     std::function<void()> ActionOnBeginDrag;
     std::function<void(int)> ActionOnEndDrag;
 
+    // Glides the row until child `index` rests in the middle, and reports it (ActionOnEndDrag).
     void SetCenterChild(int index);
     engine::GameObject* CurCenterChildItem() const;
     // Recomputes the rest positions from the laid-out view and the row's children; every move does.
@@ -63,7 +64,6 @@ private:
     engine::RectTransform* View() const;
     float ContentPos() const;
     void SetContentPos(float v);
-    void MoveTo(int index);
 
     engine::Ref<engine::ScrollRect> scroll_;
     engine::Tween move_;

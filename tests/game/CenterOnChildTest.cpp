@@ -2,6 +2,12 @@
 
 #include <vector>
 
+#include "platform/core/GameObject.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/PointerEventData.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "support/EngineFixture.h"
 #include "ui/CenterOnChild_UGUI.h"
 
 namespace {
@@ -60,6 +66,67 @@ TEST(CenterOnChildTest, ChildGrowsTowardsTheMiddle) {
                           Case{400, 150, 3, 1}, Case{0, 150, 1.15f, 1.15f}, Case{10, 0, 3, 1}})
         EXPECT_FLOAT_EQ(CenterOnChild_UGUI::ChildScale(c.distance, c.size, c.maxScale), c.scale)
             << c.distance << " of " << c.size;
+}
+
+}  // namespace
+
+namespace {
+
+using namespace engine;
+
+class CarouselTest : public EngineFixture {
+protected:
+    // A 500-wide view over a row of three 100-wide children, 10 apart.
+    void Build(bool withLayout) {
+        root = GameObject::Create("Row");
+        root->SetActive(false);
+        auto* view = root->AddComponent<RectTransform>();
+        view->sizeDelta = {500, 100};
+        GameObject* contentGo = GameObject::Create("Content", root->transform());
+        content = contentGo->AddComponent<RectTransform>();
+        content->anchorMin = content->anchorMax = content->pivot = {0, 0.5f};
+        if (withLayout) contentGo->AddComponent<HorizontalLayoutGroup>()->spacing = 10;
+        for (int i = 0; i < 3; ++i) {
+            auto* child = GameObject::Create("Child" + std::to_string(i), contentGo->transform())
+                              ->AddComponent<RectTransform>();
+            child->sizeDelta = {100, 100};
+        }
+        auto* scroll = root->AddComponent<ScrollRect>();
+        scroll->content = Ref<RectTransform>(content);
+        carousel = root->AddComponent<CenterOnChild_UGUI>();
+        carousel->CenterAvatarOnEnable = false;
+        carousel->ActionOnEndDrag = [this](int i) { centred.push_back(i); };
+        root->SetActive(true);
+    }
+    GameObject* root = nullptr;
+    RectTransform* content = nullptr;
+    CenterOnChild_UGUI* carousel = nullptr;
+    std::vector<int> centred;
+};
+
+TEST_F(CarouselTest, CentringMovesTheRowAndADragEndSnapsToTheNearestChild) {
+    Build(true);
+    EXPECT_EQ(root->GetComponent<ScrollRect>()->movementType, ScrollRect::MovementType::Unrestricted);
+    carousel->SetCenterChild(2);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().x, -20.f);
+    EXPECT_EQ(carousel->CurCenterChildItem()->name(), "Child2");
+    PointerEventData e;
+    carousel->OnBeginDrag(e);
+    EXPECT_EQ(carousel->_curCenterChildIndex, -1);
+    EXPECT_EQ(carousel->CurCenterChildItem(), nullptr);
+    content->setAnchoredPosition({120, 0});  // the finger left the row nearer the second child
+    carousel->OnEndDrag(e);
+    EXPECT_EQ(carousel->_curCenterChildIndex, 1);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().x, 90.f);
+    EXPECT_EQ(centred, (std::vector<int>{2, 1}));
+}
+
+TEST_F(CarouselTest, WithoutALayoutGroupNothingMoves) {
+    Build(false);
+    carousel->SetCenterChild(1);
+    EXPECT_TRUE(carousel->_childrenPos.empty());
+    EXPECT_FLOAT_EQ(content->anchoredPosition().x, 0.f);
+    EXPECT_TRUE(centred.empty());
 }
 
 }  // namespace
