@@ -1,5 +1,6 @@
 #include "ui/RecordShowHandler.h"
 
+#include <charconv>
 #include <string>
 
 #include "platform/resources/Reflector.h"
@@ -8,13 +9,25 @@
 
 namespace {
 void Put(const engine::Ref<engine::Text>& t, int value) {
-    if (t) t->text = std::to_string(value);
+    if (!t) return;
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    t->text.assign(digits, end);
 }
 }  // namespace
+
+void RecordShowHandler::Update() {
+    // A drop still flying when the panel opened lands afterwards: the record follows it.
+    GameMenu* m = GameMenu::Live();
+    if (!m) return;
+    const Shown now{m->LevelCacheNormalKillCoin, m->LevelCacheHeadKillCoin, m->LevelCacheDiamond};
+    if (now != shown_) Refresh();
+}
 
 void RecordShowHandler::Refresh() {
     GameMenu* m = GameMenu::Live();
     if (!m) return;
+    shown_ = {m->LevelCacheNormalKillCoin, m->LevelCacheHeadKillCoin, m->LevelCacheDiamond};
     Put(TextDiamondCount, m->LevelCacheDiamond);
     Put(TextTotalDiamondCount, m->LevelCacheDiamond);
     Put(TextHeadKillCoinCount, m->LevelCacheHeadKillCoin);

@@ -1,5 +1,6 @@
 #pragma once
-// The win panel's record: the run's kill coins, head-shot coins and diamonds.
+// The win panel's record: the run's kill coins, head-shot coins and diamonds, drawn when
+// the panel opens and again whenever one of them changes while it is up.
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
@@ -18,4 +19,12 @@ public:
 
 protected:
     void OnEnable() override { Refresh(); }
+    void Update() override;
+
+private:
+    struct Shown {
+        int normalCoin = -1, headCoin = -1, diamond = -1;
+        bool operator==(const Shown&) const = default;
+    };
+    Shown shown_;
 };

@@ -23,6 +23,7 @@
 #include "ui/GameMenu.h"
 #include "ui/GroupEnemyRemainHandler.h"
 #include "ui/LevelGroupHandler.h"
+#include "ui/RecordShowHandler.h"
 
 using namespace engine;
 
@@ -155,6 +156,32 @@ TEST_F(GameMenuRewardsTest, TheWinPanelsLevelGroupShowsTheLevelJustWonEachTimeIt
     panel->SetActive(true);
     EXPECT_EQ(group->TextCurrentLevel->text, "4");
     EXPECT_EQ(group->TextNextLevel->text, "5");
+}
+
+TEST_F(GameMenuRewardsTest, TheWinRecordTotalsTheRunAndFollowsADropLandingLate) {
+    GameObject* go = GameObject::Create("Record");
+    go->SetActive(false);
+    auto* record = go->AddComponent<RecordShowHandler>();
+    auto text = [&](const char* name) {
+        return Ref<Text>(GameObject::Create(name, go->transform())->AddComponent<Text>());
+    };
+    record->TextNormalKillCoinCount = text("Normal");
+    record->TextHeadKillCoinCount = text("Head");
+    record->TextTotalCoinCount = text("Total");
+    record->TextDiamondCount = text("Diamonds");
+    record->TextTotalDiamondCount = text("TotalDiamonds");
+    menu_->AddLevelCacheCoin(4, false);
+    menu_->AddLevelCacheCoin(8, true);
+    menu_->AddLevelCacheDiamond(3);
+    go->SetActive(true);
+    EXPECT_EQ(record->TextNormalKillCoinCount->text, "4");
+    EXPECT_EQ(record->TextHeadKillCoinCount->text, "8");
+    EXPECT_EQ(record->TextTotalCoinCount->text, "12");
+    EXPECT_EQ(record->TextTotalDiamondCount->text, "3");
+    menu_->AddLevelCacheCoin(4, false);  // a coin drop that was still in the air
+    Frames(1);
+    EXPECT_EQ(record->TextNormalKillCoinCount->text, "8");
+    EXPECT_EQ(record->TextTotalCoinCount->text, "16");
 }
 
 TEST_F(GameMenuRewardsTest, AnnouncedRewardsLandAfterTheirDelayEachOnItsOwn) {
