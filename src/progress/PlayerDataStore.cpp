@@ -38,6 +38,16 @@ std::vector<std::string> UnlockedList(StoredValues& values, std::string_view key
     return ids;
 }
 
+// A stored choice the catalogue no longer has falls back to the default with one line.
+std::string KnownChoice(StoredValues& values, std::string_view key, const std::string& defaultId,
+                        const std::vector<std::string>& known) {
+    std::string id = values.ReadText(key, defaultId);
+    if (known.empty() || id == defaultId || std::find(known.begin(), known.end(), id) != known.end())
+        return id;
+    spdlog::warn("saved game: {} '{}' no longer known, using '{}'", key, id, defaultId);
+    return defaultId;
+}
+
 }  // namespace
 
 void PlayerDataStore::Load(GameFlow& flow) {
@@ -51,8 +61,10 @@ void PlayerDataStore::Load(GameFlow& flow, KeyValueStore& store) {
     flow.Coin = values.ReadInt(Texts::PPKey_CoinCount, 0);
     flow.CurrentAvatarId = GameDataManager::DefaultAvatarId;
     flow.IsRandomScene = values.ReadFlag(Texts::IsRandomScene, true);
-    flow.CurrentSceneName = values.ReadText(Texts::CurrentSceneName, GameDataManager::DefaultSceneId);
-    flow.CurrentSuperFireId = values.ReadText(Texts::CurrentSuperFireId, GameDataManager::DefaultSuperFireId);
+    flow.CurrentSceneName = KnownChoice(values, Texts::CurrentSceneName, GameDataManager::DefaultSceneId,
+                                        GameDataManager::SceneBGs);
+    flow.CurrentSuperFireId = KnownChoice(values, Texts::CurrentSuperFireId,
+                                          GameDataManager::DefaultSuperFireId, GameDataManager::SuperFireIds);
     flow.EnableVoice = values.ReadFlag(Texts::IsEnableVoice, true);
     flow.EnableShake = values.ReadFlag(Texts::IsEnableShake, true);
     flow.IsGDPRAgreed = values.ReadFlag(Texts::IsGDPRAgreed, false);

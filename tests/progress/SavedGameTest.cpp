@@ -235,12 +235,17 @@ TEST_F(SavedGameTest, IdsTheTablesNoLongerHaveAreDroppedOnLoad) {
     store_->SetString(Texts::UnlockedSuperFireIds, "SF_77\nSF_02");
     store_->SetString(Texts::PPKey_WeaponOwnedList, nlohmann::json({weapon, "9999"}).dump());
     store_->SetString(Texts::PPKey_SlotWeaponIdDic, R"({"1":"9998"})");
+    store_->SetString(Texts::CurrentSceneName, "Scenes_99");
+    store_->SetString(Texts::CurrentSuperFireId, "SF_77");
     std::map<int, GuideInfo> guides{{101, Guide(101, 0, GuideState::Finished)},
                                     {999, Guide(999, 101, GuideState::Active)}};
     store_->SetString(Texts::PPKey_GuideInfoDic, IntKeyMap::ToJson(guides).dump());
     PlayerDataStore::Load(*menu_, *store_);
     EXPECT_EQ(menu_->UnlockedSceneIds, (std::vector<std::string>{"Scenes_02", "Scenes_01"}));
     EXPECT_EQ(menu_->UnlockedSuperFireIds, (std::vector<std::string>{"SF_02"}));
+    EXPECT_EQ(menu_->CurrentSceneName, GameDataManager::DefaultSceneId)
+        << "an unknown choice takes the default";
+    EXPECT_EQ(menu_->CurrentSuperFireId, GameDataManager::DefaultSuperFireId);
     EXPECT_EQ(UserData::WeaponOwnedList, std::vector<std::string>{weapon});
     EXPECT_EQ(UserData::SlotWeaponIdDic.at(1), weapon)
         << "an unknown slot weapon falls back to the slot's default";
