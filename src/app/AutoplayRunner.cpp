@@ -201,5 +201,6 @@ int AutoplayRunner::Run(engine::Engine& eng, const GameOptions& o, const EngineS
     spdlog::info("bot: {} events, event hash {}, saved game hash {}", digest.events, digest.EventHash(),
                  digest.saveHash);
     const nlohmann::json progress = session.Progress();
-    return WriteReport(o.report, session.report().records(), wall, &digest, &progress);
+    const int code = WriteReport(o.report, session.report().records(), wall, &digest, &progress);
+    return code != 0 ? code : (session.stuck() ? 7 : 0);
 }

@@ -14,10 +14,10 @@ namespace {
 // Controls the bot may tap outside a battle, most pressing first. A message or
 // reward window is answered before anything behind it.
 constexpr std::string_view kCloseControls[] = {"BtnOK", "BtnClaim", "BtnCollect", "BtnClose", "BtnSkip"};
-// Windows that can cover the battle HUD (the wheel opens over it after a win).
-constexpr std::string_view kCoveringPanels[] = {"BackPanel",    "MessageBoxPanel", "WinPanel",
-                                                "LosePanel",    "SpinWheelPanel",  "CollectionPanel",
-                                                "CommentPanel", "SettingPanel"};
+// What the interface shows during a fight: the HUD, the slot row, the counters,
+// the tutorial's layer and the currency fly-ins.
+constexpr std::string_view kBattleLayers[] = {"HUDPanel", "SlotRow", "CurrencyBar", "GuideCanvas",
+                                              "UIDiamondMove"};
 constexpr int kFramesBetweenTaps = 18;
 // Leaving a panel (retry, home, next) closes it with a clip and a short delay first.
 constexpr int kFramesAfterLeaving = 75;
@@ -26,6 +26,10 @@ constexpr float kSettledError = 6.f;
 // A crosshair that moves away from the target this many frames in a row means
 // the drag works the other way round.
 constexpr int kFramesToFlipSign = 10;
+// Pickups are shot while every enemy is farther from the gate than this (metres);
+// the field is scanned for them every few frames.
+constexpr float kSafeDistance = 15.f;
+constexpr int kFramesBetweenPickupLooks = 15;
 // A scrolling drag lasts this many frames.
 constexpr int kDragFrames = 12;
 // The reward wheel asks for its video when it opens; its back button waits for that.
@@ -101,8 +105,16 @@ bool AutoplayBot::WatchAdvert() {
 bool AutoplayBot::InBattle() const {
     // The battle HUD is up and no window covers it.
     if (!BotEyes::Shown("HUDPanel")) return false;
-    for (std::string_view cover : kCoveringPanels)
-        if (BotEyes::Shown(cover)) return false;
+    // Anything else up on the interface is a window over the battle (the wheel,
+    // a reward pop-up, a message), or a panel of the way to or from it.
+    for (const std::string& shown : BotEyes::ShownChildren("GameMenu"))
+        if (std::find(std::begin(kBattleLayers), std::end(kBattleLayers), shown) == std::end(kBattleLayers)) {
+            // Holders of pop-ups (the message box, the reward pop-up) are always there
+            // and show nothing until their pop-up opens.
+            if (BotEyes::ShownChildren("GameMenu/" + shown).empty()) continue;
+            spdlog::trace("bot: {} covers the battle", shown);
+            return false;
+        }
     return true;
 }
 
@@ -232,13 +244,25 @@ Rect AutoplayBot::FireArea() const {
 
 const BotTarget* AutoplayBot::ChooseTarget() {
     BotEyes::Targets(targets_);
-    if (targets_.empty()) return nullptr;
+    // Pickups are looked for now and then, as a player glances over the field.
+    if (++framesSincePickups_ >= kFramesBetweenPickupLooks) {
+        framesSincePickups_ = 0;
+        pickups_.clear();
+        BotEyes::Pickups(pickups_);
+    }
     const BotTarget* current = nullptr;
-    const BotTarget* urgent = &targets_.front();
+    const BotTarget* urgent = nullptr;
     for (const BotTarget& t : targets_) {
         if (t.id == targetId_) current = &t;
-        if (t.distanceToGate < urgent->distanceToGate) urgent = &t;
+        if (!urgent || t.distanceToGate < urgent->distanceToGate) urgent = &t;
     }
+    // With no enemy close to the gate there is time to shoot a pickup down.
+    if (!pickups_.empty() && (!urgent || urgent->distanceToGate > kSafeDistance)) {
+        for (const BotTarget& p : pickups_)
+            if (p.id == targetId_) return &p;
+        return &pickups_.front();
+    }
+    if (!urgent) return nullptr;
     // Stay on the current enemy unless another is clearly closer to the gate.
     if (current && current->distanceToGate <= urgent->distanceToGate + 3.f) return current;
     return urgent;

@@ -55,6 +55,8 @@ private:
     BotSkill skill_;
     std::mt19937 rng_;
     std::vector<BotTarget> targets_;
+    std::vector<BotTarget> pickups_;
+    int framesSincePickups_ = 0;
 
     // The finger: either resting, or held at `finger_` (pressing the fire area).
     bool fingerDown_ = false;

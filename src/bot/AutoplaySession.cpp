@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "bot/BotEyes.h"
 #include "common/EventDispatcher.h"
 #include "common/GameFlow.h"
 #include "common/Texts.h"
@@ -85,6 +86,12 @@ bool AutoplaySession::AfterFrame(float dt) {
     if (flow && levelSet_ && home && flow->currentLevel > options_.lastLevel && !report_.current()) {
         spdlog::info("bot: levels {}-{} played", options_.firstLevel, options_.lastLevel);
         finished_ = true;
+    }
+    secondsBetweenLevels_ = report_.current() ? 0.0 : secondsBetweenLevels_ + dt;
+    if (!finished_ && secondsBetweenLevels_ > options_.menuTimeLimit) {
+        spdlog::warn("bot: stuck for {:.0f} s between levels; shown: {}", secondsBetweenLevels_,
+                     BotEyes::ShownPanels());
+        finished_ = stuck_ = true;
     }
     if (const LevelRecord* level = report_.current()) {
         const bool tooManyLosses = report_.LossesOfCurrent() >= bot_.skill().maxAttempts;

@@ -19,6 +19,9 @@ public:
         int lastLevel = 10;
         // Game seconds one level may take before the bot gives it up.
         double levelTimeLimit = 900;
+        // Game seconds the bot may spend between levels (menus, shop, wheel) before
+        // the run is called stuck and ends.
+        double menuTimeLimit = 600;
         std::uint64_t seed = 0;
         // Headless runs hold the wall clock at this epoch plus the game time, so
         // what the saved game stamps with it replays too; 0 leaves the clock alone.
@@ -39,6 +42,8 @@ public:
     bool AfterFrame(float dt);
 
     bool finished() const { return finished_; }
+    // The run ended because the bot found nothing to do between levels.
+    bool stuck() const { return stuck_; }
     const BalanceReport& report() const { return report_; }
     const AutoplayBot& bot() const { return bot_; }
     // The run's fingerprint so far; the saved game's hash is taken when asked.
@@ -57,6 +62,8 @@ private:
     BalanceReport report_;
     RunDigest digest_;
     long frames_ = 0;
+    double secondsBetweenLevels_ = 0;
+    bool stuck_ = false;
     bool levelSet_ = false;
     bool finished_ = false;
     nlohmann::json startProgress_;

@@ -6,6 +6,8 @@
 
 #include "battle/Actor.h"
 #include "battle/GameWorld.h"
+#include "battle/PropBase.h"
+#include "battle/PropHandler.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -137,6 +139,31 @@ void BotEyes::Targets(std::vector<BotTarget>& out) {
         const Vector3 feet = actor->transform()->position();
         const float dx = feet.x - gate.x, dz = feet.z - gate.z;
         out.push_back({id, Vector2{screen.x, screen.y}, std::sqrt(dx * dx + dz * dz), false});
+    }
+}
+
+void BotEyes::Pickups(std::vector<BotTarget>& out) {
+    Camera* camera = Camera::main();
+    Engine* eng = Engine::Current();
+    if (!camera || !eng || !GameWorld::Instance) return;
+    const Vector3 gate = GatePosition();
+    std::vector<GameObject*> roots;
+    eng->scene().GetRootObjects(roots);
+    std::vector<PropBase*> props;
+    for (GameObject* root : roots) {
+        // The interface is the largest tree and holds no pickups.
+        if (root->activeInHierarchy() && root->name() != "GameMenu") root->GetComponentsInChildren(props);
+    }
+    for (PropBase* prop : props) {
+        if (!prop->gameObject()->activeInHierarchy()) continue;
+        if (auto* pickup = dynamic_cast<PropHandler*>(prop); pickup && pickup->isRewarding) continue;
+        const Vector3 at = prop->transform()->position();
+        const Vector3 screen = camera->WorldToScreenPoint(at);
+        if (!OnScreen(screen)) continue;
+        const float dx = at.x - gate.x, dz = at.z - gate.z;
+        // Ids of their own, apart from the enemies' small numbers.
+        const int id = -1 - static_cast<int>(prop->gameObject()->GetInstanceID() % 1000000);
+        out.push_back({id, Vector2{screen.x, screen.y}, std::sqrt(dx * dx + dz * dz), true});
     }
 }
 

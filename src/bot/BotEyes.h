@@ -35,8 +35,10 @@ public:
     static std::string ShownPanels();
     // An object of this name is shown (active in the scene).
     static bool Shown(std::string_view name);
-    // Living enemies (and shootable pickups) in front of the camera and on screen.
+    // Living enemies in front of the camera and on screen.
     static void Targets(std::vector<BotTarget>& out);
+    // Pickups and power-up crates on screen, waiting to be shot (appended to `out`).
+    static void Pickups(std::vector<BotTarget>& out);
     // Where the crosshair is drawn; the screen centre when none is shown.
     static engine::Vector2 Crosshair();
     // The screen rectangle of a shown object, if there is one.
