@@ -3,9 +3,11 @@
 #include <epoxy/gl.h>
 
 #include <spdlog/spdlog.h>
+#include <array>
 #include <cstring>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/matrix.hpp>
+#include <string>
 
 #include "platform/gfx/Material.h"
 #include "platform/gfx/Texture2D.h"
@@ -74,7 +76,7 @@ std::vector<std::uint8_t> SoftDot(int size) {
     return px;
 }
 
-// What the mesh shader reads per instance (see kMeshVertex): model and normal matrices by columns
+// What the mesh shader reads per instance (see kMeshVertexBody): model and normal matrices by columns
 // and the colour.
 struct GpuInstance {
     float model[16];
@@ -150,13 +152,25 @@ struct StreamBuffer {
 
 }  // namespace
 
+// One variant of the mesh program (see GlShaderSources::kMeshFragmentBody), built on first use.
+struct MeshProgram {
+    GlProgram program;
+    int uvTransform = -1;
+    std::uint64_t cameraSerial = 0;  // the camera whose view, light and fog it holds
+};
+
 struct GlRenderBackend::Impl {
     std::shared_ptr<bool> context = std::make_shared<bool>(true);
-    GlProgram mesh, billboard, ui;
-    GLuint fbo = 0, colorRb = 0, depthRb = 0;
-    // The scene's depth copied before the first particles of a camera, for their soft edges.
-    GLuint depthCopyFbo = 0, depthCopy = 0;
-    bool depthCopied = false;
+    GlProgram billboard, ui;
+    // By lighting (4: see kMeshFragmentBody), textured, grey, testing the scene's depth (2 each).
+    std::array<std::unique_ptr<MeshProgram>, 32> meshPrograms;
+    bool meshProgramFailed = false;
+    std::uint64_t cameraSerial = 0;
+    // The frame: colour and a depth texture. Particles draw into `colorOnlyFbo` (the same colour,
+    // no depth) while they read the depth texture for their soft edges: no copy of the depth, and
+    // no wait for the renderer in the middle of a frame.
+    GLuint fbo = 0, colorOnlyFbo = 0, colorRb = 0, depth = 0;
+    bool particleTarget = false;  // colorOnlyFbo is bound
     int width = 0, height = 0;
     bool frameDrawn = false;
     GLuint white = 0, dot = 0;
@@ -165,12 +179,7 @@ struct GlRenderBackend::Impl {
     GLsync frameFence = nullptr;
     GLuint instanceVbo = 0;  // streamed per batch; every mesh's vertex array reads it
     size_t instanceCapacity = 0;
-    std::vector<GpuInstance> instances;  // reused: steady frames allocate nothing  // offscreen: the previous
-                                         // frame, waited for before the next ends
-    // Looked up once: DrawMesh runs hundreds of times a frame.
-    struct {
-        int uvTransform, shading, grayscale;
-    } meshUniforms{};
+    std::vector<GpuInstance> instances;  // reused: steady frames allocate nothing
 };
 
 GlRenderBackend::GlRenderBackend() : impl_(std::make_unique<Impl>()) {}
@@ -184,15 +193,15 @@ GlRenderBackend::~GlRenderBackend() {
     glDeleteTextures(1, &impl_->white);
     glDeleteTextures(1, &impl_->dot);
     glDeleteFramebuffers(1, &impl_->fbo);
-    glDeleteFramebuffers(1, &impl_->depthCopyFbo);
-    glDeleteTextures(1, &impl_->depthCopy);
+    glDeleteFramebuffers(1, &impl_->colorOnlyFbo);
+    glDeleteTextures(1, &impl_->depth);
     glDeleteRenderbuffers(1, &impl_->colorRb);
-    glDeleteRenderbuffers(1, &impl_->depthRb);
 }
 
 bool GlRenderBackend::Initialize() {
     Impl& s = *impl_;
-    if (!s.mesh.Build(GlShaderSources::kMeshVertex, GlShaderSources::kMeshFragment, "mesh") ||
+    // The variant nearly every scene uses, built now so a broken driver shows at start-up.
+    if (!MeshProgramFor(MeshLighting::Face, false, false, false) ||
         !s.billboard.Build(GlShaderSources::kBillboardVertex, GlShaderSources::kBillboardFragment,
                            "billboard") ||
         !s.ui.Build(GlShaderSources::kUiVertex, GlShaderSources::kUiFragment, "ui"))
@@ -201,16 +210,13 @@ bool GlRenderBackend::Initialize() {
     s.white = MakeTexture(1, 1, whitePx, true, false);
     const auto dot = SoftDot(32);
     s.dot = MakeTexture(32, 32, dot.data(), false, true);
-    s.meshUniforms = {s.mesh.Location("uUvTransform"), s.mesh.Location("uShading"),
-                      s.mesh.Location("uGrayscale")};
     glGenBuffers(1, &s.instanceVbo);
     s.billboards.Create({3, 2, 4});
     s.uiBuffer.Create({2, 2, 4});
-    glGenFramebuffers(1, &s.depthCopyFbo);
-    glGenTextures(1, &s.depthCopy);
+    glGenFramebuffers(1, &s.colorOnlyFbo);
+    glGenTextures(1, &s.depth);
     glGenFramebuffers(1, &s.fbo);
     glGenRenderbuffers(1, &s.colorRb);
-    glGenRenderbuffers(1, &s.depthRb);
     ResizeTarget(16, 16);
     return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
@@ -221,21 +227,45 @@ void GlRenderBackend::ResizeTarget(int width, int height) {
     s.height = height;
     glBindRenderbuffer(GL_RENDERBUFFER, s.colorRb);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    glBindRenderbuffer(GL_RENDERBUFFER, s.depthRb);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
-    glBindFramebuffer(GL_FRAMEBUFFER, s.fbo);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, s.colorRb);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, s.depthRb);
-    glBindTexture(GL_TEXTURE_2D, s.depthCopy);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH24_STENCIL8, width, height, 0, GL_DEPTH_STENCIL,
-                 GL_UNSIGNED_INT_24_8, nullptr);
+    glBindTexture(GL_TEXTURE_2D, s.depth);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, width, height, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_INT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glBindFramebuffer(GL_FRAMEBUFFER, s.depthCopyFbo);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, s.depthCopy, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, s.colorOnlyFbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, s.colorRb);
     glBindFramebuffer(GL_FRAMEBUFFER, s.fbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, s.colorRb);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, s.depth, 0);
+    s.particleTarget = false;
+}
+
+// Transparent surfaces and particles: the frame's colour alone, with its depth texture on unit 1
+// for the shaders to test against (they never write depth). Switching targets ends a batch of the
+// software renderer's work, so transparent things and the interface share one target and a frame
+// switches about twice.
+void GlRenderBackend::UseColorOnlyTarget() {
+    Impl& s = *impl_;
+    if (s.particleTarget) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, s.colorOnlyFbo);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, s.depth);
+    glActiveTexture(GL_TEXTURE0);
+    s.particleTarget = true;
+}
+
+// The frame's own target (colour and depth), for opaque surfaces and a camera's clearing.
+void GlRenderBackend::UseFrameTarget() {
+    Impl& s = *impl_;
+    if (!s.particleTarget) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, s.fbo);
+    // The depth texture is attached again: no texture unit may still read it.
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
+    s.particleTarget = false;
 }
 
 void GlRenderBackend::BeginFrame(int width, int height) {
@@ -244,6 +274,7 @@ void GlRenderBackend::BeginFrame(int width, int height) {
     height = std::max(height, 1);
     if (width != s.width || height != s.height) ResizeTarget(width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, s.fbo);
+    s.particleTarget = false;
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
@@ -257,8 +288,8 @@ void GlRenderBackend::BeginFrame(int width, int height) {
 
 void GlRenderBackend::BeginCamera(const CameraState& camera) {
     Impl& s = *impl_;
+    UseFrameTarget();
     s.camera = camera;
-    s.depthCopied = false;
     glViewport(camera.viewportX, camera.viewportY, camera.viewportWidth, camera.viewportHeight);
     glScissor(camera.viewportX, camera.viewportY, camera.viewportWidth, camera.viewportHeight);
     glEnable(GL_SCISSOR_TEST);
@@ -272,18 +303,54 @@ void GlRenderBackend::BeginCamera(const CameraState& camera) {
     if (mask) glClear(mask);
     glDisable(GL_SCISSOR_TEST);
 
-    for (GlProgram* p : {&s.mesh, &s.billboard}) {
-        p->Use();
-        glUniformMatrix4fv(p->Location("uView"), 1, GL_FALSE, glm::value_ptr(camera.view));
-        glUniformMatrix4fv(p->Location("uProjection"), 1, GL_FALSE, glm::value_ptr(camera.projection));
-        SetFogUniforms(*p, camera);
+    ++s.cameraSerial;  // mesh programs take the new camera when next used
+    s.billboard.Use();
+    SetCameraUniforms(s.billboard, camera);
+}
+
+void GlRenderBackend::SetCameraUniforms(GlProgram& p, const CameraState& camera) {
+    glUniformMatrix4fv(p.Location("uView"), 1, GL_FALSE, glm::value_ptr(camera.view));
+    glUniformMatrix4fv(p.Location("uProjection"), 1, GL_FALSE, glm::value_ptr(camera.projection));
+    SetFogUniforms(p, camera);
+}
+
+MeshProgram* GlRenderBackend::MeshProgramFor(MeshLighting lighting, bool textured, bool grayscale,
+                                             bool sceneDepth) {
+    Impl& s = *impl_;
+    const int kind = static_cast<int>(lighting);
+    const auto index = kind * 8 + (textured ? 4 : 0) + (grayscale ? 2 : 0) + (sceneDepth ? 1 : 0);
+    auto& slot = s.meshPrograms[static_cast<size_t>(index)];
+    if (!slot) {
+        auto made = std::make_unique<MeshProgram>();
+        const std::string defines = "#version 330 core\n#define PM_LIGHTING " + std::to_string(kind) +
+                                    "\n#define PM_TEXTURED " + (textured ? "1" : "0") +
+                                    "\n#define PM_GRAYSCALE " + (grayscale ? "1" : "0") +
+                                    "\n#define PM_SCENE_DEPTH " + (sceneDepth ? "1" : "0") + "\n";
+        const std::string vertex = defines + GlShaderSources::kMeshVertexBody;
+        const std::string fragment = defines + GlShaderSources::kMeshFragmentBody;
+        if (!made->program.Build(vertex.c_str(), fragment.c_str(), "mesh")) {
+            if (!s.meshProgramFailed) spdlog::error("a mesh shader failed: its surfaces are not drawn");
+            s.meshProgramFailed = true;
+            return nullptr;
+        }
+        made->uvTransform = made->program.Location("uUvTransform");
+        slot = std::move(made);
     }
-    s.mesh.Use();
-    glUniform3fv(s.mesh.Location("uLightDir"), 1, glm::value_ptr(camera.lightDirection));
-    glUniform3f(s.mesh.Location("uLightColor"), camera.lightColor.r, camera.lightColor.g,
-                camera.lightColor.b);
-    glUniform3f(s.mesh.Location("uAmbient"), camera.ambient.r, camera.ambient.g, camera.ambient.b);
-    glUniform1i(s.mesh.Location("uTexture"), 0);
+    MeshProgram& m = *slot;
+    m.program.Use();
+    if (m.cameraSerial != s.cameraSerial) {
+        const CameraState& camera = s.camera;
+        GlProgram& p = m.program;
+        SetCameraUniforms(p, camera);
+        glUniform3fv(p.Location("uLightDir"), 1, glm::value_ptr(camera.lightDirection));
+        glUniform3f(p.Location("uLightColor"), camera.lightColor.r, camera.lightColor.g, camera.lightColor.b);
+        glUniform3f(p.Location("uAmbient"), camera.ambient.r, camera.ambient.g, camera.ambient.b);
+        glUniform1i(p.Location("uTexture"), 0);
+        glUniform1i(p.Location("uSceneDepth"), 1);
+        glUniform2f(p.Location("uTargetSize"), float(s.width), float(s.height));
+        m.cameraSerial = s.cameraSerial;
+    }
+    return &m;
 }
 
 void GlRenderBackend::SetFogUniforms(GlProgram& program, const CameraState& camera) {
@@ -308,6 +375,22 @@ void GlRenderBackend::SetTransparentState(bool transparent, bool additive) {
 }
 
 namespace {
+// Flat faces of a mesh whose vertices carry their face's normal are lit once per vertex: the same
+// picture as per-pixel flat shading at a fraction of its cost. Back faces, seen through transparent
+// surfaces, need the per-pixel normal.
+GlRenderBackend::MeshLighting LightingFor(const Material& material, const Mesh& mesh) {
+    using L = GlRenderBackend::MeshLighting;
+    switch (material.shading) {
+        case Shading::Flat:
+            return mesh.faceNormals && !material.transparent ? L::Face : L::Flat;
+        case Shading::Smooth:
+            return L::Smooth;
+        case Shading::Unlit:
+            break;
+    }
+    return L::Unlit;
+}
+
 GlMesh& MeshFor(const Mesh& mesh, const std::shared_ptr<bool>& context, GLuint instanceVbo) {
     auto* gl = static_cast<GlMesh*>(mesh.gpuHandle.get());
     if (!gl || gl->context.expired()) {
@@ -383,6 +466,10 @@ void GlRenderBackend::SubmitInstances(const Mesh& mesh, std::span<const MeshInst
                                       const Material& material, const Texture2D* texture) {
     Impl& s = *impl_;
     if (mesh.indices.empty() || instances.empty()) return;
+    if (material.transparent)
+        UseColorOnlyTarget();
+    else
+        UseFrameTarget();
     GlMesh& gl = MeshFor(mesh, s.context, s.instanceVbo);
     SetTransparentState(material.transparent, false);
     if (material.transparent) {
@@ -392,14 +479,17 @@ void GlRenderBackend::SubmitInstances(const Mesh& mesh, std::span<const MeshInst
         // A mirroring scale turns the winding around.
         glFrontFace(glm::determinant(glm::mat3(instances[0].model)) < 0 ? GL_CCW : GL_CW);
     }
-    s.mesh.Use();
-    const auto& u = s.meshUniforms;
-    glUniform4f(u.uvTransform, material.mainTextureScale.x, material.mainTextureScale.y,
-                material.mainTextureOffset.x, material.mainTextureOffset.y);
-    glUniform1i(u.shading, static_cast<int>(material.shading));
-    glUniform1i(u.grayscale, material.grayscale ? 1 : 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, TextureFor(texture ? texture : material.mainTexture.get()));
+    const Texture2D* image = texture ? texture : material.mainTexture.get();
+    const bool textured = image && image->width() > 0 && image->height() > 0;
+    MeshProgram* program =
+        MeshProgramFor(LightingFor(material, mesh), textured, material.grayscale, material.transparent);
+    if (!program) return;
+    if (textured) {
+        glUniform4f(program->uvTransform, material.mainTextureScale.x, material.mainTextureScale.y,
+                    material.mainTextureOffset.x, material.mainTextureOffset.y);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, TextureFor(image));
+    }
     s.instances.resize(instances.size());
     for (size_t i = 0; i < instances.size(); ++i) Pack(instances[i], s.instances[i]);
     const size_t bytes = instances.size() * sizeof(GpuInstance);
@@ -420,41 +510,28 @@ void GlRenderBackend::DrawBillboards(std::span<const BillboardVertex> vertices, 
     static_assert(sizeof(BillboardVertex) == 9 * sizeof(float));
     SetTransparentState(true, additive);
     glDisable(GL_CULL_FACE);
-    CopySceneDepth();
+    // No depth attachment here: the shader hides what lies behind the scene's surfaces itself.
+    UseColorOnlyTarget();
     s.billboard.Use();
     glUniform1i(s.billboard.Location("uTexture"), 0);
     glUniform1i(s.billboard.Location("uAdditive"), additive ? 1 : 0);
     glUniform1i(s.billboard.Location("uSceneDepth"), 1);
-    const glm::mat4 inverse = glm::inverse(s.camera.projection);
-    glUniformMatrix4fv(s.billboard.Location("uInverseProjection"), 1, GL_FALSE, glm::value_ptr(inverse));
-    glUniform4f(s.billboard.Location("uViewport"), float(s.camera.viewportX), float(s.camera.viewportY),
-                float(std::max(s.camera.viewportWidth, 1)), float(std::max(s.camera.viewportHeight, 1)));
+    // What turns a stored depth back into view depth (see kBillboardFragment).
+    const glm::mat4& p = s.camera.projection;
+    glUniform4f(s.billboard.Location("uDepthToView"), p[3][2], p[3][3], p[2][3], p[2][2]);
     glUniform2f(s.billboard.Location("uTargetSize"), float(s.width), float(s.height));
     // Half a metre: a puff of smoke thins out over that much before it meets the ground.
     glUniform1f(s.billboard.Location("uSoftness"), 0.5f);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, s.depthCopy);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture ? TextureFor(texture) : s.dot);
     s.billboards.Upload(vertices.data(), vertices.size_bytes());
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
 }
 
-// Particles fade out where they near the surface behind them, so they do not end in a hard line
-// across the ground; they read the scene's depth from a copy, taken once per camera.
-void GlRenderBackend::CopySceneDepth() {
-    Impl& s = *impl_;
-    if (s.depthCopied) return;
-    s.depthCopied = true;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, s.fbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, s.depthCopyFbo);
-    glBlitFramebuffer(0, 0, s.width, s.height, 0, 0, s.width, s.height, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, s.fbo);
-}
-
 void GlRenderBackend::DrawUi(const UiDrawList& list, int screenWidth, int screenHeight) {
     Impl& s = *impl_;
     if (list.empty()) return;
+    UseColorOnlyTarget();  // the interface tests no depth
     static_assert(sizeof(UiVertex) == 8 * sizeof(float));
     glViewport(0, 0, s.width, s.height);
     glDisable(GL_DEPTH_TEST);
@@ -506,17 +583,19 @@ void GlRenderBackend::EndFrame() {
 }
 
 // Nothing presents an offscreen frame, so nothing would make the program wait for the software
-// renderer: frames would queue up without bound (and their memory with them). Each frame waits
-// for the one before it, so at most one is in flight while the next is being built.
+// renderer: frames would queue up without bound (and their memory with them). Each frame is
+// fenced and handed to the renderer at once, then the one before it is waited for: at most one
+// frame is being drawn while the next is built, and the two overlap.
 void GlRenderBackend::WaitForPreviousFrame() {
     Impl& s = *impl_;
+    GLsync current = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
     if (s.frameFence) {
         constexpr GLuint64 kSecond = 1'000'000'000;
-        if (glClientWaitSync(s.frameFence, GL_SYNC_FLUSH_COMMANDS_BIT, kSecond) == GL_TIMEOUT_EXPIRED)
-            glFinish();
+        if (glClientWaitSync(s.frameFence, 0, kSecond) == GL_TIMEOUT_EXPIRED) glFinish();
         glDeleteSync(s.frameFence);
     }
-    s.frameFence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    s.frameFence = current;
 }
 
 void GlRenderBackend::Finish() {

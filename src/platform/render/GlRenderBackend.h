@@ -11,6 +11,8 @@
 
 namespace engine {
 
+struct MeshProgram;
+
 class GlRenderBackend final : public RenderBackend {
 public:
     GlRenderBackend();
@@ -35,16 +37,26 @@ public:
     // When set, EndFrame copies the frame to the default framebuffer (a window).
     bool presentToWindow = true;
 
+    // How a mesh program lights its surfaces: a flat face normal per pixel, a smooth normal per
+    // pixel, no light, or a face's own normal lit once per vertex.
+    enum class MeshLighting { Flat, Smooth, Unlit, Face };
+
 private:
     struct Impl;
     void ResizeTarget(int width, int height);
     unsigned TextureFor(const Texture2D* texture);
     void SetFogUniforms(GlProgram& program, const CameraState& camera);
+    void SetCameraUniforms(GlProgram& program, const CameraState& camera);
+    // The mesh program for these surfaces, in use and holding the current camera; null if it
+    // cannot be built.
+    // `sceneDepth`: for the colour-only target, hiding what lies behind the scene's depth itself.
+    MeshProgram* MeshProgramFor(MeshLighting lighting, bool textured, bool grayscale, bool sceneDepth);
     void SetTransparentState(bool transparent, bool additive);
     void SubmitInstances(const Mesh& mesh, std::span<const MeshInstance> instances, const Material& material,
                          const Texture2D* texture);
     void WaitForPreviousFrame();
-    void CopySceneDepth();
+    void UseFrameTarget();
+    void UseColorOnlyTarget();
 
     std::unique_ptr<Impl> impl_;
 };

@@ -3,7 +3,13 @@
 // world space; the projection from ClipSpace takes them to clip space.
 namespace engine::GlShaderSources {
 
-inline constexpr const char* kMeshVertex = R"(#version 330 core
+// The mesh program is built in variants, one per way of lighting, with and without a texture, in
+// colour or grey: the software renderer runs every branch of a shader for every pixel, so each
+// variant keeps only what its surfaces need. Both stages are these texts after "#version 330 core"
+// and the definitions PM_LIGHTING (0 flat per pixel, 1 smooth, 2 unlit, 3 flat faces lit per
+// vertex), PM_TEXTURED, PM_GRAYSCALE and PM_SCENE_DEPTH (0 or 1; 1: transparent surfaces drawn
+// without a depth buffer, which test the scene's depth texture themselves).
+inline constexpr const char* kMeshVertexBody = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -19,16 +25,25 @@ layout(location = 10) in vec4 iColor;
 uniform mat4 uView;
 uniform mat4 uProjection;
 uniform vec4 uUvTransform;  // xy scale, zw offset
+uniform vec3 uLightDir;     // the way the light travels
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out float vDepth;
 flat out vec4 vColor;
+flat out vec3 vLight;
 void main() {
     vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPos, 1.0);
     vec4 view = uView * world;
     vWorld = world.xyz;
     vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
+#if PM_LIGHTING == 3
+    vLight = uAmbient + uLightColor * max(dot(normalize(vNormal), -uLightDir), 0.0);
+#else
+    vLight = vec3(1.0);
+#endif
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
     vDepth = view.z;
     vColor = iColor;
@@ -48,30 +63,46 @@ void main() {
     "    return clamp((depth - uFogRange.x) / span, 0.0, 1.0);\n"      \
     "}\n"
 
-inline constexpr const char* kMeshFragment = "#version 330 core\n" PM_FOG_GLSL R"(
+inline constexpr const char* kMeshFragmentBody = PM_FOG_GLSL R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in float vDepth;
 flat in vec4 vColor;
-uniform int uShading;  // 0 flat, 1 smooth, 2 unlit
+flat in vec3 vLight;
 uniform sampler2D uTexture;
+#if PM_SCENE_DEPTH
+uniform sampler2D uSceneDepth;
+uniform vec2 uTargetSize;
+#endif
 uniform vec3 uLightDir;  // the way the light travels
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-uniform bool uGrayscale;
 out vec4 oColor;
 void main() {
+#if PM_SCENE_DEPTH
+    if (gl_FragCoord.z > texture(uSceneDepth, gl_FragCoord.xy / uTargetSize).r) discard;
+#endif
+#if PM_TEXTURED
     vec4 c = vColor * texture(uTexture, vUv);
-    if (uShading != 2) {
-        // Flat: the face normal from screen-space derivatives. In our left-handed
-        // world cross(dx, dy) points away from the viewer, hence the minus.
-        vec3 n = uShading == 0 ? -normalize(cross(dFdx(vWorld), dFdy(vWorld)))
-                               : normalize(gl_FrontFacing ? vNormal : -vNormal);
-        float diffuse = max(dot(n, -uLightDir), 0.0);
-        c.rgb *= uAmbient + uLightColor * diffuse;
-    }
-    if (uGrayscale) c.rgb = vec3(dot(c.rgb, vec3(0.299, 0.587, 0.114)));
+#else
+    vec4 c = vColor;
+#endif
+#if PM_LIGHTING == 0
+    // The face normal from screen-space derivatives. In our left-handed world cross(dx, dy)
+    // points away from the viewer, hence the minus.
+    vec3 n = -normalize(cross(dFdx(vWorld), dFdy(vWorld)));
+#elif PM_LIGHTING == 1
+    vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
+#endif
+#if PM_LIGHTING == 0 || PM_LIGHTING == 1
+    c.rgb *= uAmbient + uLightColor * max(dot(n, -uLightDir), 0.0);
+#elif PM_LIGHTING == 3
+    c.rgb *= vLight;
+#endif
+#if PM_GRAYSCALE
+    c.rgb = vec3(dot(c.rgb, vec3(0.299, 0.587, 0.114)));
+#endif
     c.rgb = mix(c.rgb, uFogColor, FogFactor(vDepth));
     oColor = c;
 }
@@ -104,20 +135,21 @@ uniform bool uAdditive;
 // Soft edges: a copy of the scene's depth, what turns it back into view depth, and the depth
 // over which a particle fades out as it nears the surface behind it.
 uniform sampler2D uSceneDepth;
-uniform mat4 uInverseProjection;
-uniform vec4 uViewport;  // x, y, width, height in pixels
+// The projection's entries that map view depth z to clip z and w (z' = a z + b, w = c z + d), as
+// (b, d, c, a): a stored depth's z' / w solved for z, for perspective and orthographic cameras.
+uniform vec4 uDepthToView;
 uniform vec2 uTargetSize;
 uniform float uSoftness;
 out vec4 oColor;
 float SceneDepth() {
-    float d = texture(uSceneDepth, gl_FragCoord.xy / uTargetSize).r;
-    vec2 ndc = (gl_FragCoord.xy - uViewport.xy) / uViewport.zw * 2.0 - 1.0;
-    vec4 view = uInverseProjection * vec4(ndc, d * 2.0 - 1.0, 1.0);
-    return view.z / view.w;
+    float ndc = texture(uSceneDepth, gl_FragCoord.xy / uTargetSize).r * 2.0 - 1.0;
+    return (uDepthToView.x - ndc * uDepthToView.y) / (ndc * uDepthToView.z - uDepthToView.w);
 }
 void main() {
     vec4 c = vColor * texture(uTexture, vUv);
-    float soft = uSoftness > 0.0 ? clamp((SceneDepth() - vDepth) / uSoftness, 0.0, 1.0) : 1.0;
+    // Nothing where the scene's surface is in front (this is the particles' depth test), fading in
+    // over uSoftness in front of it.
+    float soft = clamp((SceneDepth() - vDepth) / max(uSoftness, 1e-3), 0.0, 1.0);
     c.a *= soft;
     if (uAdditive) c.rgb *= soft;
     float f = FogFactor(vDepth);

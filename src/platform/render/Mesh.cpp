@@ -113,6 +113,7 @@ void Mesh::Build(MeshKind kind, MeshDetail detail) {
             break;
     }
     OrientTriangles();
+    faceNormals = kind == MeshKind::Box || kind == MeshKind::Plane || kind == MeshKind::Quad;
     MarkDirty();
 }
 

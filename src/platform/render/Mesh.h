@@ -34,6 +34,9 @@ public:
 
     std::vector<MeshVertex> vertices;
     std::vector<std::uint32_t> indices;
+    // Every triangle's vertices carry that triangle's own normal (a mesh of flat faces, such as the
+    // box): flat shading may then light it per vertex.
+    bool faceNormals = false;
 
     // Call after editing vertices or indices so the GPU copy is refreshed.
     void MarkDirty() { ++version_; }

@@ -223,7 +223,7 @@ void RenderSystem::QueueMeshRenderer(const MeshRenderer& r) {
         }
         if (!custom) mesh = Mesh::Primitive(kind, volume_.DetailFor(centre, radius)).get();
         const bool mirrored = glm::determinant(linear) < 0;
-        opaque_.push_back({mesh, &m, texture, mirrored, {model, color}});
+        opaque_.push_back({mesh, &m, texture, mirrored, volume_.Depth(centre) - radius, {model, color}});
     };
     if (r.customMesh)
         queue(MeshKind::None, r.customMesh.get(), world, m.color);
@@ -234,15 +234,19 @@ void RenderSystem::QueueMeshRenderer(const MeshRenderer& r) {
             queue(part.mesh, nullptr, world * PartMatrix(part), part.color.value_or(m.color));
 }
 
-// Opaque meshes need no order among themselves (the depth test sorts them out), so those that
-// match are drawn together: 50 enemies of a dozen parts each become a few dozen draws.
+// Opaque meshes need no order among themselves for a right picture (the depth test sorts them
+// out), so those that match are drawn together: 50 enemies of a dozen parts each become a few dozen
+// draws. Near to far, batch by batch and within each batch, so that what lies behind is mostly
+// rejected by the depth test before it is shaded.
 void RenderSystem::DrawOpaqueBatches() {
     std::sort(opaque_.begin(), opaque_.end(), [](const Opaque& a, const Opaque& b) {
         if (a.mesh != b.mesh) return a.mesh < b.mesh;
         if (a.texture != b.texture) return a.texture < b.texture;
         if (a.mirrored != b.mirrored) return b.mirrored;
-        return CompareBatch(*a.material, *b.material) < 0;
+        if (const int c = CompareBatch(*a.material, *b.material); c != 0) return c < 0;
+        return a.depth < b.depth;
     });
+    batches_.clear();
     for (size_t first = 0; first < opaque_.size();) {
         const Opaque& head = opaque_[first];
         size_t end = first + 1;
@@ -250,13 +254,20 @@ void RenderSystem::DrawOpaqueBatches() {
                opaque_[end].texture == head.texture && opaque_[end].mirrored == head.mirrored &&
                CompareBatch(*opaque_[end].material, *head.material) == 0)
             ++end;
-        batch_.clear();
-        for (size_t i = first; i < end; ++i) batch_.push_back(opaque_[i].instance);
-        backend_->DrawMeshInstances(*head.mesh, batch_, *head.material, head.texture);
-        stats_.meshDraws += static_cast<int>(end - first);
-        stats_.triangles += static_cast<int>(head.mesh->indices.size() / 3 * (end - first));
-        ++stats_.drawCalls;
+        batches_.push_back({first, end, head.depth});
         first = end;
+    }
+    std::sort(batches_.begin(), batches_.end(),
+              [](const BatchRange& a, const BatchRange& b) { return a.depth < b.depth; });
+    for (const BatchRange& range : batches_) {
+        const Opaque& head = opaque_[range.first];
+        batch_.clear();
+        for (size_t i = range.first; i < range.end; ++i) batch_.push_back(opaque_[i].instance);
+        backend_->DrawMeshInstances(*head.mesh, batch_, *head.material, head.texture);
+        const auto count = static_cast<int>(range.end - range.first);
+        stats_.meshDraws += count;
+        stats_.triangles += static_cast<int>(head.mesh->indices.size() / 3) * count;
+        ++stats_.drawCalls;
     }
 }
 

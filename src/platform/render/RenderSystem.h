@@ -87,7 +87,12 @@ private:
         const Material* material;
         const Texture2D* texture;
         bool mirrored;
+        float depth;  // of its bounding sphere's nearest point, along the camera's view
         MeshInstance instance;
+    };
+    struct BatchRange {
+        size_t first, end;
+        float depth;  // its nearest instance's
     };
     // Under: the pass under the UI (clears as the camera says). Lifted: the renderers on a sorting
     // layer above the UI's, drawn over it, keeping the frame's colour and depth. UiCamera: a camera
@@ -115,6 +120,7 @@ private:
     std::vector<Transparent> transparent_;
     std::vector<Opaque> opaque_;
     std::vector<MeshInstance> batch_;
+    std::vector<BatchRange> batches_;
     std::vector<BillboardVertex> billboards_;
     ViewVolume volume_;  // of the camera being drawn
     static inline RenderSystem* current_ = nullptr;

@@ -18,6 +18,7 @@ ViewVolume::ViewVolume(const glm::mat4& view, const glm::mat4& projection, int v
         if (length > 0) p /= length;
     }
     depthRow_ = rows[3];
+    viewDepthRow_ = glm::transpose(view)[2];
     perspective_ = projection[2][3] != 0;
     pixelsPerUnit_ = projection[1][1] * 0.5f * static_cast<float>(viewportHeight);
 }
@@ -33,6 +34,10 @@ float ViewVolume::PixelRadius(const Vector3& centre, float radius) const {
     const float depth = glm::dot(glm::vec3(depthRow_), centre) + depthRow_.w;
     if (depth <= radius) return 1e9f;  // it reaches the camera's plane
     return radius * pixelsPerUnit_ / depth;
+}
+
+float ViewVolume::Depth(const Vector3& point) const {
+    return glm::dot(glm::vec3(viewDepthRow_), point) + viewDepthRow_.w;
 }
 
 MeshDetail ViewVolume::DetailFor(const Vector3& centre, float radius) const {

@@ -23,15 +23,18 @@ public:
     // is at or behind the camera.
     float PixelRadius(const Vector3& centre, float radius) const;
     MeshDetail DetailFor(const Vector3& centre, float radius) const;
+    // How far in front of the camera a point is, along its view (for orthographic cameras too).
+    float Depth(const Vector3& point) const;
 
     // Radii in pixels at or above which a round part is drawn at full / medium detail.
     static constexpr float kFullDetailPixels = 24.f;
     static constexpr float kMediumDetailPixels = 8.f;
 
 private:
-    std::array<glm::vec4, 6> planes_{};  // inside: dot(xyz, p) + w >= 0, xyz unit length
-    glm::vec4 depthRow_{0, 0, 0, 1};     // clip w: the view depth of a perspective camera
-    float pixelsPerUnit_ = 1;            // at depth 1
+    std::array<glm::vec4, 6> planes_{};   // inside: dot(xyz, p) + w >= 0, xyz unit length
+    glm::vec4 depthRow_{0, 0, 0, 1};      // clip w: the view depth of a perspective camera
+    glm::vec4 viewDepthRow_{0, 0, 1, 0};  // the view's z row
+    float pixelsPerUnit_ = 1;             // at depth 1
     bool perspective_ = false;
 };
 

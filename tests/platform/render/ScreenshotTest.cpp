@@ -221,6 +221,58 @@ TEST_F(ScreenshotTest, ClockwiseFacesTowardsTheCameraAreDrawnAndBackFacesCulled)
     EXPECT_EQ(Distance(Shot().At(135, 240), {255, 255, 255}), 0);
 }
 
+// A box's vertices carry its faces' normals, so flat shading lights it once per vertex; a mesh
+// without that promise is lit per pixel. Both must give the same picture, mirrored or not.
+TEST_F(ScreenshotTest, FlatFacesLitPerVertexMatchFlatShadingPerPixel) {
+    Camera* cam = MakeCamera({0, 4, -6}, {0, 0, 0}, Color::Black());
+    auto* sun = GameObject::Create("Sun");
+    sun->transform()->setRotation(Quat::Euler(40, 30, 0));
+    sun->AddComponent<Light>()->intensity = 0.8f;
+    RenderSettings::ambientLight = {0.2f, 0.25f, 0.3f, 1.f};
+    auto perPixel = std::make_shared<Mesh>();
+    perPixel->vertices = Mesh::Primitive(MeshKind::Box)->vertices;
+    perPixel->indices = Mesh::Primitive(MeshKind::Box)->indices;
+    perPixel->MarkDirty();
+    ASSERT_FALSE(perPixel->faceNormals);
+    const Vector3 turn{0, 25, 0}, size{1.5f, 1.2f, 1.f};
+    auto* a = MakeMesh(MeshKind::Box, {-1.6f, 0, 0}, size, {0.9f, 0.6f, 0.3f, 1});
+    a->transform()->setRotation(Quat::Euler(turn));
+    auto* b = MakeMesh(MeshKind::Box, {1.6f, 0, 0}, size, {0.9f, 0.6f, 0.3f, 1});
+    b->transform()->setRotation(Quat::Euler(turn));
+    b->customMesh = perPixel;
+    const Frame img = Shot();
+    // The centres of the top and of the two faces towards the camera, on each box.
+    for (const Vector3 local : {Vector3{0, 0.5f, 0}, Vector3{0, 0, -0.5f}, Vector3{-0.5f, 0, 0}}) {
+        const Vector3 pa = cam->WorldToScreenPoint(a->transform()->TransformPoint(local));
+        const Vector3 pb = cam->WorldToScreenPoint(b->transform()->TransformPoint(local));
+        const Rgb ca = img.At(pa.x, pa.y), cb = img.At(pb.x, pb.y);
+        EXPECT_GT(ca.r, 20) << "drawn";
+        EXPECT_LE(Distance(ca, cb), 3) << ca << " " << cb;
+    }
+    // Mirrored, the left box shows the same faces (the box is symmetric) lit the same way.
+    a->transform()->setLocalScale({-size.x, size.y, size.z});
+    const Frame mirrored = Shot();
+    const Vector3 top = cam->WorldToScreenPoint(a->transform()->TransformPoint({0, 0.5f, 0}));
+    EXPECT_LE(Distance(mirrored.At(top.x, top.y), img.At(top.x, top.y)), 3);
+}
+
+// Transparent surfaces are drawn without a depth buffer of their own and test the scene's depth
+// in their shader: hidden behind what is opaque, blended over what lies behind them.
+TEST_F(ScreenshotTest, TransparentSurfacesAreHiddenBehindOpaqueOnesAndBlendInFront) {
+    Camera* cam = MakeCamera({0, 0, -5}, {0, 0, 0}, Color::Black());
+    MakeMesh(MeshKind::Box, {0, 0, 0}, {1, 1, 1}, {0, 0, 1, 1}, Shading::Unlit);
+    auto* glass = MakeMesh(MeshKind::Quad, {0, 0, 2}, {4, 4, 1}, {1, 0, 0, 0.5f}, Shading::Unlit);
+    glass->material().transparent = true;
+    const Vector3 centre = cam->WorldToScreenPoint({0, 0, 0});
+    const Vector3 beside = cam->WorldToScreenPoint({1.5f, 0, 2});
+    Frame img = Shot();
+    EXPECT_EQ(Distance(img.At(centre.x, centre.y), {0, 0, 255}), 0) << "behind the box: hidden";
+    EXPECT_LT(Distance(img.At(beside.x, beside.y), {128, 0, 0}), 4) << img.At(beside.x, beside.y);
+    glass->transform()->setPosition({0, 0, -1});
+    img = Shot();
+    EXPECT_LT(Distance(img.At(centre.x, centre.y), {128, 0, 128}), 4) << img.At(centre.x, centre.y);
+}
+
 TEST_F(ScreenshotTest, FacesTurnedToTheLightAreBrighter) {
     MakeCamera({0, 4, -4}, {0, 0, 0}, Color::Black());
     auto* sun = GameObject::Create("Sun");
@@ -316,7 +368,8 @@ TEST_F(ScreenshotTest, ParticlesFadeWhereTheyMeetASurface) {
         float z;  // of the particle; the surface is at 0.9
         bool green;
     };
-    for (const Case& c : {Case{-0.8f, true}, Case{0.85f, false}}) {
+    // Behind the wall: hidden (particles test the scene's depth in their own shader).
+    for (const Case& c : {Case{-0.8f, true}, Case{0.85f, false}, Case{1.5f, false}}) {
         SCOPED_TRACE(c.z);
         ps->Clear(false);
         fx->transform()->setPosition({0, 0, c.z});
