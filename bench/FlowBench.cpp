@@ -5,12 +5,9 @@
 // per-frame updates and the draw list, not the GPU. Counter: heap allocations
 // per frame at steady state.
 #include <benchmark/benchmark.h>
-#include <spdlog/spdlog.h>
 
 #include "AllocationCounter.h"
-#include "app/EngineServices.h"
-#include "app/GameModule.h"
-#include "platform/core/Engine.h"
+#include "GameBench.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/resources/Prefab.h"
@@ -22,25 +19,9 @@ using namespace engine;
 
 namespace {
 
-struct Battle {
-    Engine engine{EngineOptions{.fixedFrameTime = 1.f / 60.f, .seed = 1}};
-    EngineServices services{engine, Options()};
+struct Battle : GameBench {
     int remaining = 50;
 
-    static GameOptions Options() {
-        GameOptions o;
-        o.headless = true;
-        o.seed = 1;
-        return o;
-    }
-    static void Register() {
-        static bool done = false;
-        if (done) return;
-        done = true;
-        spdlog::set_level(spdlog::level::err);
-        EngineServices::RegisterComponents();
-        RegisterGameComponents();
-    }
     explicit Battle(bool withInterface) {
         if (!withInterface) return;
         auto prefab = Resources::LoadPrefab("UIPrefab/MainUI");

@@ -3,14 +3,11 @@
 // and with it switched off. Headless: layout, the per-frame updates and the draw
 // list, not the GPU. Counter: heap allocations per frame at steady state.
 #include <benchmark/benchmark.h>
-#include <spdlog/spdlog.h>
 
 #include "AllocationCounter.h"
-#include "app/EngineServices.h"
-#include "app/GameModule.h"
+#include "GameBench.h"
 #include "data/GameDataLoader.h"
 #include "data/GameDataManager.h"
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/resources/Prefab.h"
 #include "platform/resources/Resources.h"
@@ -22,24 +19,7 @@ using namespace engine;
 
 namespace {
 
-struct Shop {
-    Engine engine{EngineOptions{.fixedFrameTime = 1.f / 60.f, .seed = 1}};
-    EngineServices services{engine, Options()};
-
-    static GameOptions Options() {
-        GameOptions o;
-        o.headless = true;
-        o.seed = 1;
-        return o;
-    }
-    static void Register() {
-        static bool done = false;
-        if (done) return;
-        done = true;
-        spdlog::set_level(spdlog::level::err);
-        EngineServices::RegisterComponents();
-        RegisterGameComponents();
-    }
+struct Shop : GameBench {
     explicit Shop(bool carousel) {
         if (GameDataManager::WeaponInfos.empty()) GameDataLoader::LoadAll();
         auto prefab = Resources::LoadPrefab("UIPrefab/MainUI");
