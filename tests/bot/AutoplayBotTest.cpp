@@ -35,7 +35,7 @@ protected:
         input = InstallInput(eng(), false);
         ui = InstallUi(eng());
         Screen::SetSize(540, 960);
-        canvas = GameObject::Create("Canvas");
+        canvas = GameObject::Create("GameMenu");
         canvas->AddComponent<Canvas>();
         canvas->AddComponent<CanvasScaler>()->referenceResolution = {540, 960};
         GameObject* menu = Panel("MenuPanel");
@@ -49,6 +49,15 @@ protected:
         fire->sizeDelta = {540, 400};
         fire->setAnchoredPosition({0, -250});
         hud->SetActive(false);
+        GameObject* win = Panel("WinPanel");
+        AddButton(win, "BtnNext", {0, -100});
+        AddButton(win, "BtnSpinWheel", {-150, -300});
+        AddButton(win, "BtnHome", {150, -300});
+        win->SetActive(false);
+        // A pop-up holder that shows nothing until its pop-up opens.
+        GameObject* holder = Panel("RewardHolder");
+        Panel("RewardPopup")->transform()->SetParent(holder->transform(), false);
+        GameObject::FindAny("RewardPopup")->SetActive(false);
         Frames(1);
     }
     void TearDown() override {
@@ -119,6 +128,36 @@ TEST_F(AutoplayBotTest, InBattleWithNothingToShootTheFingerStaysUp) {
     Play(bot, 30);
     EXPECT_FALSE(Input::GetMouseButton(0));
     EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(AutoplayBotTest, AfterAWinASavingPlayerSpinsTheWheelAndOthersPlayOn) {
+    GameObject::FindAny("MenuPanel")->SetActive(false);
+    GameObject::FindAny("WinPanel")->SetActive(true);
+    AutoplayBot saver(BotSkill::Preset("default"), 1);
+    Play(saver, 3);
+    EXPECT_EQ(clicks["BtnSpinWheel"], 1);
+    EXPECT_EQ(clicks["BtnNext"], 0);
+    clicks.clear();
+    AutoplayBot spender(BotSkill::Preset("beginner"), 1);
+    Play(spender, 3);
+    EXPECT_EQ(clicks["BtnNext"], 1) << "a player who does not shop goes straight on";
+    EXPECT_EQ(clicks["BtnSpinWheel"], 0);
+}
+
+TEST_F(AutoplayBotTest, AnOpenPopUpOverTheBattleIsAnsweredBeforeFighting) {
+    GameObject::FindAny("MenuPanel")->SetActive(false);
+    GameObject::FindAny("HUDPanel")->SetActive(true);
+    GameObject* popup = GameObject::FindAny("RewardPopup");
+    AddButton(popup, "BtnClose", {0, 0});
+    GameObject::FindAny("BtnClose")->GetComponent<Button>()->onClick.AddListener([popup] {
+        popup->SetActive(false);
+    });
+    AutoplayBot bot(BotSkill::Preset("expert"), 1);
+    Play(bot, 5);
+    EXPECT_EQ(clicks["BtnClose"], 0) << "the empty holder covers nothing";
+    popup->SetActive(true);
+    Play(bot, 40);
+    EXPECT_EQ(clicks["BtnClose"], 1) << "closed once, and the battle is back";
 }
 
 TEST(AutoplaySessionTest, LevelRangesParseOrAreRefused) {
