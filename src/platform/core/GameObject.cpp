@@ -95,35 +95,74 @@ GameObject* GameObject::FindAny(std::string_view path) {
     return FindIn(path, true);
 }
 
+// Lookups stop at the first match and build no list of roots: scripts, buttons and the bot
+// look objects up by name every frame.
 GameObject* GameObject::FindIn(std::string_view path, bool includeInactive) {
+    Scene* scene = Scene::Current();
+    if (!scene) return nullptr;
     // "A/B/C" walks from a root named A; a bare name searches the whole scene.
-    std::vector<GameObject*> roots;
-    Roots(roots);
-    if (path.find('/') != std::string_view::npos) {
-        const size_t slash = path.find('/');
-        const std::string_view first = path.substr(0, slash);
-        for (GameObject* r : roots)
-            if (r->name() == first && (includeInactive || r->activeInHierarchy()))
-                if (Transform* t = r->transform()->Find(path.substr(slash + 1)))
-                    if (includeInactive || t->gameObject()->activeInHierarchy()) return t->gameObject();
-        return nullptr;
+    if (const size_t slash = path.find('/'); slash != std::string_view::npos) {
+        const std::string_view first = path.substr(0, slash), rest = path.substr(slash + 1);
+        return scene->FirstFromRoots([&](GameObject* r) -> GameObject* {
+            if (r->name() != first || !(includeInactive || r->activeInHierarchy())) return nullptr;
+            Transform* t = r->transform()->Find(rest);
+            return t && (includeInactive || t->gameObject()->activeInHierarchy()) ? t->gameObject() : nullptr;
+        });
     }
+    bool ambiguous = false;
+    if (GameObject* only = FindIndexed(*scene, path, includeInactive, ambiguous)) return only;
+    if (!ambiguous) return nullptr;
+    return scene->FirstFromRoots([&](GameObject* r) { return r->FindNamedBelow(path, includeInactive); });
+}
+
+void GameObject::OnRenamed() {
+    if (nameIndexed_ && scene_) scene_->IndexName(this);
+}
+
+GameObject* GameObject::FindIndexed(Scene& scene, std::string_view name, bool includeInactive,
+                                    bool& ambiguous) {
+    ambiguous = false;
     GameObject* found = nullptr;
-    for (GameObject* r : roots) {
-        r->ForEachInHierarchy(
-            [&](GameObject* go) {
-                if (!found && go->name() == path) found = go;
-            },
-            includeInactive);
-        if (found) break;
+    for (GameObject* go = scene.FirstInNameBucket(name); go; go = go->sameBucketNext_) {
+        if (go->name() != name || (!includeInactive && !go->activeInHierarchy())) continue;
+        // A walk of the tree starts at roots that are not being destroyed.
+        const Transform* root = go->transform();
+        while (root->parent()) root = root->parent();
+        if (root->gameObject()->destroyRequested()) continue;
+        if (found) {
+            ambiguous = true;
+            return nullptr;
+        }
+        found = go;
     }
     return found;
 }
 
+GameObject* GameObject::FindNamedBelow(std::string_view wanted, bool includeInactive) {
+    if (!includeInactive && !activeInHierarchy()) return nullptr;
+    if (name() == wanted) return this;
+    for (size_t i = 0; i < transform_->children().size(); ++i) {
+        GameObject* child = transform_->children()[i]->gameObject();
+        if (!includeInactive && !child->activeSelf_) continue;
+        if (GameObject* found = child->FindNamedBelow(wanted, includeInactive)) return found;
+    }
+    return nullptr;
+}
+
+GameObject* GameObject::FindTaggedBelow(std::string_view tag) {
+    if (!activeInHierarchy()) return nullptr;
+    if (tag_ == tag) return this;
+    for (size_t i = 0; i < transform_->children().size(); ++i) {
+        GameObject* child = transform_->children()[i]->gameObject();
+        if (!child->activeSelf_) continue;
+        if (GameObject* found = child->FindTaggedBelow(tag)) return found;
+    }
+    return nullptr;
+}
+
 GameObject* GameObject::FindWithTag(std::string_view tag) {
-    std::vector<GameObject*> all;
-    FindGameObjectsWithTag(tag, all);
-    return all.empty() ? nullptr : all.front();
+    Scene* scene = Scene::Current();
+    return scene ? scene->FirstFromRoots([&](GameObject* r) { return r->FindTaggedBelow(tag); }) : nullptr;
 }
 
 void GameObject::FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out) {

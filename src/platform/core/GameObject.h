@@ -79,8 +79,16 @@ private:
     void ForEachInHierarchy(const std::function<void(GameObject*)>& fn, bool includeInactive) const;
     static const GameObject* ParentObject(const GameObject* go);
     static GameObject* FindIn(std::string_view path, bool includeInactive);
+    // The first object named `name` here or below, depth first in child order.
+    GameObject* FindNamedBelow(std::string_view name, bool includeInactive);
+    GameObject* FindTaggedBelow(std::string_view tag);
     // Recomputes the cached flag here and below, after this object's flag or parent changed.
     void RefreshActiveInHierarchy();
+    void OnRenamed() override;
+    // The one object Find(name) answers, from the scene's name index; `ambiguous` when several
+    // qualify, whose order only a walk of the tree can tell.
+    static GameObject* FindIndexed(Scene& scene, std::string_view name, bool includeInactive,
+                                   bool& ambiguous);
 
     Scene* scene_;
     Transform* transform_ = nullptr;
@@ -91,6 +99,11 @@ private:
     bool activeInHierarchy_ = true;
     bool keepAcrossLoads_ = false;
     size_t sceneIndex_ = 0;
+    // The scene's index of objects by name: a chain per bucket of the name's hash.
+    GameObject* sameBucketNext_ = nullptr;
+    GameObject* sameBucketPrev_ = nullptr;
+    size_t nameBucket_ = 0;
+    bool nameIndexed_ = false;
 };
 
 }  // namespace engine

@@ -19,7 +19,10 @@ public:
     Object& operator=(const Object&) = delete;
 
     const std::string& name() const { return name_; }
-    void setName(std::string n) { name_ = std::move(n); }
+    void setName(std::string n) {
+        name_ = std::move(n);
+        OnRenamed();
+    }
     std::uint64_t GetInstanceID() const { return id_; }
 
     // Destroy at the end of the frame, or after `delay` seconds of game time.
@@ -33,6 +36,8 @@ public:
 protected:
     // Called when the object is torn down; clears the slot so handles read none.
     void Invalidate() { slot_->target = nullptr; }
+    // After setName: what indexes objects by name follows.
+    virtual void OnRenamed() {}
     friend class Scene;
 
 private:

@@ -19,7 +19,12 @@ void Walk(GameObject* go, Fn&& fn) {
 }
 }  // namespace
 
-Scene::Scene() {
+namespace {
+// Buckets of the name index: plenty for a scene of a few thousand objects, sized once.
+constexpr size_t kNameBuckets = 4096;
+}  // namespace
+
+Scene::Scene() : nameBuckets_(kNameBuckets, nullptr) {
     if (!g_current) g_current = this;
 }
 
@@ -42,6 +47,7 @@ GameObject* Scene::CreateObject(std::string name, Transform* parent) {
     GameObject* raw = go.get();
     raw->sceneIndex_ = objects_.size();
     objects_.push_back(std::move(go));
+    IndexName(raw);
     if (parent) {
         raw->transform()->parent_ = parent;
         parent->children_.push_back(raw->transform());
@@ -53,6 +59,43 @@ GameObject* Scene::CreateObject(std::string name, Transform* parent) {
 void Scene::GetRootObjects(std::vector<GameObject*>& out) const {
     for (const auto& go : objects_)
         if (!go->transform()->parent() && !go->destroyRequested()) out.push_back(go.get());
+}
+
+size_t Scene::NameBucket(std::string_view name) const {
+    return std::hash<std::string_view>{}(name) & (nameBuckets_.size() - 1);
+}
+
+void Scene::IndexName(GameObject* go) {
+    if (go->nameIndexed_) UnindexName(go);
+    const size_t b = NameBucket(go->name());
+    go->nameBucket_ = b;
+    go->sameBucketPrev_ = nullptr;
+    go->sameBucketNext_ = nameBuckets_[b];
+    if (go->sameBucketNext_) go->sameBucketNext_->sameBucketPrev_ = go;
+    nameBuckets_[b] = go;
+    go->nameIndexed_ = true;
+}
+
+void Scene::UnindexName(GameObject* go) {
+    if (!go->nameIndexed_) return;
+    if (go->sameBucketPrev_)
+        go->sameBucketPrev_->sameBucketNext_ = go->sameBucketNext_;
+    else
+        nameBuckets_[go->nameBucket_] = go->sameBucketNext_;
+    if (go->sameBucketNext_) go->sameBucketNext_->sameBucketPrev_ = go->sameBucketPrev_;
+    go->sameBucketNext_ = go->sameBucketPrev_ = nullptr;
+    go->nameIndexed_ = false;
+}
+
+GameObject* Scene::FirstInNameBucket(std::string_view name) const {
+    return nameBuckets_[NameBucket(name)];
+}
+
+GameObject* Scene::FirstFromRoots(const std::function<GameObject*(GameObject*)>& fn) const {
+    for (const auto& go : objects_)
+        if (!go->transform()->parent() && !go->destroyRequested())
+            if (GameObject* found = fn(go.get())) return found;
+    return nullptr;
 }
 
 void Scene::EndBuild(GameObject* root) {
@@ -191,6 +234,7 @@ void Scene::Release(GameObject* go) {
         ForgetPendingStart(c.get());
     }
     go->Invalidate();
+    UnindexName(go);
     // Swap-remove keeps removal O(1); object order carries no meaning.
     const size_t idx = go->sceneIndex_;
     std::unique_ptr<GameObject> owned = std::move(objects_[idx]);

@@ -1,8 +1,10 @@
 #pragma once
 // Owns every GameObject and delivers the component lifecycle.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/routine/RoutineRunner.h"
@@ -28,6 +30,11 @@ public:
 
     GameObject* CreateObject(std::string name, Transform* parent);
     void GetRootObjects(std::vector<GameObject*>& out) const;
+    // Asks `fn` of each root, in the order GetRootObjects lists them, until it answers an object.
+    GameObject* FirstFromRoots(const std::function<GameObject*(GameObject*)>& fn) const;
+    // The head of the name index's chain for that name: every object of this scene with that name
+    // is on it, among others whose names share the bucket (compare the names).
+    GameObject* FirstInNameBucket(std::string_view name) const;
     size_t objectCount() const { return objects_.size(); }
     const std::string& name() const { return name_; }
     void setName(std::string n) { name_ = std::move(n); }
@@ -61,6 +68,11 @@ public:
     void OnEnabledChanged(Component* c);
 
 private:
+    friend class GameObject;
+    void IndexName(GameObject* go);
+    void UnindexName(GameObject* go);
+    size_t NameBucket(std::string_view name) const;
+
     void Wake(Component* c);
     void Enable(Component* c);
     void Disable(Component* c);
@@ -75,7 +87,8 @@ private:
 
     std::string name_ = "Main";
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> behaviours_;  // in creation order; holes are null
+    std::vector<GameObject*> nameBuckets_;  // heads of the chains of GameObject::sameBucketNext_
+    std::vector<Component*> behaviours_;    // in creation order; holes are null
     size_t behaviourHoles_ = 0;
     std::vector<Component*> pendingStart_;
     std::vector<Component*> startBatch_;  // the components RunStarts is going through

@@ -43,9 +43,13 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
     setRotation(q);
 }
 
+glm::mat4 Transform::localMatrix() const {
+    return glm::translate(glm::mat4(1.f), localPosition_) * glm::mat4_cast(localRotation_) *
+           glm::scale(glm::mat4(1.f), localScale_);
+}
+
 glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.f), localPosition_) * glm::mat4_cast(localRotation_) *
-                      glm::scale(glm::mat4(1.f), localScale_);
+    const glm::mat4 local = localMatrix();
     return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
 

@@ -41,6 +41,8 @@ public:
     void setForward(const Vector3& f) { setRotation(Quat::LookRotation(f)); }
 
     glm::mat4 localToWorldMatrix() const;
+    // This transform's own translation × rotation × scale (its parent's space from its own).
+    glm::mat4 localMatrix() const;
     glm::mat4 worldToLocalMatrix() const;
     Vector3 TransformPoint(const Vector3& p) const;
     Vector3 InverseTransformPoint(const Vector3& p) const;

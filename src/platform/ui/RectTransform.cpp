@@ -108,19 +108,28 @@ RectTransform* RectTransform::parentRect() const {
     return p ? p->gameObject()->GetComponent<RectTransform>() : nullptr;
 }
 
+namespace {
+void CornersOf(const Rect& rect, const glm::mat4& m, Vector3 (&out)[4]) {
+    auto at = [&](float x, float y) { return Vector3(m * glm::vec4(x, y, 0.f, 1.f)); };
+    out[0] = at(rect.x, rect.y);
+    out[1] = at(rect.x, rect.yMax());
+    out[2] = at(rect.xMax(), rect.yMax());
+    out[3] = at(rect.xMax(), rect.y);
+}
+}  // namespace
+
 void RectTransform::GetWorldCorners(Vector3 (&out)[4]) const {
     // One matrix for the four corners: the hierarchy walk is the costly part.
-    const glm::mat4 m = transform()->localToWorldMatrix();
-    auto at = [&](float x, float y) { return Vector3(m * glm::vec4(x, y, 0.f, 1.f)); };
-    out[0] = at(rect_.x, rect_.y);
-    out[1] = at(rect_.x, rect_.yMax());
-    out[2] = at(rect_.xMax(), rect_.yMax());
-    out[3] = at(rect_.xMax(), rect_.y);
+    CornersOf(rect_, transform()->localToWorldMatrix(), out);
 }
 
 Rect RectTransform::WorldRect() const {
+    return WorldRect(transform()->localToWorldMatrix());
+}
+
+Rect RectTransform::WorldRect(const glm::mat4& localToWorld) const {
     Vector3 c[4];
-    GetWorldCorners(c);
+    CornersOf(rect_, localToWorld, c);
     Vector2 lo(c[0]), hi(c[0]);
     for (const Vector3& p : c) {
         lo = glm::min(lo, Vector2(p));

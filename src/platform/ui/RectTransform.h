@@ -6,6 +6,7 @@
 // parent's rectangle changes, the anchored position is kept and the local
 // position follows.
 #include <cstdint>
+#include <glm/mat4x4.hpp>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -46,6 +47,8 @@ public:
     void GetWorldCorners(Vector3 (&out)[4]) const;
     // World-space bounding rectangle (x, y only).
     Rect WorldRect() const;
+    // The same, given this transform's localToWorldMatrix (a walk down the tree has it at hand).
+    Rect WorldRect(const glm::mat4& localToWorld) const;
 
     // Places this rectangle in the parent's local rectangle; called by the layout pass.
     void UpdateLayout(const Rect& parentRect);

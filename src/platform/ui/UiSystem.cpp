@@ -72,7 +72,9 @@ void UiSystem::Layout() {
     items_.clear();
     for (Canvas* c : roots_) {
         c->Layout(screen);
-        Collect(c->transform(), {c->sortingOrder, false, {}, 1.f, true});
+        Transform* t = c->transform();
+        const glm::mat4 parentToWorld = t->parent() ? t->parent()->localToWorldMatrix() : glm::mat4(1.f);
+        Collect(t, {c->sortingOrder, false, {}, 1.f, true}, t->parent() ? &parentToWorld : nullptr);
     }
     // Canvas order first; within an order, the hierarchy's draw order (stable by sequence).
     std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
@@ -80,9 +82,11 @@ void UiSystem::Layout() {
     });
 }
 
-void UiSystem::Collect(Transform* t, Inherited in) {
+void UiSystem::Collect(Transform* t, Inherited in, const glm::mat4* parentToWorld) {
     GameObject* go = t->gameObject();
     if (!go->activeSelf()) return;
+    // The same product, in the same order, as localToWorldMatrix() makes walking up.
+    const glm::mat4 toWorld = parentToWorld ? *parentToWorld * t->localMatrix() : t->localMatrix();
     if (RectTransform* rt = RectTransform::Of(go)) {
         const RectTransform::Siblings& sib = rt->siblings();
         if (const Canvas* nested = sib.canvas; nested && nested->enabled() && nested->overrideSorting)
@@ -92,11 +96,11 @@ void UiSystem::Collect(Transform* t, Inherited in) {
             in.blocks = (in.blocks || group->ignoreParentGroups) && group->blocksRaycasts;
         }
         if (const RectMask2D* mask = sib.mask; mask && mask->enabled()) {
-            const Rect r = rt->WorldRect();
+            const Rect r = rt->WorldRect(toWorld);
             in.clip = in.clipped ? in.clip.Intersect(r) : r;
             in.clipped = true;
         }
-        const Rect bounds = sib.graphics.empty() ? Rect{} : rt->WorldRect();
+        const Rect bounds = sib.graphics.empty() ? Rect{} : rt->WorldRect(toWorld);
         // Whatever lies wholly outside its mask neither draws nor takes the pointer.
         const bool visible = !in.clipped || Overlaps(bounds, in.clip);
         for (Graphic* g : sib.graphics) {
@@ -106,7 +110,7 @@ void UiSystem::Collect(Transform* t, Inherited in) {
                               visible, in.blocks});
         }
     }
-    for (Transform* child : t->children()) Collect(child, in);
+    for (Transform* child : t->children()) Collect(child, in, &toWorld);
 }
 
 void UiSystem::Fill(UiDrawList& list) {

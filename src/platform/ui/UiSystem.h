@@ -2,6 +2,7 @@
 // The UI's part of the frame: lays out every root canvas to the screen, routes
 // the pointer at the start of the frame, and fills the UI draw list when the
 // renderer asks for it. One UiSystem runs per engine.
+#include <glm/mat4x4.hpp>
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
@@ -57,7 +58,8 @@ private:
         float alpha;
         bool blocks;
     };
-    void Collect(Transform* t, Inherited in);
+    // `parentToWorld`: the parent's localToWorldMatrix, carried down instead of walked up for each rect.
+    void Collect(Transform* t, Inherited in, const glm::mat4* parentToWorld);
     void LayoutForRender();
 
     EventSystem events_;

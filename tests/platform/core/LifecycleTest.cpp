@@ -156,6 +156,36 @@ TEST_F(LifecycleTest, SceneLoadKeepsOnlyObjectsKeptAcrossLoads) {
     EXPECT_EQ(loaded, std::vector<std::string>{"Main"});
 }
 
+// Find answers from an index of names: renames, destroys, duplicates and inactive objects
+// must give what a walk of the tree gives (depth first, roots in order).
+TEST_F(LifecycleTest, FindFollowsRenamesDestroysAndDuplicates) {
+    GameObject* a = GameObject::Create("A");
+    GameObject* hidden = GameObject::Create("Twin", GameObject::Create("Shelf", a->transform())->transform());
+    GameObject* b = GameObject::Create("B");
+    GameObject* twin = GameObject::Create("Twin", b->transform());
+    EXPECT_EQ(GameObject::Find("Twin"), hidden) << "two of a name: the first in the walk";
+    hidden->transform()->parent()->gameObject()->SetActive(false);
+    EXPECT_EQ(GameObject::Find("Twin"), twin) << "the other one is under an inactive parent";
+    EXPECT_EQ(GameObject::FindAny("Shelf/Twin"), nullptr) << "a path starts at a root";
+    EXPECT_EQ(GameObject::FindAny("A/Shelf/Twin"), hidden);
+
+    twin->setName("Renamed");
+    EXPECT_EQ(GameObject::Find("Renamed"), twin);
+    EXPECT_EQ(GameObject::Find("Twin"), nullptr);
+    EXPECT_EQ(GameObject::FindAny("Twin"), hidden);
+
+    twin->transform()->SetParent(hidden->transform());
+    EXPECT_EQ(GameObject::FindAny("Renamed"), twin) << "moved under an inactive parent";
+    EXPECT_EQ(GameObject::Find("Renamed"), nullptr);
+
+    Object::Destroy(a);
+    EXPECT_EQ(GameObject::FindAny("Twin"), nullptr) << "a root being destroyed is no longer searched";
+    Frames(1);
+    EXPECT_EQ(GameObject::FindAny("Renamed"), nullptr) << "destroyed with the tree it was moved into";
+    GameObject* again = GameObject::Create("Twin");
+    EXPECT_EQ(GameObject::Find("Twin"), again);
+}
+
 TEST_F(LifecycleTest, FindByPathTagAndLayers) {
     GameObject* root = GameObject::Create("World");
     GameObject* gate = GameObject::Create("Gate", root->transform());
