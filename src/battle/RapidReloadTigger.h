@@ -1,15 +1,14 @@
 #pragma once
 // A crate that, when shot, makes reloading fast for a while.
-#include "battle/PropBase.h"
+#include "battle/PowerUpCrate.h"
 
-class RapidReloadTigger final : public PropBase {
+class RapidReloadTigger final : public PowerUpCrate {
     PM_COMPONENT(RapidReloadTigger)
 public:
     float RapidReloadDuration = 10.f;
 
-    void OnTakeDamage(const WeaponInfo& attacker) override;
     void Reflect(engine::Reflector& r) override;
 
-private:
-    bool used_ = false;
+protected:
+    void Enter(GameWorld& world) override;
 };

@@ -1,0 +1,10 @@
+#include "battle/PowerUpCrate.h"
+
+#include "battle/GameWorld.h"
+
+void PowerUpCrate::OnTakeDamage(const WeaponInfo&) {
+    if (used_) return;
+    used_ = true;
+    if (GameWorld::Instance) Enter(*GameWorld::Instance);
+    engine::Object::Destroy(gameObject());
+}
