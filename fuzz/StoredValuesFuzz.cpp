@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -151,6 +152,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WriteInput(store, text);
     const std::vector<std::string> first = LoadAndSave(store);
     const std::vector<std::string> second = LoadAndSave(store);
-    if (first != second) std::abort();
+    if (first != second) {
+        // Snapshot holds two entries a key: its value, then its backup.
+        for (std::size_t i = 0; i < first.size(); ++i)
+            if (first[i] != second[i])
+                std::fprintf(stderr, "%.*s%s: first save \"%s\", second save \"%s\"\n",
+                             static_cast<int>(kKeys[i / 2].size()), kKeys[i / 2].data(),
+                             i % 2 ? " (backup)" : "", first[i].c_str(), second[i].c_str());
+        std::abort();
+    }
     return 0;
 }

@@ -87,8 +87,13 @@ std::vector<std::string> StoredValues::ReadTextList(std::string_view key) {
 double StoredValues::ReadDecimal(std::string_view key, double defaultValue) {
     const KeyValueStore::ValueType type = store_.TypeOf(key);
     if (type == KeyValueStore::ValueType::None) return defaultValue;
-    if (type == KeyValueStore::ValueType::Float)
-        return store_.GetFloat(key, static_cast<float>(defaultValue));
+    if (type == KeyValueStore::ValueType::Float) {
+        const float value = store_.GetFloat(key, static_cast<float>(defaultValue));
+        if (std::isfinite(value)) return value;
+        // An infinite time or amount would be saved back as a text no load can read.
+        KeepUnreadable(key, FormatDecimal(value), "not a finite number");
+        return defaultValue;
+    }
     const std::string text = ReadText(key, "");
     if (std::optional<double> value = ParseDecimal(text)) return *value;
     if (store_.TypeOf(key) == KeyValueStore::ValueType::String)

@@ -2,7 +2,9 @@
 #include <unistd.h>
 
 #include <clocale>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <locale>
 
 #include "ProgressTestSupport.h"
@@ -278,6 +280,12 @@ TEST_F(SavedGameTest, AnUnreadableValueIsKeptAsideAndTheDefaultUsed) {
         {Texts::PPKey_LastEarningCycleTime,
          [](KeyValueStore& s) { s.SetString(Texts::PPKey_LastEarningCycleTime, "63810123456,5"); },
          "63810123456,5"},
+        // Found by StoredValuesFuzz: an infinite float was saved back as the text "inf".
+        {Texts::PPKey_LastEarningCycleTime,
+         [](KeyValueStore& s) {
+             s.SetFloat(Texts::PPKey_LastEarningCycleTime, std::numeric_limits<float>::infinity());
+         },
+         "inf"},
         {Texts::PPKey_GrandTotalEarning,
          [](KeyValueStore& s) { s.SetString(Texts::PPKey_GrandTotalEarning, "12"); }, "12"},
         {Texts::PrefabBreakTimes, [](KeyValueStore& s) { s.SetString(Texts::PrefabBreakTimes, "{not json"); },
@@ -289,6 +297,7 @@ TEST_F(SavedGameTest, AnUnreadableValueIsKeptAsideAndTheDefaultUsed) {
         c.store(*store_);
         PlayerDataStore::Load(*menu_, *store_);
         EXPECT_EQ(store_->GetString(StoredValues::BackupKey(c.key)), c.backup);
+        EXPECT_TRUE(std::isfinite(UserData::LastEarningCycleTime));
         ASSERT_TRUE(PlayerDataStore::Save(*menu_, *store_));
         // The next save repairs the key; the backup stays for the player's sake.
         EXPECT_TRUE(store_->HasKey(c.key));

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <exception>
 #include <filesystem>
+#include <limits>
 
 #include <spdlog/spdlog.h>
 
@@ -396,7 +397,12 @@ bool KeyValueStore::SetFloat(std::string_view key, float value) {
 float KeyValueStore::GetFloat(std::string_view key, float defaultValue) {
     float value = defaultValue;
     Ready().Read(key, SQLITE_FLOAT, [&value](sqlite3_stmt* stmt) {
-        value = static_cast<float>(sqlite3_column_double(stmt, 0));
+        // Another writer may have stored a double beyond float range; it reads as infinite.
+        const double stored = sqlite3_column_double(stmt, 0);
+        constexpr double kMax = std::numeric_limits<float>::max();
+        value = stored > kMax    ? std::numeric_limits<float>::infinity()
+                : stored < -kMax ? -std::numeric_limits<float>::infinity()
+                                 : static_cast<float>(stored);
     });
     return value;
 }
