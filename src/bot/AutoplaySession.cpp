@@ -96,8 +96,8 @@ bool AutoplaySession::AfterFrame(float dt) {
     if (const LevelRecord* level = report_.current()) {
         const bool tooManyLosses = report_.LossesOfCurrent() >= bot_.skill().maxAttempts;
         if (tooManyLosses || level->gameSeconds > options_.levelTimeLimit) {
-            spdlog::info("bot: gives level {} up ({})", level->level,
-                         tooManyLosses ? "lost too often" : "took too long");
+            spdlog::info("bot: gives level {} up ({}); on the field: {}", level->level,
+                         tooManyLosses ? "lost too often" : "took too long", BotEyes::DescribeField());
             report_.GiveUp();
             finished_ = !options_.keepPlaying;
         }

@@ -1,5 +1,7 @@
 #include "bot/BotEyes.h"
 
+#include <spdlog/fmt/fmt.h>
+
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -140,6 +142,23 @@ void BotEyes::Targets(std::vector<BotTarget>& out) {
         const float dx = feet.x - gate.x, dz = feet.z - gate.z;
         out.push_back({id, Vector2{screen.x, screen.y}, std::sqrt(dx * dx + dz * dz), false});
     }
+}
+
+std::string BotEyes::DescribeField() {
+    std::string out;
+    GameWorld* world = GameWorld::Instance;
+    Camera* camera = Camera::main();
+    if (!world) return out;
+    for (const auto& [id, ref] : world->currentEnemies) {
+        Actor* actor = ref.get();
+        if (!actor || !actor->IsAliving()) continue;
+        const Vector3 p = actor->transform()->position();
+        const bool seen = camera && OnScreen(camera->WorldToScreenPoint(p));
+        out += fmt::format("{} {} at ({:.1f}, {:.1f}, {:.1f}){}{}; ", actor->gameObject()->name(),
+                           ActorStateName(actor->state), p.x, p.y, p.z, seen ? "" : " off screen",
+                           actor->gameObject()->activeInHierarchy() ? "" : " hidden");
+    }
+    return out.empty() ? "no living enemy" : out;
 }
 
 void BotEyes::Pickups(std::vector<BotTarget>& out) {

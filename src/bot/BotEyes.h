@@ -39,6 +39,8 @@ public:
     static void Targets(std::vector<BotTarget>& out);
     // Pickups and power-up crates on screen, waiting to be shot (appended to `out`).
     static void Pickups(std::vector<BotTarget>& out);
+    // The living enemies for the log: name, state, position, whether on screen.
+    static std::string DescribeField();
     // Where the crosshair is drawn; the screen centre when none is shown.
     static engine::Vector2 Crosshair();
     // The screen rectangle of a shown object, if there is one.

@@ -63,6 +63,7 @@ void BotShopper::NewTrip() {
     offers_.clear();
     assigned_.clear();
     read_.clear();
+    purchases_.clear();
     buys_ = 0;
 }
 
@@ -351,10 +352,4 @@ const ShopOffer* BotShopper::BestBuy() const {
             }
         }
     return best;
-}
-
-std::vector<ShopPurchase> BotShopper::TakePurchases() {
-    std::vector<ShopPurchase> out;
-    out.swap(purchases_);
-    return out;
 }

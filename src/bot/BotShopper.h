@@ -23,8 +23,8 @@ public:
     std::optional<BotAction> Next();
     bool shopping() const { return phase_ != Phase::Done; }
 
-    // Everything bought so far (the report takes and clears it).
-    std::vector<ShopPurchase> TakePurchases();
+    // What this visit bought, in order.
+    const std::vector<ShopPurchase>& purchases() const { return purchases_; }
     // The slot whose weapon hits hardest, as last seen in the shop; -1 before a visit.
     int BestSlot() const;
     // What a weapon's offer says a purchase is worth for its price (0: not worth buying).
