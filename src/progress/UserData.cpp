@@ -47,6 +47,9 @@ void DropUnknownWeapons() {
         if (unknown) dropped.push_back(id);
         return unknown;
     });
+    // Nothing known left is the same as nothing stored: the starting weapons, as on a fresh
+    // install (an empty list would leave the player unarmed until the next start).
+    if (UserData::WeaponOwnedList.empty()) UserData::WeaponOwnedList = DefaultOwnedWeapons();
     for (auto& [slot, weaponId] : UserData::SlotWeaponIdDic) {
         if (known.contains(weaponId)) continue;
         const auto fallback = GameDataManager::DefaultWeaponBySlot.find(slot);

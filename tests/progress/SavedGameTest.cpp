@@ -254,6 +254,16 @@ TEST_F(SavedGameTest, IdsTheTablesNoLongerHaveAreDroppedOnLoad) {
     // The record of a tutorial step the table does not have is ignored: nothing can trigger it.
     EXPECT_EQ(UserData::GuideInfoDic.count(999), 0u);
     EXPECT_EQ(UserData::GuideInfoDic.at(101).GuideState, GuideState::Finished);
+
+    // Found by StoredValuesFuzz: a list of unknown weapons only left the player owning none
+    // for the run, and the next start gave the starting weapons.
+    store_->SetString(Texts::PPKey_WeaponOwnedList, R"(["9999","9998"])");
+    PlayerDataStore::Load(*menu_, *store_);
+    const std::vector<std::string> starting = UserData::WeaponOwnedList;
+    EXPECT_FALSE(starting.empty());
+    store_->DeleteKey(Texts::PPKey_WeaponOwnedList);
+    PlayerDataStore::Load(*menu_, *store_);
+    EXPECT_EQ(UserData::WeaponOwnedList, starting) << "the same as a fresh install's";
     GameDataManager::ClearLoadedTables();
 }
 
