@@ -77,7 +77,6 @@ void AutoplayBot::Think(float dt) {
         if (!wasInBattle_) {
             wasInBattle_ = true;
             slotTaps_ = 0;
-            superFireAsked_ = false;
         }
         if (tapCooldownFrames_ == 0 && ChooseSlot()) return;
         Fight(dt);
@@ -179,6 +178,8 @@ bool AutoplayBot::Menus() {
         if (Tap("BtnRetry")) {
             ++retriesTaken_;
             leaving_ = true;
+            // The coins of the lost attempt may buy what the next one needs.
+            if (skill_.spendCoins) shopper_.NewTrip();
             return true;
         }
         return false;
@@ -222,16 +223,17 @@ bool AutoplayBot::ChooseSlot() {
     // One finger: the thumb leaves the fire area to press a slot button.
     const int best = shopper_.BestSlot();
     const std::string button = "GameMenu/SlotRow/BtnWeaponSlot" + std::to_string(best);
-    if (best >= 0 && slotTaps_ < 3 && BotEyes::Control(button) && !BotEyes::Shown(button + "/ImgUsed")) {
+    // No slot of the row marked as in use: the super fire or a picked-up weapon is in
+    // hand, and a player keeps it until it is spent.
+    bool slotInHand = false;
+    for (int slot = 0; slot < 3; ++slot)
+        slotInHand = slotInHand ||
+                     BotEyes::Shown("GameMenu/SlotRow/BtnWeaponSlot" + std::to_string(slot) + "/ImgUsed");
+    if (best >= 0 && slotInHand && slotTaps_ < 3 && BotEyes::Control(button) &&
+        !BotEyes::Shown(button + "/ImgUsed")) {
         ++slotTaps_;
         if (fingerDown_) FingerUp();
         return Tap(button);
-    }
-    // The boss comes with a warning: a player saves the super fire for it.
-    if (!superFireAsked_ && BotEyes::Shown("BossWarning") && BotEyes::Control("BtnSuperFireSlot")) {
-        superFireAsked_ = true;
-        if (fingerDown_) FingerUp();
-        return Tap("BtnSuperFireSlot");
     }
     return false;
 }

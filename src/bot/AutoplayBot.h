@@ -41,7 +41,7 @@ private:
     bool Tap(std::string_view name);
     bool Perform(const BotAction& action);
     void ContinueDrag();
-    // In battle: the slot with the strongest weapon, and the super fire for the boss.
+    // In battle: the slot with the strongest weapon (a picked-up weapon is kept till spent).
     bool ChooseSlot();
     void Aim(const BotTarget& target, float dt);
     const BotTarget* ChooseTarget();
@@ -94,8 +94,7 @@ private:
     engine::Vector2 dragFrom_{}, dragTo_{};
     // Frames the reward wheel has been up (the back button is pressed once it had its turn).
     int wheelFrames_ = 0;
-    // Per battle: taps spent on choosing a slot, and whether the super fire was asked for.
+    // Per battle: taps spent on choosing a slot.
     bool wasInBattle_ = false;
     int slotTaps_ = 0;
-    bool superFireAsked_ = false;
 };

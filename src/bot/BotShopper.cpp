@@ -26,8 +26,6 @@ constexpr int kReadPatience = 30;
 constexpr int kCounterSettleFrames = 45;
 // A diamond is scarcer than a coin; what one is worth when a price mixes them.
 constexpr double kCoinsPerDiamond = 25.0;
-// A better weapon in a slot that is not the strongest still helps (the bot switches to it).
-constexpr double kSecondSlotWeight = 0.3;
 
 std::string SlotButton(int slot) {
     return "GameMenu/SlotRow/BtnWeaponSlot" + std::to_string(slot);
@@ -327,11 +325,12 @@ int BotShopper::BestSlot() const {
     return slot;
 }
 
-double BotShopper::ValuePerCoin(const ShopOffer& o, double bestOverall, double bestInSlot) {
+double BotShopper::ValuePerCoin(const ShopOffer& o, double bestOverall) {
     if (o.kind == ShopOffer::Kind::Max) return 0;
+    // The bot fights with its strongest weapon: only a purchase that makes it
+    // stronger is worth coins; the rest is saved up.
     const double after = o.kind == ShopOffer::Kind::Unlock ? o.valueNow : o.valueNext;
-    const double gain =
-        std::max(0.0, after - bestOverall) + kSecondSlotWeight * std::max(0.0, after - bestInSlot);
+    const double gain = std::max(0.0, after - bestOverall);
     const double price = o.coins + kCoinsPerDiamond * o.diamonds;
     return gain / std::max(1.0, price);
 }
@@ -342,10 +341,10 @@ const ShopOffer* BotShopper::BestBuy() const {
     const int coins = Coins(), diamonds = Diamonds();
     const ShopOffer* best = nullptr;
     double bestValue = 0;
-    for (const auto& [slot, offers] : offers_)
-        for (const auto& [id, o] : offers) {
+    for (const auto& slot : offers_)
+        for (const auto& [id, o] : slot.second) {
             if (!o.allowed || o.coins > coins || o.diamonds > diamonds) continue;
-            const double v = ValuePerCoin(o, overall, BestOwned(slot));
+            const double v = ValuePerCoin(o, overall);
             if (v > bestValue) {
                 bestValue = v;
                 best = &o;

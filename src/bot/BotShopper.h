@@ -27,8 +27,9 @@ public:
     const std::vector<ShopPurchase>& purchases() const { return purchases_; }
     // The slot whose weapon hits hardest, as last seen in the shop; -1 before a visit.
     int BestSlot() const;
-    // What a weapon's offer says a purchase is worth for its price (0: not worth buying).
-    static double ValuePerCoin(const ShopOffer& offer, double bestOverall, double bestInSlot);
+    // What a purchase adds to the strongest weapon owned (damage a second) for its
+    // price; 0: not worth buying.
+    static double ValuePerCoin(const ShopOffer& offer, double bestOverall);
 
 private:
     enum class Phase {

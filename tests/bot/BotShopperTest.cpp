@@ -24,33 +24,30 @@ TEST(WeaponValueTest, DamageASecondCountsTheMagazineTheReloadThePelletsAndBlades
         EXPECT_NEAR(WeaponValue::DamagePerSecond(c.stats, c.traits), c.expected, 1e-4) << c.what;
 }
 
-TEST(BotShopperTest, APurchaseIsWorthWhatItAddsToTheStrongestWeaponsForItsPrice) {
+TEST(BotShopperTest, APurchaseIsWorthWhatItAddsToTheStrongestWeaponForItsPrice) {
     ShopOffer upgrade;
     upgrade.kind = ShopOffer::Kind::Upgrade;
     upgrade.valueNow = 60;
     upgrade.valueNext = 80;
     upgrade.coins = 500;
-    // The slot's and the battle's strongest weapon gains 20 a second.
-    EXPECT_NEAR(BotShopper::ValuePerCoin(upgrade, 60, 60), (20 + 0.3 * 20) / 500.0, 1e-12);
-    // Another slot holds something stronger: only the slot's own gain counts, and less.
-    EXPECT_NEAR(BotShopper::ValuePerCoin(upgrade, 90, 60), 0.3 * 20 / 500.0, 1e-12);
+    EXPECT_NEAR(BotShopper::ValuePerCoin(upgrade, 60), 20 / 500.0, 1e-12);
+    EXPECT_NEAR(BotShopper::ValuePerCoin(upgrade, 70), 10 / 500.0, 1e-12) << "only what passes the strongest";
+    EXPECT_EQ(BotShopper::ValuePerCoin(upgrade, 90), 0) << "a backup slot is not worth coins";
 
     ShopOffer unlock;
     unlock.kind = ShopOffer::Kind::Unlock;
     unlock.valueNow = 100;  // an unlock is worth its first level
     unlock.valueNext = 120;
     unlock.coins = 1000;
-    EXPECT_NEAR(BotShopper::ValuePerCoin(unlock, 60, 60), (40 + 0.3 * 40) / 1000.0, 1e-12);
-    unlock.valueNow = 50;
-    EXPECT_EQ(BotShopper::ValuePerCoin(unlock, 60, 60), 0) << "a weaker weapon is not worth buying";
+    EXPECT_NEAR(BotShopper::ValuePerCoin(unlock, 60), 40 / 1000.0, 1e-12);
 
     // Thirty diamonds cost more than 500 coins: diamonds are scarcer.
     ShopOffer byDiamonds = upgrade;
     byDiamonds.coins = 0;
     byDiamonds.diamonds = 30;
-    EXPECT_LT(BotShopper::ValuePerCoin(byDiamonds, 60, 60), BotShopper::ValuePerCoin(upgrade, 60, 60));
+    EXPECT_LT(BotShopper::ValuePerCoin(byDiamonds, 60), BotShopper::ValuePerCoin(upgrade, 60));
 
     ShopOffer maxed = upgrade;
     maxed.kind = ShopOffer::Kind::Max;
-    EXPECT_EQ(BotShopper::ValuePerCoin(maxed, 60, 60), 0);
+    EXPECT_EQ(BotShopper::ValuePerCoin(maxed, 60), 0);
 }
