@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -146,17 +147,29 @@ long PeakResidentKb() {
     return usage.ru_maxrss;
 }
 
+// The benchmark library calls a benchmark several times to settle on its iteration count; the
+// battle (window, renderer and all) is built once, as one run of the game builds it, so the peak
+// memory is that of one rendered battle.
+std::unique_ptr<RenderedBattle> battle;
+
+RenderedBattle& SharedBattle() {
+    if (!battle) {
+        RenderedBattle::Register();
+        battle = std::make_unique<RenderedBattle>();
+        battle->engine.RunFrames(30);  // uploads, animation and particles under way
+    }
+    return *battle;
+}
+
 void BM_RenderBattle(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    RenderedBattle::Register();
-    RenderedBattle b;
+    RenderedBattle& b = SharedBattle();
     RenderSystem* render = RenderSystem::current();
     if (!render || !render->drawing()) {
         state.SkipWithError("no OpenGL context");
         return;
     }
-    b.engine.RunFrames(30);  // uploads, animation and particles under way
     render->Finish();
     const double cpuBefore = ProcessCpuMs();
     for (auto _ : state) {
@@ -178,20 +191,20 @@ void BM_RenderBattle(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderBattle)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The frame loop as the game runs it offscreen, never waiting for the renderer itself:
-// resident memory must stay flat however many frames are queued.
+// The frame loop as the game runs it offscreen, never waiting for the renderer itself (each frame
+// waits only for the one before it, so building one overlaps drawing the other): resident memory
+// must stay flat however many frames are queued, and the rate is the game's own.
 void BM_OffscreenFramesMemory(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    RenderedBattle::Register();
-    RenderedBattle b;
+    RenderedBattle& b = SharedBattle();
     if (!RenderSystem::current() || !RenderSystem::current()->drawing()) {
         state.SkipWithError("no OpenGL context");
         return;
     }
-    b.engine.RunFrames(30);
     const long before = PeakResidentKb();
     for (auto _ : state) b.engine.Frame();
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["peakGrowthMB"] = double(PeakResidentKb() - before) / 1024.0;
     state.counters["peakMB"] = double(PeakResidentKb()) / 1024.0;
 }
@@ -199,4 +212,11 @@ BENCHMARK(BM_OffscreenFramesMemory)->Unit(benchmark::kMillisecond)->Iterations(6
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    battle.reset();  // while the window and the GL driver are still there
+    return 0;
+}

@@ -1,6 +1,9 @@
 #include "platform/render/GlRenderBackend.h"
 
 #include <epoxy/gl.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <spdlog/spdlog.h>
 #include <array>
@@ -198,8 +201,22 @@ GlRenderBackend::~GlRenderBackend() {
     glDeleteRenderbuffers(1, &impl_->colorRb);
 }
 
+namespace {
+// A software GL driver allocates and frees its per-draw vertex buffers every frame. With glibc's
+// default threshold the heap's top is handed back to the system at the end of each frame and taken
+// again in the next, page by page (a third of the main thread's time in the battle went to those
+// page faults). Keeping up to this much free at the top costs no more than the frame's own peak.
+void KeepHeapTopForFrames() {
+#if defined(__GLIBC__)
+    constexpr int kKeepBytes = 32 << 20;
+    mallopt(M_TRIM_THRESHOLD, kKeepBytes);
+#endif
+}
+}  // namespace
+
 bool GlRenderBackend::Initialize() {
     Impl& s = *impl_;
+    KeepHeapTopForFrames();
     // The variant nearly every scene uses, built now so a broken driver shows at start-up.
     if (!MeshProgramFor(MeshLighting::Face, false, false, false) ||
         !s.billboard.Build(GlShaderSources::kBillboardVertex, GlShaderSources::kBillboardFragment,

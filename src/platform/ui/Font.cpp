@@ -9,7 +9,9 @@
 
 namespace engine {
 namespace {
-constexpr int kPageSize = 1024;
+// A page holds the game's usual sizes of one font; each costs its pixels twice (here and in the
+// renderer), so pages start small and another is added only when one fills.
+constexpr int kPageSize = 512;
 constexpr int kGlyphPad = 1;
 
 bool InitTtf() {
