@@ -5,31 +5,20 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
+#include "support/BattleStage.h"
 
-#include <memory>
 #include <vector>
 
-#include "app/EngineServices.h"
-#include "app/GameModule.h"
 #include "battle/Actor.h"
 #include "battle/GameWorld.h"
-#include "common/GameFlow.h"
-#include "common/GameHelper.h"
-#include "data/GameDataLoader.h"
 #include "data/GameDataManager.h"
-#include "data/StaticDatas.h"
-#include "platform/animation/AnimationSystem.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Layers.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
-#include "platform/navigation/NavMesh.h"
-#include "platform/navigation/NavMeshSystem.h"
 #include "platform/physics/ActiveRagdoll.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/resources/Prefab.h"
 #include "platform/resources/Resources.h"
-#include "platform/tween/TweenSystem.h"
 
 using namespace engine;
 
@@ -38,54 +27,17 @@ namespace {
 constexpr int kEnemies = 60;
 constexpr int kKnocked = 20;
 
-class BenchFlow final : public GameFlow {
-    PM_COMPONENT(BenchFlow)
-public:
-    void ToWin() override {}
-    void ToLost() override {}
-    void AddLevelCacheCoin(int, bool) override {}
-    void AddLevelCacheDiamond(int) override {}
-};
-
 // One battle scene with its battle set, a baked navmesh and the enemies spawned at the spawn places.
 class Battle {
 public:
     Battle() {
-        static const bool registered = [] {
-            EngineServices::RegisterComponents();
-            RegisterGameComponents();
-            return true;
-        }();
-        (void)registered;
-        Layers::Reset();
-        GameHelper::SetupLayers();
-        StaticDatas::ResetToDefaults();
-        GameDataLoader::LoadAll();
         Random::InitState(11);
-        physics_ = PhysicsWorld::Install(eng_);
-        nav_ = NavMeshSystem::Install(eng_);
-        animation_ = AnimationSystem::Install(eng_);
-        tweens_ = TweenSystem::Install(eng_);
-        GameObject::Create("GameMenu")->AddComponent<BenchFlow>()->state = GameState::Playing;
-        world_ = GameObject::Create("GameWorld")->AddComponent<GameWorld>();
-        const SceneInfo& scene = GameDataManager::SceneInfos.front();
-        if (auto prefab = Resources::LoadPrefab(scene.ScenePrefabPath))
-            Instantiate(*prefab, scene.ScenePosition, Quat::identity);
-        eng_.RunFrames(1);
-        world_->OnChangeBattleScene(scene);
-        ok_ = NavMesh::BakeFromScene(Layers::GetMask({"Ground", "Obstacle"}));
-    }
-    ~Battle() {
-        eng_.scene().DestroyAll();
-        eng_.RemoveSystem(tweens_.get());
-        eng_.RemoveSystem(animation_.get());
-        eng_.RemoveSystem(nav_.get());
-        eng_.RemoveSystem(physics_.get());
+        ok_ = stage_.PlaceFirstScene();
     }
 
     bool ok() const { return ok_; }
-    Engine& eng() { return eng_; }
-    GameWorld& world() { return *world_; }
+    Engine& eng() { return stage_.eng(); }
+    GameWorld& world() { return stage_.world(); }
 
     // The spawner's way of making an enemy: model, type, level-grown health, registry.
     void SpawnEnemies(int count) {
@@ -94,26 +46,32 @@ public:
             if (!entry.second.IsBoss) kinds.push_back(&entry);
         for (int i = 0; i < count; ++i) {
             const auto& [id, info] = *kinds[static_cast<size_t>(i) % kinds.size()];
-            Transform* anchor = world_->GetAnchorById(std::to_string(201 + i % 14));
+            Transform* anchor = world().GetAnchorById(std::to_string(201 + i % 14));
             const Vector3 at =
                 anchor->position() + Vector3(Random::Range(-2.f, 2.f), 0, Random::Range(-2.f, 2.f));
             auto prefab = Resources::LoadPrefab("Avatars/" + info.Prefab);
             Actor* actor = Instantiate(*prefab, at, anchor->rotation())->GetComponent<Actor>();
             actor->Info = &info;
             actor->Init();
-            world_->currentEnemies[actor->UniqueId] = actor;
+            world().currentEnemies[actor->UniqueId] = actor;
             actors_.push_back(actor);
         }
     }
     std::vector<Actor*>& actors() { return actors_; }
 
+    // 60 enemies spawned, risen from the ground and walking; false (the benchmark skipped) without a navmesh.
+    bool StartWalking(benchmark::State& state) {
+        if (!ok_) {
+            state.SkipWithError("navmesh bake failed");
+            return false;
+        }
+        SpawnEnemies(kEnemies);
+        eng().RunSeconds(4);
+        return true;
+    }
+
 private:
-    Engine eng_;
-    std::unique_ptr<PhysicsWorld> physics_;
-    std::unique_ptr<NavMeshSystem> nav_;
-    std::unique_ptr<AnimationSystem> animation_;
-    std::unique_ptr<TweenSystem> tweens_;
-    GameWorld* world_ = nullptr;
+    BattleStage stage_;
     std::vector<Actor*> actors_;
     bool ok_ = false;
 };
@@ -126,9 +84,7 @@ void Report(benchmark::State& state, long allocations) {
 // 60 enemies walking: the steady frame of a running level.
 void WalkingFrame(benchmark::State& state) {
     Battle battle;
-    if (!battle.ok()) return state.SkipWithError("navmesh bake failed");
-    battle.SpawnEnemies(kEnemies);
-    battle.eng().RunSeconds(4);  // risen from the ground, walking
+    if (!battle.StartWalking(state)) return;  // risen from the ground, walking
     long allocations = 0;
     for (auto _ : state) {
         const long before = alloc_count::Now();
@@ -145,9 +101,7 @@ BENCHMARK(WalkingFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
 // The physics step alone with the same bodies in the same modes: the yardstick of the walking frame.
 void PhysicsStepOfTheWalkingFrame(benchmark::State& state) {
     Battle battle;
-    if (!battle.ok()) return state.SkipWithError("navmesh bake failed");
-    battle.SpawnEnemies(kEnemies);
-    battle.eng().RunSeconds(4);
+    if (!battle.StartWalking(state)) return;
     // A 1/60 s frame runs 5/6 of a 0.02 s step on average: compare the frame with 0.83 of this.
     for (auto _ : state) PhysicsWorld::Current()->OnFixedStep(Time::fixedDeltaTime());
 }
@@ -156,9 +110,7 @@ BENCHMARK(PhysicsStepOfTheWalkingFrame)->Unit(benchmark::kMillisecond)->Iteratio
 // The frame in which 20 walking enemies are knocked into ragdoll faints.
 void KnockTwentyFrame(benchmark::State& state) {
     Battle battle;
-    if (!battle.ok()) return state.SkipWithError("navmesh bake failed");
-    battle.SpawnEnemies(kEnemies);
-    battle.eng().RunSeconds(4);
+    if (!battle.StartWalking(state)) return;
     int next = 0;
     for (auto _ : state) {
         for (int i = 0; i < kKnocked; ++i)
@@ -203,9 +155,7 @@ BENCHMARK(FrameWithCorpses)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iter
 // The registry queries over 60 enemies.
 void RegistryQueries(benchmark::State& state) {
     Battle battle;
-    if (!battle.ok()) return state.SkipWithError("navmesh bake failed");
-    battle.SpawnEnemies(kEnemies);
-    battle.eng().RunSeconds(4);
+    if (!battle.StartWalking(state)) return;
     Actor& self = *battle.actors().front();
     long allocations = 0;
     for (auto _ : state) {

@@ -2,9 +2,8 @@
 // a gate, steering around each other and around parked obstacles; and of the bake.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+// Counts heap allocations (malloc and the rest), to show that a frame at steady state makes none.
+#include "AllocationCounter.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -16,23 +15,6 @@
 #include "platform/navigation/NavMeshSystem.h"
 
 using namespace engine;
-
-// Counts heap allocations, to show that a frame at steady state makes none.
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -80,7 +62,7 @@ void NavigationFrame(benchmark::State& state) {
         agents.push_back(agent);
     }
     eng.RunFrames(30);  // paths found, everyone under way
-    const long allocationsBefore = g_allocations.load();
+    const long allocationsBefore = alloc_count::Now();
     for (auto _ : state) {
         eng.Frame();
         // Arrivals start over from the far side, so the crowd keeps walking.
@@ -92,7 +74,7 @@ void NavigationFrame(benchmark::State& state) {
     }
     state.counters["agents"] = kAgents;
     state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(g_allocations.load() - allocationsBefore) /
+        benchmark::Counter(static_cast<double>(alloc_count::Now() - allocationsBefore) /
                            static_cast<double>(state.iterations()));
 }
 BENCHMARK(NavigationFrame)->Unit(benchmark::kMicrosecond);

@@ -6,30 +6,23 @@
 // One-shot sounds are left out of the per-shot figures (see BM_OneShot).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
+#include "AllocationCounter.h"
+#include "support/BattleStage.h"
+
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
-#include "app/EngineServices.h"
-#include "app/GameModule.h"
 #include "battle/Actor.h"
 #include "battle/GameWorld.h"
 #include "common/EventDispatcher.h"
-#include "common/GameFlow.h"
 #include "common/GameHelper.h"
 #include "common/Texts.h"
-#include "data/GameDataLoader.h"
 #include "data/GameDataManager.h"
 #include "data/WeaponInfo.h"
-#include "platform/animation/AnimationSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Layers.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/resources/Prefab.h"
 #include "platform/resources/Resources.h"
@@ -39,59 +32,18 @@
 
 namespace {
 
-std::atomic<long long> g_allocations{0};
-
-}  // namespace
-
-[[gnu::noinline]] void* operator new(std::size_t n) {
-    ++g_allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-
-namespace {
-
 using namespace engine;
-
-class BenchFlow : public GameFlow {
-    PM_COMPONENT(BenchFlow)
-public:
-    void ToWin() override {}
-    void ToLost() override {}
-    void AddLevelCacheCoin(int, bool) override {}
-    void AddLevelCacheDiamond(int) override {}
-};
 
 constexpr int kEnemies = 60;
 
 // Ground, 60 enemy models in rows 10 to 40 m out, the flow in Playing, the battle
 // world and the player with `weapon` in hand.
 struct Field {
-    Engine engine;
-    std::unique_ptr<PhysicsWorld> physics;
-    std::unique_ptr<AnimationSystem> animation;
+    BattleStage stage{{.navigation = false, .tweens = false}};
+    Engine& engine = stage.eng();
     PlayerController* player = nullptr;
 
     explicit Field(const std::string& weapon) {
-        static bool registered = false;
-        if (!registered) {
-            EngineServices::RegisterComponents();
-            RegisterGameComponents();
-            GameDataLoader::LoadAll();
-            registered = true;
-        }
-        Layers::Reset();
-        GameHelper::SetupLayers();
-        physics = PhysicsWorld::Install(engine);
-        animation = AnimationSystem::Install(engine);
-        GameObject::Create("GameMenu")->AddComponent<BenchFlow>()->state = GameState::Playing;
-        GameObject::Create("GameWorld")->AddComponent<GameWorld>();
         auto* ground = GameObject::Create("Ground");
         ground->setLayer(GameHelper::GroundLayer);
         ground->transform()->setPosition({0, -0.5f, 25});
@@ -135,7 +87,7 @@ void BM_OneShot(benchmark::State& state, const char* weapon) {
     arm.mainAudioSource = nullptr;
     for (int i = 0; i < 8; ++i)
         if (GameObject* thrown = arm.FireOnce()) Object::DestroyImmediate(thrown);  // warm the scratch space
-    const long long before = g_allocations.load();
+    const long before = alloc_count::Now();
     for (auto _ : state) {
         if (GameObject* thrown = arm.FireOnce()) {
             state.PauseTiming();
@@ -144,7 +96,7 @@ void BM_OneShot(benchmark::State& state, const char* weapon) {
         }
     }
     state.counters["allocs/shot"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(alloc_count::Now() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK_CAPTURE(BM_OneShot, pistol, "1001")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_OneShot, sniper, "1024")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
