@@ -2,6 +2,7 @@
 // A behaviour attached to a GameObject. The engine calls the lifecycle hooks in
 // the frame order written down in Engine.cpp and docs/ARCHITECTURE.md.
 #include <any>
+#include <cstdint>
 #include <string_view>
 
 #include "platform/core/Object.h"
@@ -52,9 +53,11 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The steps a component does not override tell the scene so the first time they run, and the
+    // scene calls them no more: an override must never call these base versions.
+    virtual void FixedUpdate() { skippedSteps_ |= kNoFixedUpdate; }
+    virtual void Update() { skippedSteps_ |= kNoUpdate; }
+    virtual void LateUpdate() { skippedSteps_ |= kNoLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // The app lost or regained focus (a window in the background, a phone call).
@@ -68,7 +71,9 @@ protected:
 private:
     friend class GameObject;
     friend class Scene;
+    static constexpr std::uint8_t kNoFixedUpdate = 1, kNoUpdate = 2, kNoLateUpdate = 4;
     GameObject* gameObject_ = nullptr;
+    std::uint8_t skippedSteps_ = 0;  // the base steps that ran: this component has none of its own
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -115,6 +115,7 @@ void Scene::OnComponentAttached(Component* c) {
     if (!c->IsBehaviour()) return;
     c->behaviourIndex_ = behaviours_.size();
     behaviours_.push_back(c);
+    skippedSteps_.push_back(0);
     if (building() || !c->gameObject()->activeInHierarchy()) return;
     Wake(c);
     if (c->enabled_) Enable(c);
@@ -291,14 +292,27 @@ void Scene::ForEachBehaviour(Fn&& fn) {
     }
 }
 
+template <class Fn>
+void Scene::ForEachStep(std::uint8_t noStep, Fn&& fn) {
+    const size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (skippedSteps_[i] & noStep) continue;
+        Component* c = behaviours_[i];
+        if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
+        fn(c);
+        // Still there (a step may destroy at once): remember a step it turned out not to have.
+        if (behaviours_[i] == c) skippedSteps_[i] |= c->skippedSteps_ & noStep;
+    }
+}
+
 void Scene::RunFixedUpdate() {
-    ForEachBehaviour([](Component* c) { c->FixedUpdate(); });
+    ForEachStep(Component::kNoFixedUpdate, [](Component* c) { c->FixedUpdate(); });
 }
 void Scene::RunUpdate() {
-    ForEachBehaviour([](Component* c) { c->Update(); });
+    ForEachStep(Component::kNoUpdate, [](Component* c) { c->Update(); });
 }
 void Scene::RunLateUpdate() {
-    ForEachBehaviour([](Component* c) { c->LateUpdate(); });
+    ForEachStep(Component::kNoLateUpdate, [](Component* c) { c->LateUpdate(); });
 }
 
 void Scene::SendApplicationFocus(bool hasFocus) {
@@ -323,8 +337,16 @@ void Scene::ForgetPendingStart(Component* c) {
 
 void Scene::CompactBehaviours() {
     if (behaviourHoles_ < 64 && behaviourHoles_ * 4 < behaviours_.size() + 1) return;
-    std::erase(behaviours_, nullptr);
-    for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->behaviourIndex_ = i;
+    size_t w = 0;
+    for (size_t r = 0; r < behaviours_.size(); ++r) {
+        if (!behaviours_[r]) continue;
+        behaviours_[w] = behaviours_[r];
+        skippedSteps_[w] = skippedSteps_[r];
+        behaviours_[w]->behaviourIndex_ = w;
+        ++w;
+    }
+    behaviours_.resize(w);
+    skippedSteps_.resize(w);
     behaviourHoles_ = 0;
 }
 

@@ -84,11 +84,17 @@ private:
     void DropBehaviour(Component* c);
     template <class Fn>
     void ForEachBehaviour(Fn&& fn);
+    // The same for one per-frame step, leaving out the behaviours known to have none of it.
+    template <class Fn>
+    void ForEachStep(std::uint8_t noStep, Fn&& fn);
 
     std::string name_ = "Main";
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> nameBuckets_;  // heads of the chains of GameObject::sameBucketNext_
     std::vector<Component*> behaviours_;    // in creation order; holes are null
+    // Beside each behaviour, the steps it does not have (Component::kNo*): a pass over the list
+    // reads these bytes instead of the components.
+    std::vector<std::uint8_t> skippedSteps_;
     size_t behaviourHoles_ = 0;
     std::vector<Component*> pendingStart_;
     std::vector<Component*> startBatch_;  // the components RunStarts is going through

@@ -156,6 +156,48 @@ TEST_F(LifecycleTest, SceneLoadKeepsOnlyObjectsKeptAcrossLoads) {
     EXPECT_EQ(loaded, std::vector<std::string>{"Main"});
 }
 
+// Each step reaches the components that have it, frame after frame, whatever other steps they lack.
+class OnlyLate : public Component {
+    PM_COMPONENT(OnlyLate)
+public:
+    int late = 0;
+
+protected:
+    void LateUpdate() override { ++late; }
+};
+class OnlyUpdate : public Component {
+    PM_COMPONENT(OnlyUpdate)
+public:
+    int updates = 0;
+
+protected:
+    void Update() override { ++updates; }
+};
+class UpdateAndFixed : public OnlyUpdate {
+    PM_COMPONENT(UpdateAndFixed)
+public:
+    int fixed = 0;
+
+protected:
+    void FixedUpdate() override { ++fixed; }
+};
+
+TEST_F(LifecycleTest, StepsReachOnlyWhatHasThem) {
+    GameObject* go = GameObject::Create("Steps");
+    auto* late = go->AddComponent<OnlyLate>();
+    auto* update = go->AddComponent<OnlyUpdate>();
+    auto* both = go->AddComponent<UpdateAndFixed>();
+    Frames(3);
+    go->SetActive(false);
+    Frames(2);
+    go->SetActive(true);
+    Frames(3);
+    EXPECT_EQ(late->late, 6);
+    EXPECT_EQ(update->updates, 6);
+    EXPECT_EQ(both->updates, 6) << "an inherited Update";
+    EXPECT_GT(both->fixed, 0);
+}
+
 // Find answers from an index of names: renames, destroys, duplicates and inactive objects
 // must give what a walk of the tree gives (depth first, roots in order).
 TEST_F(LifecycleTest, FindFollowsRenamesDestroysAndDuplicates) {
