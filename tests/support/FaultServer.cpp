@@ -116,8 +116,10 @@ bool FaultServer::ReadRequest(int client) {
 
 void FaultServer::WaitForFrames(long arrivedAt) {
     std::unique_lock lock(mutex_);
+    waitingForFrames_ = true;
     const bool ran = framesChanged_.wait_for(lock, kFrameWait,
                                              [&] { return stopping_ || frames_ >= arrivedAt + kFramesHeld; });
+    waitingForFrames_ = false;
     if (!ran) stalled_ = true;
 }
 

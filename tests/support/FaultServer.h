@@ -38,7 +38,8 @@ public:
     int Requests() const { return requests_; }
     // Bytes written after the headers, over every request since Serve.
     std::size_t BodyBytesSent() const { return bodyBytesSent_; }
-    bool Stalled() const { return stalled_; }
+    // True when an answer waited in vain for frames, or still waits for them.
+    bool Stalled() const { return stalled_ || waitingForFrames_; }
 
 private:
     void Run();
@@ -64,4 +65,5 @@ private:
     std::atomic<int> requests_{0};
     std::atomic<std::size_t> bodyBytesSent_{0};
     std::atomic<bool> stalled_{false};
+    std::atomic<bool> waitingForFrames_{false};
 };
