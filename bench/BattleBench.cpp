@@ -1,7 +1,9 @@
 // A running level with the game's own enemy models: 60 living enemies walking to
 // the gate on the navmesh (actors, agents, animators, ragdolls, body parts, the
 // registry queries), a frame in which 20 of them are knocked into ragdolls, and
-// a field of settled corpses. Heap allocations are counted in every timed frame.
+// a field of settled corpses; beside the walking frame, the game's physics step
+// alone and Bullet alone stepping copies of the same bodies. Heap allocations
+// (malloc and calloc too) are counted in every timed frame.
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
@@ -17,6 +19,7 @@
 #include "platform/core/Time.h"
 #include "platform/physics/ActiveRagdoll.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/PhysicsWorldImpl.h"
 #include "platform/resources/Prefab.h"
 #include "platform/resources/Resources.h"
 
@@ -106,6 +109,106 @@ void PhysicsStepOfTheWalkingFrame(benchmark::State& state) {
     for (auto _ : state) PhysicsWorld::Current()->OnFixedStep(Time::fixedDeltaTime());
 }
 BENCHMARK(PhysicsStepOfTheWalkingFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+// Bullet alone with the same bodies in the same modes, side by side with the walking frame: every
+// collision object of the game's world copied into a plain Bullet world (the same shapes, poses,
+// collision flags and masses), each step moving them where a frame of the game put them. Bullet's
+// own pair filtering stands in for the game's layers; like the engine, it refits only the boxes of
+// what moves.
+class BulletMirror {
+public:
+    explicit BulletMirror(btDiscreteDynamicsWorld& game)
+        : dispatcher_(&config_), world_(&dispatcher_, &broadphase_, &solver_, &config_), game_(game) {
+        world_.setGravity(game.getGravity());
+        world_.getSolverInfo().m_numIterations = game.getSolverInfo().m_numIterations;
+        world_.setForceUpdateAllAabbs(false);
+        const btCollisionObjectArray& objects = game.getCollisionObjectArray();
+        for (int i = 0; i < objects.size(); ++i) Copy(objects[i]);
+        for (int i = 0; i < game.getNumConstraints(); ++i) ++constraints_;
+    }
+    ~BulletMirror() {
+        for (auto& o : copies_) world_.removeCollisionObject(o.get());
+    }
+    // The poses the game's world holds now, as one step to replay.
+    void Record() {
+        const btCollisionObjectArray& objects = game_.getCollisionObjectArray();
+        std::vector<btTransform>& step = steps_.emplace_back();
+        step.reserve(static_cast<size_t>(objects.size()));
+        for (int i = 0; i < objects.size(); ++i) step.push_back(objects[i]->getWorldTransform());
+    }
+    // Steps replay forth and back, so no step jumps from the last poses to the first.
+    void Step(size_t index, float dt) {
+        const size_t n = steps_.size(), period = n > 1 ? 2 * n - 2 : 1;
+        size_t k = index % period;
+        if (k >= n) k = period - k;
+        const std::vector<btTransform>& poses = steps_[k];
+        for (size_t i = 0; i < copies_.size(); ++i)
+            if (copies_[i]->isKinematicObject()) copies_[i]->setWorldTransform(poses[i]);
+        world_.stepSimulation(dt, 0, dt);
+    }
+    size_t recorded() const { return steps_.size(); }
+    int constraints() const { return constraints_; }
+
+private:
+    void Copy(const btCollisionObject* o) {
+        std::unique_ptr<btCollisionObject> copy;
+        if (const btRigidBody* rb = btRigidBody::upcast(o)) {
+            const btScalar mass = rb->getInvMass() > 0 ? 1 / rb->getInvMass() : 0;
+            btVector3 inertia(0, 0, 0);
+            if (mass > 0) o->getCollisionShape()->calculateLocalInertia(mass, inertia);
+            btRigidBody::btRigidBodyConstructionInfo info(
+                mass, nullptr, const_cast<btCollisionShape*>(o->getCollisionShape()), inertia);
+            info.m_startWorldTransform = o->getWorldTransform();
+            auto body = std::make_unique<btRigidBody>(info);
+            body->setCollisionFlags(o->getCollisionFlags());
+            body->forceActivationState(o->getActivationState());
+            world_.addRigidBody(body.get());
+            copy = std::move(body);
+        } else {
+            copy = std::make_unique<btCollisionObject>();
+            copy->setCollisionShape(const_cast<btCollisionShape*>(o->getCollisionShape()));
+            copy->setWorldTransform(o->getWorldTransform());
+            copy->setCollisionFlags(o->getCollisionFlags());
+            copy->forceActivationState(o->getActivationState());
+            world_.addCollisionObject(copy.get());
+        }
+        copies_.push_back(std::move(copy));
+    }
+
+    btDefaultCollisionConfiguration config_;
+    btCollisionDispatcher dispatcher_;
+    btDbvtBroadphase broadphase_;
+    btSequentialImpulseConstraintSolver solver_;
+    btDiscreteDynamicsWorld world_;
+    btDiscreteDynamicsWorld& game_;
+    std::vector<std::unique_ptr<btCollisionObject>> copies_;
+    std::vector<std::vector<btTransform>> steps_;
+    int constraints_ = 0;
+};
+
+void BulletAloneOfTheWalkingFrame(benchmark::State& state) {
+    Battle battle;
+    if (!battle.StartWalking(state)) return;
+    BulletMirror mirror(PhysicsWorld::Current()->impl().world());
+    // The poses after each of the game's fixed steps (a frame runs none or one).
+    for (int i = 0; i < 240; ++i) {
+        const double stepped = Time::fixedTime();
+        battle.eng().RunFrames(1);
+        if (Time::fixedTime() != stepped) mirror.Record();
+    }
+    for (size_t i = 0; i < mirror.recorded(); ++i) mirror.Step(i, Time::fixedDeltaTime());  // pairs found
+    size_t next = 0;
+    long allocations = 0;
+    for (auto _ : state) {
+        const long before = alloc_count::Now();
+        mirror.Step(next++, Time::fixedDeltaTime());
+        allocations += alloc_count::Now() - before;
+    }
+    Report(state, allocations);
+    // Joints of following bodies are out of both worlds; a joint in the game's would be missing here.
+    state.counters["gameConstraints"] = mirror.constraints();
+}
+BENCHMARK(BulletAloneOfTheWalkingFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 // The frame in which 20 walking enemies are knocked into ragdoll faints.
 void KnockTwentyFrame(benchmark::State& state) {
