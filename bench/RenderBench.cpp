@@ -185,6 +185,7 @@ void BM_RenderBattle(benchmark::State& state) {
     state.counters["particles"] = render->stats().particles;
     state.counters["triangles"] = render->stats().triangles;
     state.counters["culled"] = render->stats().meshesCulled;
+    state.counters["uiCommands"] = render->stats().uiCommands;
     state.counters["peakMB"] = double(PeakResidentKb()) / 1024.0;
     // To see what was measured: PM_BENCH_SCREENSHOT=frame.png
     if (const char* shot = std::getenv("PM_BENCH_SCREENSHOT")) render->Screenshot(shot);
