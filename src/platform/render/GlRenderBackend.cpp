@@ -167,11 +167,11 @@ struct GlRenderBackend::Impl {
     GlProgram billboard, ui;
     // By lighting (4: see kMeshFragmentBody), textured, grey, testing the scene's depth (2 each).
     std::array<std::unique_ptr<MeshProgram>, 32> meshPrograms;
-    bool meshProgramFailed = false;
+    std::array<bool, 32> meshProgramFailed{};  // tried once, not again
     std::uint64_t cameraSerial = 0;
-    // The frame: colour and a depth texture. Particles draw into `colorOnlyFbo` (the same colour,
-    // no depth) while they read the depth texture for their soft edges: no copy of the depth, and
-    // no wait for the renderer in the middle of a frame.
+    // The frame: colour and a depth texture. Transparent surfaces, particles and the interface draw
+    // into `colorOnlyFbo` (the same colour, no depth) while they read the depth texture (particles
+    // for their soft edges): no copy of the depth, and no wait for the renderer mid-frame.
     GLuint fbo = 0, colorOnlyFbo = 0, colorRb = 0, depth = 0;
     bool particleTarget = false;  // colorOnlyFbo is bound
     int width = 0, height = 0;
@@ -338,6 +338,7 @@ MeshProgram* GlRenderBackend::MeshProgramFor(MeshLighting lighting, bool texture
     const auto index = kind * 8 + (textured ? 4 : 0) + (grayscale ? 2 : 0) + (sceneDepth ? 1 : 0);
     auto& slot = s.meshPrograms[static_cast<size_t>(index)];
     if (!slot) {
+        if (s.meshProgramFailed[static_cast<size_t>(index)]) return nullptr;
         auto made = std::make_unique<MeshProgram>();
         const std::string defines = "#version 330 core\n#define PM_LIGHTING " + std::to_string(kind) +
                                     "\n#define PM_TEXTURED " + (textured ? "1" : "0") +
@@ -346,8 +347,8 @@ MeshProgram* GlRenderBackend::MeshProgramFor(MeshLighting lighting, bool texture
         const std::string vertex = defines + GlShaderSources::kMeshVertexBody;
         const std::string fragment = defines + GlShaderSources::kMeshFragmentBody;
         if (!made->program.Build(vertex.c_str(), fragment.c_str(), "mesh")) {
-            if (!s.meshProgramFailed) spdlog::error("a mesh shader failed: its surfaces are not drawn");
-            s.meshProgramFailed = true;
+            spdlog::error("a mesh shader failed: its surfaces are not drawn");
+            s.meshProgramFailed[static_cast<size_t>(index)] = true;
             return nullptr;
         }
         made->uvTransform = made->program.Location("uUvTransform");
