@@ -42,6 +42,11 @@ namespace {
 
 constexpr float kCrossFade = 0.05f;
 constexpr float kArriveDistance = 0.5f;
+// A walker that has come no closer to its destination for this long is stuck (its corridor caught
+// on an edge of the mesh, or wedged between props) and hops this far towards the gate.
+constexpr float kWalkStallSeconds = 8.f;
+constexpr float kWalkProgressStep = 0.5f;
+constexpr float kUnstickHop = 2.5f;
 constexpr float kCorpseLinger = 1.5f;
 constexpr float kCollidersOffLinger = 1.f;
 
@@ -174,6 +179,8 @@ void Actor::EnterWalk() {
             GameWorld::Instance ? GameWorld::Instance->GetTargetPosition() : transform()->position();
         agent->SetDestination(target);
         agent->speed = Info ? Info->Speed : agent->speed;
+        walkClosest_ = engine::Vec3::Distance(agent->destination(), transform()->position());
+        walkStalled_ = 0.f;
     }
     if (AnimationController) {
         AnimationController->CrossFade("Zombie_Walk", kCrossFade, 0);
@@ -218,7 +225,34 @@ void Actor::Update() {
         // Stand where it arrived; reaching the gate itself is the gate's trigger.
         agent->setEnabled(false);
         if (obstacle) obstacle->setEnabled(true);
+        return;
     }
+    WatchWalkProgress();
+}
+
+// Without this a stuck walker would hold its level for ever: nothing else ends a sub-level
+// while an enemy lives, and one caught out of the guns' sight cannot be shot.
+void Actor::WatchWalkProgress() {
+    const Vector3 position = transform()->position();
+    const Vector3 destination = agent->destination();
+    const float left = engine::Vec3::Distance(destination, position);
+    if (left < walkClosest_ - kWalkProgressStep) {
+        walkClosest_ = left;
+        walkStalled_ = 0.f;
+        return;
+    }
+    walkStalled_ += engine::Time::deltaTime();
+    if (walkStalled_ < kWalkStallSeconds) return;
+    Vector3 towards = destination - position;
+    towards.y = 0.f;
+    if (engine::Vec3::Magnitude(towards) > kUnstickHop)
+        towards = engine::Vec3::Normalized(towards) * kUnstickHop;
+    spdlog::debug("{} made no way for {} s at ({:.1f}, {:.1f}), {:.1f} m from its goal: it hops on",
+                  gameObject()->name(), kWalkStallSeconds, position.x, position.z, left);
+    agent->Warp(position + towards);
+    agent->SetDestination(destination);
+    walkClosest_ = engine::Vec3::Distance(destination, transform()->position());
+    walkStalled_ = 0.f;
 }
 
 void Actor::FixedUpdate() {

@@ -127,6 +127,7 @@ private:
     void EnterWalk();
     void EnterSpawn();
     void StopWalk();
+    void WatchWalkProgress();
     void SetRagdollKinematic(bool kinematic);
     void MarkDead(bool corpseLayer);
     void DestroySmallEffect();
@@ -138,4 +139,7 @@ private:
     void FinishDeath();
 
     engine::RoutineHandle deathRoutine_;
+    // The walk's closest approach to its destination so far, and how long it has not improved.
+    float walkClosest_ = 0.f;
+    float walkStalled_ = 0.f;
 };

@@ -4,7 +4,9 @@
 #include "battle/ActorModelCheck.h"
 #include "data/ActorInfo.h"
 #include "data/DataLoadError.h"
+#include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "platform/navigation/NavMeshSource.h"
 #include "support/TempAssets.h"
 
 using namespace engine;
@@ -259,3 +261,30 @@ TEST(ActorModelCheckTest, TheShippedModelsPass) {
 }
 
 }  // namespace
+
+TEST_F(ActorTest, AWalkerThatMakesNoWayHopsTowardsItsGoal) {
+    auto* ground = engine::GameObject::Create("Road")->AddComponent<engine::NavMeshSource>();
+    ground->shape = engine::NavMeshSourceShape::Plane;
+    ground->size = {40, 0, 60};
+    ASSERT_TRUE(engine::NavMesh::BakeFromScene(~0u));
+    Actor* actor = Spawn(ActorId(false));
+    ASSERT_NE(actor, nullptr);
+    Seconds(4);
+    ASSERT_EQ(actor->state, ActorState::Walk);
+    ASSERT_TRUE(actor->agent->isOnNavMesh());
+    const auto left = [&] {
+        return engine::Vec3::Distance(actor->agent->destination(), actor->transform()->position());
+    };
+    Seconds(1);
+    const float walking = left();
+    Seconds(1);
+    EXPECT_LT(left(), walking - 0.3f) << "a walker on open ground makes its way";
+    actor->agent->speed = 0.f;  // held where it stands, as if wedged
+    Seconds(1);
+    const float stuck = left();
+    Seconds(6);
+    EXPECT_NEAR(left(), stuck, 0.05f) << "a short stall is waited out";
+    Seconds(2);
+    EXPECT_LT(left(), stuck - 2.f) << "a long one ends with a hop towards the goal";
+    EXPECT_EQ(actor->state, ActorState::Walk);
+}
