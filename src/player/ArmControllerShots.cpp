@@ -161,9 +161,10 @@ GameObject* ArmControllerScript::FireOnce() {
 
 void ArmControllerScript::MeleeStrike() {
     // The swing's blow (an event of the attack clip) reaches down the aim line like a shot,
-    // without a round: the dead never come closer than the gate.
+    // without a round: the dead never come closer than the gate. The aim line is the weapon's
+    // own forward: the blade's tip turns with the swing.
     AnnounceShot(true);
-    CastBullet(Muzzle()->forward(), true);
+    CastBullet(transform()->forward(), true);
 }
 
 void ArmControllerScript::StartHideGrenadeTimer() {

@@ -251,3 +251,19 @@ TEST_F(ArmControllerTest, TheMinigunFiresOnlyOnceSpunUp) {
     EXPECT_FALSE(arm->animator()->GetBool("Spin Up"));
     EXPECT_FALSE(arm->enableMinigunShooting);
 }
+
+TEST_F(ArmControllerTest, ABladeSwungAtAnEnemyAheadStrikesIt) {
+    for (const char* blade : {"1008", "1028"}) {
+        SCOPED_TRACE(blade);
+        Player(blade);
+        HitCounter* enemy = Target({0, 1.6f, 12}, {2, 3, 0.5f});  // a body's width, straight ahead
+        Frames(30);
+        EventDispatcher::TriggerEvent(Texts::EventOnFireDownStay);
+        Frames(180);
+        Release();
+        EXPECT_GE(enemy->hits, 2) << "three seconds of swings";
+        Object::DestroyImmediate(player_->gameObject());
+        Object::DestroyImmediate(enemy->gameObject());
+        Frames(1);
+    }
+}
