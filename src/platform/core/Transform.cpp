@@ -43,6 +43,32 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
     setRotation(q);
 }
 
+void Transform::GetPositionAndRotation(Vector3& p, Quaternion& q) const {
+    constexpr int kMaxDepth = 64;
+    const Transform* chain[kMaxDepth];  // parent first, root last
+    int n = 0;
+    for (const Transform* t = parent_; t; t = t->parent_) {
+        if (n == kMaxDepth) {
+            p = position();
+            q = rotation();
+            return;
+        }
+        chain[n++] = t;
+    }
+    // The same products, in the same order, as TransformPoint walking up and rotation() folding down.
+    Vector3 x = localPosition_;
+    for (int i = 0; i < n; ++i)
+        x = chain[i]->localRotation_ * (chain[i]->localScale_ * x) + chain[i]->localPosition_;
+    Quaternion r = localRotation_;
+    if (n > 0) {
+        r = chain[n - 1]->localRotation_;
+        for (int i = n - 2; i >= 0; --i) r = r * chain[i]->localRotation_;
+        r = r * localRotation_;
+    }
+    p = x;
+    q = r;
+}
+
 glm::mat4 Transform::localMatrix() const {
     return glm::translate(glm::mat4(1.f), localPosition_) * glm::mat4_cast(localRotation_) *
            glm::scale(glm::mat4(1.f), localScale_);

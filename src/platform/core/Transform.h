@@ -34,6 +34,8 @@ public:
     void setEulerAngles(const Vector3& e) { setRotation(Quat::Euler(e)); }
     Vector3 lossyScale() const;
     void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
+    // position() and rotation() from one walk up the hierarchy, to the same bits.
+    void GetPositionAndRotation(Vector3& p, Quaternion& q) const;
 
     Vector3 forward() const { return rotation() * Vec3::forward; }
     Vector3 right() const { return rotation() * Vec3::right; }

@@ -550,8 +550,9 @@ void ActiveRagdoll::CacheTargets(bool force) {
     for (Link& l : links_) {
         Transform* a = l.animated.get();
         if (!a) continue;
-        const Vector3 p = a->position();
-        const Quaternion q = a->rotation();
+        Vector3 p;
+        Quaternion q;
+        a->GetPositionAndRotation(p, q);
         // A bone still where the mapping left it was not animated this frame: keep its target.
         if (!force && l.mapped && !Moved(l.mappedPos, l.mappedRot, p, q)) continue;
         l.targetPos = p;
@@ -574,8 +575,7 @@ void ActiveRagdoll::MapToAnimated() {
     }
     for (Link& l : links_)
         if (Transform* a = l.animated.get()) {
-            l.mappedPos = a->position();
-            l.mappedRot = a->rotation();
+            a->GetPositionAndRotation(l.mappedPos, l.mappedRot);
             l.mappedLocalPos = a->localPosition();
             l.mappedLocalRot = a->localRotation();
             l.mapped = true;

@@ -516,9 +516,7 @@ void PhysicsWorldImpl::SyncPoses() {
         Vector3 p;
         Quaternion q;
         if (rb->followsTransform) {
-            const Transform* t = rb->transform();
-            p = t->position();
-            q = t->rotation();
+            rb->transform()->GetPositionAndRotation(p, q);
         } else if (rb->isKinematic_ && rb->moveRequested_) {
             // Moved by its owner only, never by the Transforms above it.
             p = rb->movePos_;
@@ -545,9 +543,9 @@ void PhysicsWorldImpl::SyncPoses() {
             pairs->cleanProxyFromPairs(e.object->getBroadphaseHandle(), dispatcher_.get());
             RefreshPairs(e.object);
         }
-        const Transform* t = e.collider->transform();
-        const Vector3 p = t->position();
-        const Quaternion q = t->rotation();
+        Vector3 p;
+        Quaternion q;
+        e.collider->transform()->GetPositionAndRotation(p, q);
         if (!PoseMoved(e.pos, e.rot, p, q)) continue;
         e.pos = p;
         e.rot = q;

@@ -58,3 +58,23 @@ TEST(RandomSource, RangesAndSeeds) {
     EXPECT_TRUE(sawLow);
     EXPECT_EQ(Random::Range(5, 5), 5);
 }
+
+// The one-walk world pose is what position() and rotation() give, to the bit, down a deep,
+// rotated, unevenly scaled chain.
+TEST_F(TransformTest, OneWalkPoseMatchesPositionAndRotationExactly) {
+    Transform* t = nullptr;
+    for (int i = 0; i < 9; ++i) {
+        GameObject* go = GameObject::Create("Bone" + std::to_string(i), t);
+        t = go->transform();
+        t->setLocalPosition({0.1f * static_cast<float>(i), 0.37f, -0.2f});
+        t->setLocalRotation(Quat::Euler(13.f * static_cast<float>(i), 7.f, -29.f));
+        t->setLocalScale({1.f + 0.1f * static_cast<float>(i % 3), 0.9f, 1.3f});
+        Vector3 p;
+        Quaternion q;
+        t->GetPositionAndRotation(p, q);
+        const Vector3 ep = t->position();
+        const Quaternion eq = t->rotation();
+        EXPECT_TRUE(p.x == ep.x && p.y == ep.y && p.z == ep.z) << "depth " << i;
+        EXPECT_TRUE(q.w == eq.w && q.x == eq.x && q.y == eq.y && q.z == eq.z) << "depth " << i;
+    }
+}
