@@ -7,7 +7,7 @@
 #include "common/Texts.h"
 #include "data/GameDataManager.h"
 #include "platform/render/RenderSettings.h"
-#include "platform/storage/LogCapture.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 

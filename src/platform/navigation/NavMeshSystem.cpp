@@ -4,6 +4,8 @@
 #include <DetourCrowd.h>
 #include <spdlog/spdlog.h>
 
+#include <string>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
 #include "platform/navigation/NavMeshAgent.h"
@@ -64,7 +66,17 @@ void NavMeshSystem::SetNavMesh(std::unique_ptr<NavMeshData> data) {
     if (!data_) return;
     CreateCrowd();
     for (auto* o : obstacles_) AddToCrowd(o);
-    for (auto* a : agents_) AddToCrowd(a);
+    // A new navmesh (another battle place) can leave every agent of the old one far off it:
+    // that is one fact, said once, not once an agent.
+    int offMesh = 0;
+    std::string first;
+    for (auto* a : agents_) {
+        if (AddToCrowd(a, false) || !crowd_) continue;
+        if (offMesh++ == 0) first = a->transform()->HierarchyPath();
+    }
+    if (offMesh > 0)
+        spdlog::warn("navigation: {} agent(s) are not near the new navmesh (the first: '{}')", offMesh,
+                     first);
 }
 
 void NavMeshSystem::CreateCrowd() {
@@ -123,8 +135,8 @@ void NavMeshSystem::RemoveSlot(int slot) {
     if (crowd_ && slot >= 0) crowd_->removeAgent(slot);
 }
 
-void NavMeshSystem::AddToCrowd(NavMeshAgent* agent) {
-    if (!crowd_) return;
+bool NavMeshSystem::AddToCrowd(NavMeshAgent* agent, bool warnOffMesh) {
+    if (!crowd_) return false;
     dtCrowdAgentParams p{};
     agent->FillParams(p, ExtraQueryRange());
     const Vector3 pos = agent->transform()->position();
@@ -132,14 +144,17 @@ void NavMeshSystem::AddToCrowd(NavMeshAgent* agent) {
     if (slot < 0) {
         spdlog::warn("navigation: no crowd slot left for agent '{}' ({} in use)",
                      agent->transform()->HierarchyPath(), capacity_);
-        return;
+        return true;  // said already
     }
     if (crowd_->getAgent(slot)->state == DT_CROWDAGENT_STATE_INVALID) {
-        spdlog::warn("navigation: agent '{}' is not near the navmesh", agent->transform()->HierarchyPath());
+        if (warnOffMesh)
+            spdlog::warn("navigation: agent '{}' is not near the navmesh",
+                         agent->transform()->HierarchyPath());
         crowd_->removeAgent(slot);
-        return;
+        return false;
     }
     agent->Attach(slot);
+    return true;
 }
 
 void NavMeshSystem::AddToCrowd(NavMeshObstacle* obstacle) {

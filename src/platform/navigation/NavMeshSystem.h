@@ -56,7 +56,8 @@ public:
 private:
     void CreateCrowd();
     void DestroyCrowd();
-    void AddToCrowd(NavMeshAgent* agent);
+    // False when the agent stands too far from the navmesh to join (said unless `warnOffMesh` is off).
+    bool AddToCrowd(NavMeshAgent* agent, bool warnOffMesh = true);
     void AddToCrowd(NavMeshObstacle* obstacle);
     void RemoveSlot(int slot);
     void PinObstacles();

@@ -1,5 +1,7 @@
 #include "NavFixture.h"
+#include "platform/navigation/NavMesh.h"
 #include "platform/resources/Prefab.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -186,4 +188,20 @@ TEST_F(NavFixture, EnablingAnAgentOnTheFloorKeepsItsHeight) {
     agent->SetDestination({-3, 0, 4});
     Frames(30);
     EXPECT_NEAR(agent->transform()->position().y, 0.f, 0.02f);
+}
+
+TEST_F(NavFixture, AgentsLeftOffANewNavmeshAreReportedInOneLine) {
+    auto* floor = AddSource("Floor", NavMeshSourceShape::Plane, {0, 0, 0}, {20, 0, 20});
+    ASSERT_TRUE(NavMesh::BakeFromScene(~0u));
+    NavMeshAgent* a = AddAgent({0, 0, 0});
+    NavMeshAgent* b = AddAgent({2, 0, 0});
+    Frames(1);
+    ASSERT_TRUE(a->isOnNavMesh() && b->isOnNavMesh());
+    // The battle moves to another place: a navmesh far from both agents.
+    floor->transform()->setPosition({500, 0, 500});
+    LogCapture log;
+    ASSERT_TRUE(NavMesh::BakeFromScene(~0u));
+    EXPECT_FALSE(a->isOnNavMesh() || b->isOnNavMesh());
+    EXPECT_EQ(log.Count("2 agent(s) are not near the new navmesh"), 1);
+    EXPECT_EQ(log.Count("is not near the navmesh"), 0) << "no line for each agent";
 }

@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/TempFolder.h"
 #include "platform/storage/KeyValueStore.h"
+#include "support/TempFolder.h"
 
 using engine::KeyValueStore;
 

@@ -10,9 +10,9 @@
 
 #include <gtest/gtest.h>
 
-#include "LogCapture.h"
-#include "support/TempFolder.h"
 #include "platform/storage/KeyValueStore.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 using engine::KeyValueStore;
 namespace fs = std::filesystem;

@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "LogCapture.h"
-#include "support/TempFolder.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/KeyValueStore.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 using engine::DataFolder;
 using engine::KeyValueStore;

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/TempFolder.h"
 #include "platform/storage/DataFolder.h"
+#include "support/TempFolder.h"
 
 using engine::KeyValueStore;
 
