@@ -281,7 +281,7 @@ TEST_F(GameConfigFaultTest, EveryFaultKeepsTheLastGoodValuesLogsOnceAndNeverStal
         {"slow drip", {R::Drip, 200, good}, "init_a20190628.dat: Error: Operation timed out"},
         {"truncated", {R::Truncate, 200, good}, "bytes remaining to read"},
         {"cut JSON", {R::Status, 200, R"({"MaxHealth":)"}, "not used"},
-        {"garbage", {R::Status, 200, std::string("\x8f\xffPK\x03\x04 \x01zz", 12)}, "not used"},
+        {"garbage", {R::Status, 200, std::string("\x8f\xffPK\x03\x04 \x01zz", 11)}, "not used"},
         {"empty", {R::Status, 200, ""}, "was empty"},
         {"null", {R::Status, 200, "null"}, "was null", true},
         {"array", {R::Status, 200, "[" + good + "]"}, "not used"},
