@@ -3,8 +3,10 @@
 # beyond that), while the resident memory of the game is sampled every 10 s.
 #   tools/soak.sh MINUTES [SEED]
 # Writes build/soak/rss.csv (seconds, KiB) and build/soak/log.txt, and prints the
-# memory after a two-minute warm-up, at the end, and the growth between them.
-# Exits 1 when the game crashed or grew by more than 1 MiB after warm-up.
+# memory after the warm-up (SOAK_WARMUP seconds, default 600: the bot meets new
+# weapons and scenes in its first minutes, and their content stays cached), at the end, and the growth between them, and
+# how far the bot got. Exits 1 when the game crashed, stopped making progress (no
+# level ended for ten minutes), or grew by more than 1 MiB after warm-up.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 minutes=${1:?minutes}
@@ -19,23 +21,30 @@ cat >"$out/config/pellmark/settings.json" <<'JSON'
 { "bot": { "keepPlaying": true, "skill": "default" } }
 JSON
 XDG_CONFIG_HOME=$PWD/$out/config ./build/release/pellmark --headless --autoplay --levels 1-100000 \
-  --seed "$seed" --data-dir "$out/data" --log-level warn >"$out/log.txt" 2>&1 &
+  --seed "$seed" --data-dir "$out/data" --log-level info >"$out/log.txt" 2>&1 &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 echo "seconds,rss_kib" >"$out/rss.csv"
 end=$((SECONDS + minutes * 60))
 warm=""
+ended=0
+progress=$SECONDS
 while [ $SECONDS -lt $end ]; do
   sleep 10
   if ! kill -0 $pid 2>/dev/null; then
     echo "soak: the game stopped after $SECONDS s"; tail -5 "$out/log.txt"; exit 1
   fi
+  now=$(grep -c -E "bot: level [0-9]+ (won|lost)" "$out/log.txt" || true)
+  if [ "$now" -gt "$ended" ]; then ended=$now; progress=$SECONDS; fi
+  if [ $((SECONDS - progress)) -ge 600 ]; then
+    echo "soak: no level ended for ten minutes after $ended levels"; tail -5 "$out/log.txt"; exit 1
+  fi
   rss=$(awk '/VmRSS/ {print $2}' /proc/$pid/status)
   echo "$SECONDS,$rss" >>"$out/rss.csv"
-  if [ -z "$warm" ] && [ $SECONDS -ge 120 ]; then warm=$rss; fi
+  if [ -z "$warm" ] && [ $SECONDS -ge "${SOAK_WARMUP:-600}" ]; then warm=$rss; fi
 done
 last=$(tail -1 "$out/rss.csv" | cut -d, -f2)
 warm=${warm:-$last}
 growth=$((last - warm))
-echo "soak: $minutes min, resident memory after warm-up ${warm} KiB, at the end ${last} KiB, growth ${growth} KiB"
+echo "soak: $minutes min, $ended levels ended ($(grep -c -E "bot: level [0-9]+ won" "$out/log.txt" || true) won), resident memory after warm-up ${warm} KiB, at the end ${last} KiB, growth ${growth} KiB"
 [ $growth -le 1024 ]
