@@ -61,11 +61,13 @@ void Setting(const Args& a) {
 
 void Clock(const Args& a) {
     if (a.size() == 1 && a[0] == "real") return WallClock::Release();
+    // Holds the clock where it is now, so a slow run cannot let real seconds slip in.
+    if (a.size() == 1 && a[0] == "hold") return WallClock::Set(WallClock::Now());
     if (a.size() == 2 && a[0] == "set")
         return WallClock::Set(ScriptRunner::ParseNumber(a[1], "epoch seconds"));
     if (a.size() == 1 && (a[0].starts_with('+') || a[0].starts_with('-')))
         return WallClock::Advance(ScriptRunner::ParseNumber(a[0], "seconds"));
-    Fail("usage: clock +SECONDS | clock -SECONDS | clock set EPOCH | clock real");
+    Fail("usage: clock +SECONDS | clock -SECONDS | clock set EPOCH | clock hold | clock real");
 }
 }  // namespace
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include <sstream>
 
 #include "platform/automation/ScriptRunner.h"
@@ -191,4 +194,12 @@ background true
     EXPECT_FALSE(eng().hasFocus());
     EXPECT_EQ(Run("clock set 1000\nclock real\n"), 0) << out.str();
     EXPECT_FALSE(WallClock::held());
+    // `clock hold` stops the clock where it stands: the real seconds that pass no longer count.
+    EXPECT_EQ(Run("clock hold\n"), 0) << out.str();
+    EXPECT_TRUE(WallClock::held());
+    const double held = WallClock::Now();
+    EXPECT_GT(held, 1.7e9);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(WallClock::Now(), held);
+    WallClock::Release();
 }
