@@ -16,6 +16,8 @@ struct HttpOptions {
     std::size_t maxBodyBytes = 4 * 1024 * 1024;
     // Redirects never leave https for plain http, whatever this says.
     bool followRedirects = true;
+    // Certificates to trust for https in place of the system's (a PEM file); empty: the system's.
+    std::string trustedCertificates;
     // Runs on the download worker once a body arrived whole (any status), so
     // that parsing and checking it never stalls the frame loop; what it returns
     // reaches the callback as HttpResponse::prepared. An exception it throws
