@@ -7,7 +7,7 @@ PM_PACKAGES=(
   libegl-dev libgl-dev libegl1-mesa libgl1-mesa-dri
   libbullet-dev librecast-dev libglm-dev nlohmann-json3-dev libsqlite3-dev
   libcurl4-openssl-dev libspdlog-dev libcli11-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev openssl
 )
 
 pm_install_deps() {
