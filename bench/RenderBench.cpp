@@ -12,8 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/EngineServices.h"
-#include "app/GameModule.h"
+#include "GameBench.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -91,26 +90,11 @@ void BuildHud() {
     Label(c, "Enemies", {0.5f, 1}, {0, -120}, "ENEMIES 37 / 50", 20);
 }
 
-struct RenderedBattle {
-    Engine engine{EngineOptions{.fixedFrameTime = 1.f / 60.f, .seed = 1}};
-    EngineServices services{engine, Options()};
+struct RenderedBattle : GameBench {
     std::vector<ParticleSystem*> effects;
 
-    static GameOptions Options() {
-        GameOptions o;
-        o.headless = false;  // a window: offscreen with SDL_VIDEODRIVER=offscreen
-        o.seed = 1;
-        return o;
-    }
-    static void Register() {
-        static bool done = false;
-        if (done) return;
-        done = true;
-        EngineServices::RegisterComponents();
-        RegisterGameComponents();
-    }
-
-    RenderedBattle() {
+    // A window: offscreen with SDL_VIDEODRIVER=offscreen.
+    RenderedBattle() : GameBench(false) {
         for (const char* path : {"Scenes_05", "ScenePrefabs/Infos", "ScenePrefabs/DefenseGate",
                                  "ScenePrefabs/Boundary", "ScenePrefabs/CameraBase"})
             Spawn(path, Vec3::zero);
