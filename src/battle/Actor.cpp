@@ -47,6 +47,9 @@ constexpr float kArriveDistance = 0.5f;
 constexpr float kWalkStallSeconds = 8.f;
 constexpr float kWalkProgressStep = 0.5f;
 constexpr float kUnstickHop = 2.5f;
+// An enemy this far from the gate (a balloon that drifted off, a body flung out of the world)
+// can no longer be reached or shot, and would hold its sub-level for ever.
+constexpr float kLostDistance = 250.f;
 constexpr float kCorpseLinger = 1.5f;
 constexpr float kCollidersOffLinger = 1.f;
 
@@ -220,6 +223,7 @@ void Actor::SetRagdollKinematic(bool kinematic) {
 }
 
 void Actor::Update() {
+    if (LeftTheField()) return;
     if (state != ActorState::Walk || !agent || !agent->enabled()) return;
     if (engine::Vec3::Distance(agent->destination(), transform()->position()) < kArriveDistance) {
         // Stand where it arrived; reaching the gate itself is the gate's trigger.
@@ -228,6 +232,22 @@ void Actor::Update() {
         return;
     }
     WatchWalkProgress();
+}
+
+bool Actor::LeftTheField() {
+    // Only a battle in play has a field; enemies placed outside one (tools, scenarios) are left be.
+    if (lost_ || !IsAliving() || !GameWorld::Instance || !GameFlow::Instance ||
+        GameFlow::Instance->state != GameState::Playing)
+        return lost_;
+    const GameWorld& world = *GameWorld::Instance;
+    const Vector3 field =
+        world.DefenseGate ? world.DefenseGate->transform()->position() : world.transform()->position();
+    if (engine::Vec3::Distance(transform()->position(), field) <= kLostDistance) return false;
+    lost_ = true;
+    spdlog::info("{} left the field ({:.0f} m from the gate): it is taken off", gameObject()->name(),
+                 engine::Vec3::Distance(transform()->position(), field));
+    ForceDead();
+    return true;
 }
 
 // Without this a stuck walker would hold its level for ever: nothing else ends a sub-level

@@ -128,6 +128,8 @@ private:
     void EnterSpawn();
     void StopWalk();
     void WatchWalkProgress();
+    // True once the enemy is beyond reach of the guns; it is then taken off as if wound down.
+    bool LeftTheField();
     void SetRagdollKinematic(bool kinematic);
     void MarkDead(bool corpseLayer);
     void DestroySmallEffect();
@@ -142,4 +144,5 @@ private:
     // The walk's closest approach to its destination so far, and how long it has not improved.
     float walkClosest_ = 0.f;
     float walkStalled_ = 0.f;
+    bool lost_ = false;
 };

@@ -288,3 +288,17 @@ TEST_F(ActorTest, AWalkerThatMakesNoWayHopsTowardsItsGoal) {
     EXPECT_LT(left(), stuck - 2.f) << "a long one ends with a hop towards the goal";
     EXPECT_EQ(actor->state, ActorState::Walk);
 }
+
+TEST_F(ActorTest, AnEnemyThatDriftsOutOfReachIsTakenOffTheField) {
+    // A balloon carrier that floated away would hold its sub-level for ever.
+    Actor* flyer = Spawn(ActorId(false), ActorType::Fly);
+    Actor* near = Spawn(ActorId(false), ActorType::Normal, {4, 0, 20});
+    ASSERT_TRUE(flyer && near);
+    Seconds(4);
+    ASSERT_TRUE(flyer->IsAliving());
+    flyer->transform()->setPosition({0, 120, 400});
+    Frames(3);
+    EXPECT_FALSE(flyer->IsAliving());
+    EXPECT_TRUE(near->IsAliving()) << "an enemy on the field stays";
+    EXPECT_EQ(kills, 0) << "taken off, not killed by the player";
+}
