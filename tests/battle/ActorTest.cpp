@@ -291,14 +291,14 @@ TEST_F(ActorTest, AWalkerThatMakesNoWayHopsTowardsItsGoal) {
 
 TEST_F(ActorTest, AnEnemyThatDriftsOutOfReachIsTakenOffTheField) {
     // A balloon carrier that floated away would hold its sub-level for ever.
-    Actor* flyer = Spawn(ActorId(false), ActorType::Fly);
+    engine::Ref<Actor> flyer = Spawn(ActorId(false), ActorType::Fly);
     Actor* near = Spawn(ActorId(false), ActorType::Normal, {4, 0, 20});
     ASSERT_TRUE(flyer && near);
     Seconds(4);
     ASSERT_TRUE(flyer->IsAliving());
     flyer->transform()->setPosition({0, 120, 400});
     Frames(3);
-    EXPECT_FALSE(flyer->IsAliving());
+    EXPECT_TRUE(!flyer || !flyer->IsAliving()) << "taken off (and gone once its death has played)";
     EXPECT_TRUE(near->IsAliving()) << "an enemy on the field stays";
     EXPECT_EQ(kills, 0) << "taken off, not killed by the player";
 }
