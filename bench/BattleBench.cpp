@@ -2,19 +2,23 @@
 // the gate on the navmesh (actors, agents, animators, ragdolls, body parts, the
 // registry queries), a frame in which 20 of them are knocked into ragdolls, and
 // a field of settled corpses; beside the walking frame, the game's physics step
-// alone and Bullet alone stepping copies of the same bodies. Heap allocations
-// (malloc and calloc too) are counted in every timed frame.
+// alone and Bullet alone stepping copies of the same bodies. The whole battle
+// frame adds what a player sees in a level: every service of the program, the
+// battle set, the gunner holding fire and the HUD, again with Bullet alone beside
+// it. Heap allocations (malloc and calloc too) are counted in every timed frame.
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
 #include "support/BattleStage.h"
 
+#include <string>
 #include <vector>
 
 #include "battle/Actor.h"
 #include "battle/GameWorld.h"
 #include "data/GameDataManager.h"
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/physics/ActiveRagdoll.h"
@@ -22,6 +26,11 @@
 #include "platform/physics/PhysicsWorldImpl.h"
 #include "platform/resources/Prefab.h"
 #include "platform/resources/Resources.h"
+#include "player/ArmControllerScript.h"
+#include "player/PlayerController.h"
+#include "progress/UserData.h"
+#include "ui/FlowPorts.h"
+#include "ui/GameMenu.h"
 
 using namespace engine;
 
@@ -33,10 +42,11 @@ constexpr int kKnocked = 20;
 // One battle scene with its battle set, a baked navmesh and the enemies spawned at the spawn places.
 class Battle {
 public:
-    Battle() {
+    explicit Battle(BattleStage::Systems systems = {}, bool place = true) : stage_(systems) {
         Random::InitState(11);
-        ok_ = stage_.PlaceFirstScene();
+        if (place) Place();
     }
+    void Place() { ok_ = stage_.PlaceFirstScene(); }
 
     bool ok() const { return ok_; }
     Engine& eng() { return stage_.eng(); }
@@ -49,13 +59,15 @@ public:
             if (!entry.second.IsBoss) kinds.push_back(&entry);
         for (int i = 0; i < count; ++i) {
             const auto& [id, info] = *kinds[static_cast<size_t>(i) % kinds.size()];
-            Transform* anchor = world().GetAnchorById(std::to_string(201 + i % 14));
+            Transform* anchor =
+                world().GetAnchorById(spawnPlaces_[static_cast<size_t>(i) % spawnPlaces_.size()]);
             const Vector3 at =
                 anchor->position() + Vector3(Random::Range(-2.f, 2.f), 0, Random::Range(-2.f, 2.f));
             auto prefab = Resources::LoadPrefab("Avatars/" + info.Prefab);
             Actor* actor = Instantiate(*prefab, at, anchor->rotation())->GetComponent<Actor>();
             actor->Info = &info;
             actor->Init();
+            if (sturdy_) actor->health = actor->headHealth = 1e12;  // hit all the time, never killed
             world().currentEnemies[actor->UniqueId] = actor;
             actors_.push_back(actor);
         }
@@ -72,11 +84,67 @@ public:
         eng().RunSeconds(4);
         return true;
     }
+    bool Start(benchmark::State& state) { return StartWalking(state); }
+
+protected:
+    bool sturdy_ = false;
+    std::vector<std::string> spawnPlaces_ = {"201", "202", "203", "204", "205", "206", "207",
+                                             "208", "209", "210", "211", "212", "213", "214"};
 
 private:
     BattleStage stage_;
     std::vector<Actor*> actors_;
     bool ok_ = false;
+};
+
+// A level as the player meets it: the program's services, the battle set with its
+// gate, camera rig and spawn anchors, the real flow controller with the HUD shown,
+// and the gunner holding fire with a submachine gun under infinite ammunition (a
+// power-up, so its HUD timer runs too). The enemies take every hit and never die,
+// so the frame stays one of 60 living enemies.
+class FullBattle : public Battle {
+public:
+    FullBattle() : Battle({.services = true, .battleSet = true}, false) {
+        sturdy_ = true;
+        // The far rows only: from the near ones the quickest reach the gate (and go) while it is measured.
+        spawnPlaces_ = {"201", "202", "203", "204", "205", "206", "207", "214"};
+        Object::DestroyImmediate(GameObject::Find("GameMenu"));  // the real flow takes the stand-in's place
+        FlowPorts::InstallDefaults();
+        FlowPorts::Get().WorldPlay = nullptr;  // the enemies are the benchmark's, not a level's
+        auto hud = Resources::LoadPrefab("UIPrefab/MainUI");
+        if (hud) Instantiate(*hud, nullptr)->setName("GameMenu");
+        eng().RunFrames(2);  // the saved game is read
+        UserData::SlotWeaponIdDic = {{1, "1004"}};
+        UserData::CurrentSelectedSlotId = 1;
+        UserData::IsAUTOFire = true;  // held fire shoots whether or not the aim is on an enemy
+        Place();
+        menu_ = GameMenu::Live();
+        if (!menu_) return;
+        menu_->Play();
+        menu_->state = GameState::Playing;
+        world().EnterInfinityAmmo(1e6f);
+        menu_->OnFireTouchDown();
+    }
+    ~FullBattle() { FlowPorts::InstallDefaults(); }
+
+    bool Start(benchmark::State& state) {
+        if (!menu_) {
+            state.SkipWithError("no main interface");
+            return false;
+        }
+        if (!StartWalking(state)) return false;
+        // Firing began while they rose: its hit effects come back for reuse after their first life.
+        eng().RunSeconds(3);
+        return true;
+    }
+    int shots() const {
+        GameObject* player = GameObject::FindWithTag("Player");
+        auto* gunner = player ? player->GetComponent<PlayerController>() : nullptr;
+        return gunner && gunner->armScript ? gunner->armScript->shotsFired() : 0;
+    }
+
+private:
+    GameMenu* menu_ = nullptr;
 };
 
 void Report(benchmark::State& state, long allocations) {
@@ -100,6 +168,30 @@ void WalkingFrame(benchmark::State& state) {
     state.counters["walking"] = walking;
 }
 BENCHMARK(WalkingFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+// The whole battle frame: 60 walking enemies, the gunner firing into them, the HUD.
+void WholeBattleFrame(benchmark::State& state) {
+    FullBattle battle;
+    if (!battle.Start(state)) return;
+    const int shotsBefore = battle.shots();
+    long allocations = 0;
+    for (auto _ : state) {
+        const long before = alloc_count::Now();
+        battle.eng().RunFrames(1);
+        allocations += alloc_count::Now() - before;
+    }
+    Report(state, allocations);
+    state.counters["shots/s"] =
+        60.0 * (battle.shots() - shotsBefore) / static_cast<double>(state.iterations());
+    int living = 0, struck = 0;
+    for (Actor* a : battle.actors()) {
+        living += a->IsAliving();
+        struck += a->Health() < 1e12 || a->HeadHealth() < 1e12;
+    }
+    state.counters["living"] = living;
+    state.counters["struck"] = struck;
+}
+BENCHMARK(WholeBattleFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 // The physics step alone with the same bodies in the same modes: the yardstick of the walking frame.
 void PhysicsStepOfTheWalkingFrame(benchmark::State& state) {
@@ -186,9 +278,11 @@ private:
     int constraints_ = 0;
 };
 
-void BulletAloneOfTheWalkingFrame(benchmark::State& state) {
-    Battle battle;
-    if (!battle.StartWalking(state)) return;
+// Bullet alone stepping the bodies of the battle `B` (its enemies walking) in the poses its frames gave them.
+template <class B>
+void BulletAlone(benchmark::State& state) {
+    B battle;
+    if (!battle.Start(state)) return;
     BulletMirror mirror(PhysicsWorld::Current()->impl().world());
     // The poses after each of the game's fixed steps (a frame runs none or one).
     for (int i = 0; i < 240; ++i) {
@@ -208,7 +302,14 @@ void BulletAloneOfTheWalkingFrame(benchmark::State& state) {
     // Joints of following bodies are out of both worlds; a joint in the game's would be missing here.
     state.counters["gameConstraints"] = mirror.constraints();
 }
+void BulletAloneOfTheWalkingFrame(benchmark::State& state) {
+    BulletAlone<Battle>(state);
+}
+void BulletAloneOfTheWholeBattleFrame(benchmark::State& state) {
+    BulletAlone<FullBattle>(state);
+}
 BENCHMARK(BulletAloneOfTheWalkingFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BulletAloneOfTheWholeBattleFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 // The frame in which 20 walking enemies are knocked into ragdoll faints.
 void KnockTwentyFrame(benchmark::State& state) {

@@ -30,10 +30,18 @@ BattleStage::BattleStage(Systems systems) {
     GameHelper::SetupLayers();
     StaticDatas::ResetToDefaults();
     GameDataLoader::LoadAll();
-    physics_ = PhysicsWorld::Install(eng_);
-    if (systems.navigation) nav_ = NavMeshSystem::Install(eng_);
-    animation_ = AnimationSystem::Install(eng_);
-    if (systems.tweens) tweens_ = TweenSystem::Install(eng_);
+    battleSet_ = systems.battleSet;
+    if (systems.services) {
+        GameOptions options;
+        options.headless = true;
+        options.seed = 1;
+        services_ = std::make_unique<EngineServices>(eng_, options);
+    } else {
+        physics_ = PhysicsWorld::Install(eng_);
+        if (systems.navigation) nav_ = NavMeshSystem::Install(eng_);
+        animation_ = AnimationSystem::Install(eng_);
+        if (systems.tweens) tweens_ = TweenSystem::Install(eng_);
+    }
     GameObject::Create("GameMenu")->AddComponent<BenchFlow>()->state = GameState::Playing;
     world_ = GameObject::Create("GameWorld")->AddComponent<GameWorld>();
 }
@@ -41,6 +49,10 @@ BattleStage::BattleStage(Systems systems) {
 BattleStage::~BattleStage() {
     // The scene goes before the systems its components are registered with.
     eng_.scene().DestroyAll();
+    if (services_) {
+        services_.reset();
+        return;
+    }
     if (tweens_) eng_.RemoveSystem(tweens_.get());
     eng_.RemoveSystem(animation_.get());
     if (nav_) eng_.RemoveSystem(nav_.get());
@@ -49,6 +61,7 @@ BattleStage::~BattleStage() {
 
 bool BattleStage::PlaceFirstScene() {
     const SceneInfo& scene = GameDataManager::SceneInfos.front();
+    if (battleSet_) world_->SceneWasLoaded();
     if (auto prefab = Resources::LoadPrefab(scene.ScenePrefabPath))
         Instantiate(*prefab, scene.ScenePosition, Quat::identity);
     eng_.RunFrames(1);

@@ -53,7 +53,7 @@ constexpr float kLostDistance = 250.f;
 constexpr float kCorpseLinger = 1.5f;
 constexpr float kCollidersOffLinger = 1.f;
 
-GameObject* Effect(const std::string& path, const Vector3& position, const engine::Quaternion& rotation,
+GameObject* Effect(std::string_view path, const Vector3& position, const engine::Quaternion& rotation,
                    float life) {
     return GameWorld::Instance ? GameWorld::Instance->SpawnEffect(path, position, rotation, life) : nullptr;
 }

@@ -7,6 +7,7 @@
 #include "battle/Actor.h"
 #include "battle/ActorModelCheck.h"
 #include "battle/BattlePlayer.h"
+#include "battle/EffectPool.h"
 #include "battle/EnemySpawner.h"
 #include "battle/Explosion.h"
 #include "common/EventDispatcher.h"
@@ -78,7 +79,7 @@ void WarnOfPlacesWithoutAnchor(const std::map<std::string, Ref<Transform>>& anch
 
 }  // namespace
 
-GameWorld::GameWorld() = default;
+GameWorld::GameWorld() : effects_(std::make_unique<EffectPool>()) {}
 
 GameWorld::~GameWorld() {
     if (Instance == this) Instance = nullptr;
@@ -101,6 +102,7 @@ void GameWorld::OnDestroy() {
     if (Engine* eng = Engine::Current(); eng && sceneLoadedListener_ != 0)
         eng->RemoveSceneLoadedListener(sceneLoadedListener_);
     sceneLoadedListener_ = 0;
+    effects_->Release();
     if (Instance == this) Instance = nullptr;
 }
 
@@ -241,6 +243,7 @@ void GameWorld::EnterFence(float duration) {
 
 void GameWorld::Update() {
     EndExpiredModes();
+    effects_->Collect(Time::timeAsDouble());
 }
 
 void GameWorld::EndExpiredModes() {
@@ -330,14 +333,9 @@ Actor* GameWorld::FindDistanceClosestEnemy(const Vector3& from, const Actor* sel
 
 // ---- effects and camera
 
-GameObject* GameWorld::SpawnEffect(const std::string& prefabName, const Vector3& position,
-                                   const Quaternion& rotation, float life) const {
-    if (prefabName.empty()) return nullptr;
-    auto prefab = Resources::LoadPrefab(prefabName);
-    if (!prefab) return nullptr;
-    GameObject* go = Instantiate(*prefab, position, rotation);
-    if (go) Object::Destroy(go, life);
-    return go;
+GameObject* GameWorld::SpawnEffect(std::string_view prefabName, const Vector3& position,
+                                   const Quaternion& rotation, float life) {
+    return effects_->Spawn(prefabName, position, rotation, life, Time::timeAsDouble());
 }
 
 Camera* GameWorld::MainCamera() {

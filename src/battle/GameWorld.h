@@ -4,8 +4,10 @@
 // the enemies on the field and answers the queries about them, owns the timed
 // power-up modes and spawns short-lived effects.
 #include <map>
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -13,6 +15,7 @@
 
 class Actor;
 class BattlePlayer;
+class EffectPool;
 class EnemySpawner;
 struct SceneInfo;
 
@@ -85,9 +88,11 @@ public:
                                float minAngle) const;
     Actor* FindDistanceClosestEnemy(const engine::Vector3& from, const Actor* self) const;
 
-    // Creates the effect and destroys it after `life` seconds; none for an empty or missing path.
-    engine::GameObject* SpawnEffect(const std::string& prefabName, const engine::Vector3& position,
-                                    const engine::Quaternion& rotation, float life) const;
+    // Shows the effect for `life` seconds (a copy put away earlier, or a new one); none for an
+    // empty or missing path. It is gone or inactive after its life: callers use it at once only.
+    engine::GameObject* SpawnEffect(std::string_view prefabName, const engine::Vector3& position,
+                                    const engine::Quaternion& rotation, float life);
+    const EffectPool& effects() const { return *effects_; }
     engine::Camera* MainCamera();
 
     // Builds the battle set; runs on every scene-loaded notification.
@@ -111,6 +116,7 @@ private:
     void WriteRegistries(nlohmann::json& json) const;
 
     int sceneLoadedListener_ = 0;
+    std::unique_ptr<EffectPool> effects_;
     engine::Ref<engine::Component> playerComponent_;
     engine::Ref<engine::Camera> mainCamera_;
 };

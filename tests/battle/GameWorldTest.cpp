@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "BattleFixture.h"
+#include "battle/EffectPool.h"
 #include "battle/EnemySpawner.h"
 #include "common/Texts.h"
 #include "data/GameDataManager.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
 #include "support/LogCapture.h"
 
@@ -143,18 +145,66 @@ TEST_F(GameWorldTest, RestartRaisesTheFenceExitAlwaysAndOtherExitsOnlyForModesTh
     }
 }
 
-TEST_F(GameWorldTest, SpawnEffectMakesShortLivedObjectsOnlyFromExistingResources) {
+TEST_F(GameWorldTest, EffectsLiveTheirLifeAndTheirCopiesAreShownAgain) {
     GameWorld& world = MakeWorld();
     EXPECT_EQ(world.SpawnEffect("", Vec3::zero, Quat::identity, 1.f), nullptr);
     EXPECT_EQ(world.SpawnEffect("Effects/none/at_all", Vec3::zero, Quat::identity, 1.f), nullptr);
-    Ref<GameObject> fx =
-        world.SpawnEffect("Effects/RawArts/common/effects_dead", {1, 2, 3}, Quat::identity, 0.5f);
+    const std::string dead = "Effects/RawArts/common/effects_dead";
+    Ref<GameObject> fx = world.SpawnEffect(dead, {1, 2, 3}, Quat::identity, 0.5f);
     ASSERT_TRUE(fx);
     EXPECT_EQ(fx->transform()->position(), Vector3(1, 2, 3));
+    const Vector3 scale = fx->transform()->localScale();
+    fx->transform()->setLocalScale(scale * 0.25f);  // as a small enemy's effects are
     Seconds(0.3);
-    EXPECT_TRUE(fx);
+    EXPECT_TRUE(fx && fx->activeSelf());
     Seconds(0.3);
-    EXPECT_FALSE(fx);
+    ASSERT_TRUE(fx) << "put away, not destroyed";
+    EXPECT_FALSE(fx->activeSelf());
+    EXPECT_EQ(world.effects().Idle(dead), 1u);
+
+    // The next spawn shows the same copy afresh: placed, at its own scale, its particles playing.
+    GameObject* again = world.SpawnEffect(dead, {4, 0, 9}, Quat::identity, 0.5f);
+    EXPECT_EQ(again, fx.get());
+    EXPECT_TRUE(again->activeSelf());
+    EXPECT_EQ(again->transform()->position(), Vector3(4, 0, 9));
+    EXPECT_EQ(again->transform()->localScale(), scale);
+    std::vector<ParticleSystem*> systems;
+    again->GetComponentsInChildren(systems, true);
+    ASSERT_FALSE(systems.empty());
+    for (ParticleSystem* ps : systems) EXPECT_TRUE(!ps->playOnAwake || ps->isPlaying());
+    EXPECT_EQ(world.effects().Idle(dead), 0u);
+    // A second one while the first is shown is a new copy.
+    EXPECT_NE(world.SpawnEffect(dead, Vec3::zero, Quat::identity, 0.5f), again);
+}
+
+TEST_F(GameWorldTest, AnEffectStuckToSomethingGoesWithItOrComesBackLoose) {
+    GameWorld& world = MakeWorld();
+    const std::string blood = "Effects/RawArts/common/effects_hit_blood";
+    GameObject* body = GameObject::Create("Body");
+    Ref<GameObject> stuck = world.SpawnEffect(blood, Vec3::zero, Quat::identity, 1.f);
+    stuck->transform()->SetParent(body->transform(), true);
+    Object::Destroy(body);
+    Seconds(1.2);
+    EXPECT_FALSE(stuck) << "destroyed with its body";
+    EXPECT_EQ(world.effects().Idle(blood), 0u);
+
+    GameObject* other = GameObject::Create("Other");
+    Ref<GameObject> kept = world.SpawnEffect(blood, Vec3::zero, Quat::identity, 1.f);
+    kept->transform()->SetParent(other->transform(), true);
+    Seconds(1.2);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->transform()->parent(), nullptr) << "it leaves what it was stuck to when put away";
+    EXPECT_EQ(world.effects().Idle(blood), 1u);
+}
+
+TEST_F(GameWorldTest, AnEffectWithMoreThanParticlesIsDestroyedAfterItsLife) {
+    GameWorld& world = MakeWorld();
+    Ref<GameObject> plane =
+        world.SpawnEffect("Effects/RawArts/common/effects_plane", Vec3::zero, Quat::identity, 0.5f);
+    ASSERT_TRUE(plane);
+    Seconds(0.7);
+    EXPECT_FALSE(plane);
+    EXPECT_EQ(world.effects().Idle("Effects/RawArts/common/effects_plane"), 0u);
 }
 
 TEST_F(GameWorldTest, TargetsSpreadAlongTheGateWithinFiveUnits) {

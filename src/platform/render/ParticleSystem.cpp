@@ -72,15 +72,24 @@ void ParticleSystem::Update() {
     Simulate(Time::deltaTime());
 }
 
+namespace {
+// Every system on the object and below it, inactive ones too, in the order of a
+// component search; a walk rather than a gathered list, as weapons play theirs at every shot.
+template <class Fn>
+void EachSystemBelow(GameObject& go, Fn& fn) {
+    for (const auto& c : go.components())
+        if (auto* p = dynamic_cast<ParticleSystem*>(c.get())) fn(*p);
+    for (Transform* child : go.transform()->children()) EachSystemBelow(*child->gameObject(), fn);
+}
+}  // namespace
+
 template <class Fn>
 void ParticleSystem::ForSelfAndChildren(bool withChildren, Fn&& fn) {
     if (!withChildren) {
         fn(*this);
         return;
     }
-    std::vector<ParticleSystem*> all;
-    gameObject()->GetComponentsInChildren<ParticleSystem>(all, true);
-    for (ParticleSystem* p : all) fn(*p);
+    EachSystemBelow(*gameObject(), fn);
 }
 
 void ParticleSystem::Play(bool withChildren) {
