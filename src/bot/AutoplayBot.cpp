@@ -308,7 +308,8 @@ void AutoplayBot::Aim(const BotTarget& target, float /*dt*/) {
         return;
     }
     const Vector2 cross = BotEyes::Crosshair();
-    const Vector2 error = target.screen + aimOffset_ - cross;
+    const bool head = !target.isPickup && target.hasHead && skill_.AimsAtHeadOf(target.isBoss);
+    const Vector2 error = (head ? target.head : target.screen) + aimOffset_ - cross;
     const float size = Length(error);
     if (lastError_ >= 0 && size > lastError_ + 0.5f && lastError_ > kSettledError) {
         if (++worseningFrames_ >= kFramesToFlipSign) {

@@ -140,7 +140,16 @@ void BotEyes::Targets(std::vector<BotTarget>& out) {
         if (!OnScreen(screen)) continue;
         const Vector3 feet = actor->transform()->position();
         const float dx = feet.x - gate.x, dz = feet.z - gate.z;
-        out.push_back({id, Vector2{screen.x, screen.y}, std::sqrt(dx * dx + dz * dz), false});
+        BotTarget& t = out.emplace_back();
+        t.id = id;
+        t.screen = Vector2{screen.x, screen.y};
+        t.distanceToGate = std::sqrt(dx * dx + dz * dz);
+        t.isBoss = actor->IsBoss();
+        if (Transform* head = actor->HeadMeshTransform.get()) {
+            const Vector3 at = camera->WorldToScreenPoint(head->position());
+            t.hasHead = OnScreen(at) && head->gameObject()->activeInHierarchy();
+            t.head = Vector2{at.x, at.y};
+        }
     }
 }
 
@@ -182,7 +191,11 @@ void BotEyes::Pickups(std::vector<BotTarget>& out) {
         const float dx = at.x - gate.x, dz = at.z - gate.z;
         // Ids of their own, apart from the enemies' small numbers.
         const int id = -1 - static_cast<int>(prop->gameObject()->GetInstanceID() % 1000000);
-        out.push_back({id, Vector2{screen.x, screen.y}, std::sqrt(dx * dx + dz * dz), true});
+        BotTarget& t = out.emplace_back();
+        t.id = id;
+        t.screen = Vector2{screen.x, screen.y};
+        t.distanceToGate = std::sqrt(dx * dx + dz * dz);
+        t.isPickup = true;
     }
 }
 

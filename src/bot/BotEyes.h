@@ -12,9 +12,12 @@
 
 struct BotTarget {
     int id = 0;                // stable while the same enemy stays on screen
-    engine::Vector2 screen;    // where to aim
+    engine::Vector2 screen;    // where to aim: the body's centre
     float distanceToGate = 0;  // smaller is more urgent
     bool isPickup = false;
+    engine::Vector2 head;  // the head, when `hasHead`
+    bool hasHead = false;
+    bool isBoss = false;
 };
 
 class BotEyes {

@@ -15,7 +15,9 @@ BotSkill BotSkill::Preset(const std::string& name) {
         s.aimGain = 0.2f;
         s.maxDragPerFrame = 16.f;
         s.spendCoins = false;
+        s.headAim = HeadAim::None;
     } else if (name == "expert") {
+        s.headAim = HeadAim::All;
         s.reactionTime = 0.15f;
         s.aimError = 4.f;
         s.aimGain = 0.5f;
@@ -33,6 +35,15 @@ BotSkill BotSkill::FromSettings() {
     s.aimError = Settings::GetFloat("bot.aimError", s.aimError);
     s.aimGain = Settings::GetFloat("bot.aimGain", s.aimGain);
     s.maxDragPerFrame = Settings::GetFloat("bot.maxDragPerFrame", s.maxDragPerFrame);
+    const std::string head = Settings::GetString("bot.headAim", "");
+    if (head == "none")
+        s.headAim = HeadAim::None;
+    else if (head == "bosses")
+        s.headAim = HeadAim::Bosses;
+    else if (head == "all")
+        s.headAim = HeadAim::All;
+    else if (!head.empty())
+        spdlog::warn("bot: headAim '{}' is none of none, bosses, all; keeping the preset's", head);
     s.useContinue = Settings::GetBool("bot.useContinue", s.useContinue);
     s.spendCoins = Settings::GetBool("bot.spendCoins", s.spendCoins);
     s.maxAttempts = Settings::GetInt("bot.maxAttempts", s.maxAttempts);

@@ -14,12 +14,20 @@ struct BotSkill {
     float aimGain = 0.35f;
     // Largest drag of one frame, in pixels (a thumb does not teleport).
     float maxDragPerFrame = 28.f;
+    // Which enemies the bot aims at the head of (a head has a fifth of the body's health,
+    // but is a smaller mark): none, bosses only, or all.
+    enum class HeadAim { None, Bosses, All };
+    HeadAim headAim = HeadAim::Bosses;
     // Watches the rewarded video to continue a lost level.
     bool useContinue = true;
     // Spends coins in the weapon shop between levels.
     bool spendCoins = true;
     // Tries a level at most this many times before the report calls it lost.
     int maxAttempts = 3;
+
+    bool AimsAtHeadOf(bool boss) const {
+        return headAim == HeadAim::All || (boss && headAim == HeadAim::Bosses);
+    }
 
     static BotSkill Preset(const std::string& name);
     // The preset named by "bot.skill", with any single value overridden by its own setting.

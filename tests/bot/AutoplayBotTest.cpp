@@ -7,6 +7,7 @@
 #include "bot/AutoplayBot.h"
 #include "bot/AutoplaySession.h"
 #include "bot/BalanceReport.h"
+#include "platform/core/Settings.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputModule.h"
 #include "platform/input/Screen.h"
@@ -202,4 +203,27 @@ TEST(BalanceReportTest, JsonReadsBackAndCsvHasOneRowPerLevel) {
               std::string::npos)
         << csv;
     EXPECT_NE(csv.find("\n5,0,0,0,0,0,0,0,0,0,,0,0,0,0,\"\"\n"), std::string::npos) << csv;
+}
+
+TEST(BotSkillTest, HeadAimComesFromThePresetUnlessItsSettingNamesAnother) {
+    using HeadAim = BotSkill::HeadAim;
+    struct Case {
+        const char* skill;
+        const char* headAim;  // empty: not set
+        HeadAim expected;
+    } cases[] = {
+        {"beginner", "", HeadAim::None},   {"default", "", HeadAim::Bosses},
+        {"expert", "", HeadAim::All},      {"beginner", "all", HeadAim::All},
+        {"expert", "none", HeadAim::None}, {"default", "heads", HeadAim::Bosses},
+    };
+    for (const Case& c : cases) {
+        Settings::Clear();
+        Settings::Set("bot.skill", c.skill);
+        if (*c.headAim) Settings::Set("bot.headAim", c.headAim);
+        EXPECT_EQ(BotSkill::FromSettings().headAim, c.expected) << c.skill << " / '" << c.headAim << "'";
+    }
+    Settings::Clear();
+    const BotSkill bosses = BotSkill::Preset("default");
+    EXPECT_TRUE(bosses.AimsAtHeadOf(true));
+    EXPECT_FALSE(bosses.AimsAtHeadOf(false));
 }
