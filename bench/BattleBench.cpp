@@ -152,10 +152,8 @@ void Report(benchmark::State& state, long allocations) {
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 
-// 60 enemies walking: the steady frame of a running level.
-void WalkingFrame(benchmark::State& state) {
-    Battle battle;
-    if (!battle.StartWalking(state)) return;  // risen from the ground, walking
+// The timed loop: one frame of the battle an iteration, its heap allocations counted.
+void TimeFrames(benchmark::State& state, Battle& battle) {
     long allocations = 0;
     for (auto _ : state) {
         const long before = alloc_count::Now();
@@ -163,6 +161,13 @@ void WalkingFrame(benchmark::State& state) {
         allocations += alloc_count::Now() - before;
     }
     Report(state, allocations);
+}
+
+// 60 enemies walking: the steady frame of a running level.
+void WalkingFrame(benchmark::State& state) {
+    Battle battle;
+    if (!battle.StartWalking(state)) return;  // risen from the ground, walking
+    TimeFrames(state, battle);
     int walking = 0;
     for (Actor* a : battle.actors()) walking += a->IsWalking();
     state.counters["walking"] = walking;
@@ -174,13 +179,7 @@ void WholeBattleFrame(benchmark::State& state) {
     FullBattle battle;
     if (!battle.Start(state)) return;
     const int shotsBefore = battle.shots();
-    long allocations = 0;
-    for (auto _ : state) {
-        const long before = alloc_count::Now();
-        battle.eng().RunFrames(1);
-        allocations += alloc_count::Now() - before;
-    }
-    Report(state, allocations);
+    TimeFrames(state, battle);
     state.counters["shots/s"] =
         60.0 * (battle.shots() - shotsBefore) / static_cast<double>(state.iterations());
     int living = 0, struck = 0;
@@ -346,13 +345,7 @@ void FrameWithCorpses(benchmark::State& state) {
         }
     }
     battle.eng().RunSeconds(8);
-    long allocations = 0;
-    for (auto _ : state) {
-        const long before = alloc_count::Now();
-        battle.eng().RunFrames(1);
-        allocations += alloc_count::Now() - before;
-    }
-    Report(state, allocations);
+    TimeFrames(state, battle);
 }
 BENCHMARK(FrameWithCorpses)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(300);
 
