@@ -21,8 +21,10 @@ class ParticleSystem;
 
 class EffectPool {
 public:
-    // The most idle copies kept of one prefab; more are destroyed.
-    static constexpr std::size_t kIdleLimit = 24;
+    // The most idle copies kept of one prefab; more are destroyed. Held fire returns a copy
+    // for every one it shows, so a few cover the steady stream; a pause in the firing
+    // sends back the whole stream, and each copy holds its particles' buffers.
+    static constexpr std::size_t kIdleLimit = 8;
 
     EffectPool() = default;
     EffectPool(const EffectPool&) = delete;

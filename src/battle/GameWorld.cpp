@@ -19,6 +19,7 @@
 #include "data/SceneInfo.h"
 #include "data/StaticDatas.h"
 #include "platform/core/Engine.h"
+#include "platform/core/HeapTrim.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -168,6 +169,8 @@ void GameWorld::OnChangeBattleScene(const SceneInfo& sceneInfo) {
 // ---- levels
 
 void GameWorld::Play(int level) {
+    // What the last level and the menus freed goes back to the system before this one fills the heap again.
+    ReleaseFreeHeapPages();
     if (enemySpawnerObject) Object::Destroy(enemySpawnerObject.get());
     enemySpawnerObject = nullptr;
     enemySpawner = nullptr;
