@@ -18,7 +18,7 @@
 #endif
 
 namespace {
-long ResidentKiB() {
+[[maybe_unused]] long ResidentKiB() {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
         if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
