@@ -4,9 +4,12 @@
 #   tools/soak.sh MINUTES [SEED]
 # Writes build/soak/rss.csv (seconds, KiB) and build/soak/log.txt, and prints the
 # memory after the warm-up (SOAK_WARMUP seconds, default 600: the bot meets new
-# weapons and scenes in its first minutes, and their content stays cached), at the end, and the growth between them, and
-# how far the bot got. Exits 1 when the game crashed, stopped making progress (no
-# level ended for ten minutes), or grew by more than 1 MiB after warm-up.
+# weapons and scenes in its first minutes, and their content stays cached) and at
+# the end, each the median of five minutes of samples (the game hands freed pages
+# back at every level's start, so single samples swing with the level in play),
+# the growth between them, and how far the bot got. Exits 1 when the game crashed,
+# stopped making progress (no level ended for ten minutes), or grew by more than
+# 1 MiB after warm-up.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 minutes=${1:?minutes}
@@ -26,7 +29,6 @@ pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 echo "seconds,rss_kib" >"$out/rss.csv"
 end=$((SECONDS + minutes * 60))
-warm=""
 ended=0
 progress=$SECONDS
 while [ $SECONDS -lt $end ]; do
@@ -41,10 +43,17 @@ while [ $SECONDS -lt $end ]; do
   fi
   rss=$(awk '/VmRSS/ {print $2}' /proc/$pid/status)
   echo "$SECONDS,$rss" >>"$out/rss.csv"
-  if [ -z "$warm" ] && [ $SECONDS -ge "${SOAK_WARMUP:-600}" ]; then warm=$rss; fi
 done
-last=$(tail -1 "$out/rss.csv" | cut -d, -f2)
-warm=${warm:-$last}
+# The median resident size of the samples taken in [from, to) seconds.
+median() {
+  awk -F, -v from="$1" -v to="$2" 'NR > 1 && $1 >= from && $1 < to { print $2 }' "$out/rss.csv" |
+    sort -n | awk '{ v[NR] = $1 } END { print NR ? v[int((NR + 1) / 2)] : 0 }'
+}
+warmup=${SOAK_WARMUP:-600}
+endAt=$(tail -1 "$out/rss.csv" | cut -d, -f1)
+warm=$(median "$warmup" $((warmup + 300)))
+last=$(median $((endAt - 300)) $((endAt + 1)))
+[ "$warm" -gt 0 ] || warm=$last
 growth=$((last - warm))
-echo "soak: $minutes min, $ended levels ended ($(grep -c -E "bot: level [0-9]+ won" "$out/log.txt" || true) won), resident memory after warm-up ${warm} KiB, at the end ${last} KiB, growth ${growth} KiB"
+echo "soak: $minutes min, $ended levels ended ($(grep -c -E "bot: level [0-9]+ won" "$out/log.txt" || true) won), resident memory after warm-up ${warm} KiB, at the end ${last} KiB (medians of five minutes), growth ${growth} KiB"
 [ $growth -le 1024 ]
