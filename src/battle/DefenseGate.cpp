@@ -46,6 +46,9 @@ void DefenseGate::OnEnemyArrived(Collider* other) {
     auto* part = go->GetComponent<BodyPart>();
     Actor* actor = part ? part->actor.get() : nullptr;
     if (!actor || !actor->IsAliving() || enemies.contains(actor->UniqueId)) return;
+    // Ids are never reused and a destroyed enemy cannot arrive again: its entry would only
+    // grow the map over a long session.
+    std::erase_if(enemies, [](const auto& entry) { return !entry.second; });
     enemies[actor->UniqueId] = actor;
     if (actor->IsBoss()) {
         // A boss at the gate ends the battle at once and stays standing.

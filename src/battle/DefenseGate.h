@@ -18,7 +18,8 @@ public:
 
     int Health = 0;
     engine::Ref<engine::Animation> Animation;
-    // Enemies that already reached the gate (each costs health once).
+    // Enemies that already reached the gate (each costs health once); those destroyed
+    // since are dropped at the next arrival.
     std::map<int, engine::Ref<Actor>> enemies;
 
     // Full health at the start of a level and after a continue.

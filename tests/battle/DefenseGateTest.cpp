@@ -92,6 +92,23 @@ TEST_F(DefenseGateTest, EachEnemyCostsOnePointOnceAndTheLastPointLosesTheBattle)
     EXPECT_EQ(events.counts[lost], 2);
 }
 
+TEST_F(DefenseGateTest, EnemiesGoneSinceTheyArrivedAreForgotten) {
+    gate->InitHealth();
+    gate->Health = 100;
+    Actor* first = Enemy("201");
+    const int firstId = first->UniqueId;
+    Arrive(*first);
+    ASSERT_TRUE(gate->enemies.contains(firstId));
+    Seconds(10);  // dead at the gate, then taken off the field
+    ASSERT_FALSE(gate->enemies.at(firstId)) << "destroyed by now";
+    Actor* second = Enemy("201");
+    const int secondId = second->UniqueId;
+    Arrive(*second);
+    EXPECT_FALSE(gate->enemies.contains(firstId)) << "a long session must not keep every arrival";
+    EXPECT_TRUE(gate->enemies.contains(secondId));
+    EXPECT_EQ(gate->Health, 98) << "each still cost its point";
+}
+
 TEST_F(DefenseGateTest, AHighGateShakesTheTapeAndOnlyPlayingCounts) {
     gate->InitHealth();
     flow->state = GameState::Win;
