@@ -3,11 +3,8 @@
 // or controller, unmapped ragdoll bone), names only fields its components know,
 // and carries the nodes and parts the game looks up.
 #include <gtest/gtest.h>
-#include <spdlog/sinks/base_sink.h>
-#include <spdlog/spdlog.h>
 
 #include <algorithm>
-#include <mutex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -46,42 +43,11 @@
 #include "platform/resources/Resources.h"
 #include "platform/ui/UiModule.h"
 #include "support/EngineFixture.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
 namespace {
-
-// Keeps every warning and error logged while it lives.
-class LogLines : public spdlog::sinks::base_sink<std::mutex> {
-public:
-    std::vector<std::string> lines;
-
-protected:
-    void sink_it_(const spdlog::details::log_msg& msg) override {
-        if (msg.level >= spdlog::level::warn) lines.emplace_back(msg.payload.data(), msg.payload.size());
-    }
-    void flush_() override {}
-};
-
-class CaptureLog {
-public:
-    CaptureLog() : sink_(std::make_shared<LogLines>()), level_(spdlog::get_level()) {
-        spdlog::default_logger()->sinks().push_back(sink_);
-        spdlog::set_level(spdlog::level::warn);
-    }
-    ~CaptureLog() {
-        spdlog::set_level(level_);
-        auto& sinks = spdlog::default_logger()->sinks();
-        sinks.erase(std::remove(sinks.begin(), sinks.end(), sink_), sinks.end());
-    }
-    CaptureLog(const CaptureLog&) = delete;
-    CaptureLog& operator=(const CaptureLog&) = delete;
-    const std::vector<std::string>& lines() const { return sink_->lines; }
-
-private:
-    std::shared_ptr<LogLines> sink_;
-    spdlog::level::level_enum level_;
-};
 
 std::string Joined(const std::vector<std::string>& lines) {
     std::string s;
@@ -241,7 +207,7 @@ TEST_F(ContentTest, EveryBattlePrefabLoadsAndInstantiatesCleanly) {
     ASSERT_GT(paths.size(), 60u);
     for (const auto& path : paths) {
         SCOPED_TRACE(path);
-        CaptureLog log;
+        LogCapture log;
         auto prefab = Resources::LoadPrefab(path);
         ASSERT_NE(prefab, nullptr) << "no prefab at " << path;
         GameObject* go = Instantiate(*prefab, {0, 0.5f, 0}, Quat::identity);
@@ -249,7 +215,8 @@ TEST_F(ContentTest, EveryBattlePrefabLoadsAndInstantiatesCleanly) {
         // A few frames: awake, start, the first physics steps (ragdolls build), animation.
         Frames(3);
         ExpectKnownFields(prefab->root(), *go, *go, path);
-        EXPECT_TRUE(log.lines().empty()) << path << " logged:" << Joined(log.lines());
+        const auto warnings = log.Warnings();
+        EXPECT_TRUE(warnings.empty()) << path << " logged:" << Joined(warnings);
         Object::DestroyImmediate(go);
     }
 }

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/spdlog.h>
@@ -32,6 +33,14 @@ public:
         const auto lines = sink_->last_formatted();
         return std::count_if(lines.begin(), lines.end(),
                              [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    }
+
+    // The text of the warnings and errors captured, oldest first.
+    std::vector<std::string> Warnings() const {
+        std::vector<std::string> out;
+        for (const auto& msg : sink_->last_raw())
+            if (msg.level >= spdlog::level::warn) out.emplace_back(msg.payload.data(), msg.payload.size());
+        return out;
     }
 
 private:
