@@ -218,11 +218,11 @@ def hud_panel():
     ]
     for kid in kids:
         if kid["name"] == "BtnSuperFireSlot":
-            kid["components"].append(comp("BtnSuperFireSlot", SlotId=3, DontCacheSlotIds=[3, 4], ImgVideo="~ImgVideo",
+            kid["components"].append(comp("BtnSuperFireSlot", SlotId=4, DontCacheSlotIds=[3, 4], ImgVideo="~ImgVideo",
                                           ImgEffect="~ImgEffect", GuideButton="~"))
         if kid["name"] == "BtnTempWeaponSlot":
             kid["components"] += [
-                comp("BtnTempWeaponSlot", SlotId=4, DontCacheSlotIds=[3, 4]),
+                comp("BtnTempWeaponSlot", SlotId=3, DontCacheSlotIds=[3, 4]),
                 comp("Animation", clips=[CLIPS + "/WeaponSlotIn", CLIPS + "/WeaponSlotOut", CLIPS + "/WeaponSlotStayIn",
                                          CLIPS + "/WeaponSlotStayOut"], clip="WeaponSlotStayOut", playAutomatically=False)]
     hud_comps = [

@@ -13,7 +13,7 @@ class GameObject;
 class BtnSuperFireSlot : public engine::Component {
     PM_COMPONENT(BtnSuperFireSlot)
 public:
-    int SlotId = 3;
+    int SlotId = 4;
     std::vector<int> DontCacheSlotIds{3, 4};
     int lastSelectedSlotId = 1;
     bool hasSeenVideo = false;

@@ -10,7 +10,7 @@
 class BtnTempWeaponSlot : public engine::Component {
     PM_COMPONENT(BtnTempWeaponSlot)
 public:
-    int SlotId = 4;
+    int SlotId = 3;
     std::vector<int> DontCacheSlotIds{3, 4};
     int lastSelectedSlotId = 1;
 

@@ -112,13 +112,14 @@ TEST_F(SlotsTest, SuperFireIsPaidOncePerBattle) {
     menu->state = GameState::Playing;
     superFire->OnClickSuperFire();
     EXPECT_EQ(videos, 1);
-    EXPECT_EQ(selected, 3);
+    EXPECT_EQ(selected, 4) << "slot 4 holds the super fire weapon";
+    EXPECT_EQ(switched.back(), "W4");
     EXPECT_TRUE(superFire->hasSeenVideo);
     group->OnClickBtnSwitchWeapon(1);  // back to a weapon slot: the video mark shows again
     EXPECT_EQ(superFire->lastSelectedSlotId, 1);
     superFire->OnClickSuperFire();
     EXPECT_EQ(videos, 1) << "the second choice in the same battle is free";
-    EXPECT_EQ(selected, 3);
+    EXPECT_EQ(selected, 4);
 
     EventDispatcher::TriggerEvent(Texts::EventRecoverLastSelectSlotOnSuper);  // the way home
     EXPECT_EQ(selected, 1);
@@ -136,7 +137,7 @@ TEST_F(SlotsTest, TemporaryWeaponReturnsToTheRememberedRegularSlot) {
     EventDispatcher::TriggerEvent(Texts::EventTriggerTempWeapon, std::string("RPG"));
     EXPECT_TRUE(usingTemp);
     EXPECT_EQ(temps, (std::vector<std::string>{"RPG"}));
-    EXPECT_EQ(selected, 4);
+    EXPECT_EQ(selected, 3) << "slot 3 is the temporary weapon's";
     EXPECT_EQ(temp->lastSelectedSlotId, 1) << "the special slot is never remembered";
     temp->OnClickDropWeapon();
     EXPECT_FALSE(usingTemp);

@@ -227,6 +227,31 @@ TEST_F(AdContractTest, AClosedInterstitialAsksForTheNextBeforeTheContinuationRun
     EXPECT_EQ(loading_, (std::vector<bool>{true, false}));
 }
 
+TEST_F(AdContractTest, AdvertsComeBackWhenTheFillReturns) {
+    StaticDatas::IsInsterstitial = true;
+    AdvertisementHandlers::Subscribe(network());
+    network().LoadInterstitial();
+    Tick();
+    ASSERT_TRUE(network().IsRewardedVideoAvailable());
+    ASSERT_TRUE(network().IsInterstitialReady());
+    engine::HouseAdSettings noFill;
+    noFill.fillRate = 0.f;
+    Ads(noFill);
+    Play(3.f);
+    EXPECT_FALSE(network().IsRewardedVideoAvailable()) << "no fill drops the loaded video";
+    EXPECT_FALSE(network().IsInterstitialReady());
+    Ads(engine::HouseAdSettings{});
+    Play(1.5f);
+    EXPECT_TRUE(network().IsRewardedVideoAvailable()) << "the network kept loading";
+    EXPECT_TRUE(network().IsInterstitialReady()) << "the game asked again after the failed loads";
+    boxes_.clear();
+    Calls calls;
+    Request(calls);
+    Play(15.f);
+    EXPECT_EQ(calls.reward, 1);
+    EXPECT_TRUE(boxes_.empty());
+}
+
 TEST_F(AdContractTest, TheBannerLoadsOnceAndHidesWhateverItsState) {
     GameHelper::ShowBanner();
     EXPECT_FALSE(network().bannerVisible());

@@ -36,10 +36,22 @@ HouseAdNetwork& HouseAdNetwork::Shared() {
 void HouseAdNetwork::Configure(const HouseAdSettings& settings) {
     settings_ = settings;
     settingsRevision_ = Settings::Revision();
-    // No fill at all means none from now on, also for adverts loaded before.
-    if (settings.fillRate <= 0.f) rewardedReady_ = interstitialReady_ = false;
     random_.seed(settings.seed);
     Reachability::SetOverride(ReachabilityOverride(settings.reachability));
+    if (settings.fillRate <= 0.f) ExpireLoaded();
+}
+
+void HouseAdNetwork::ExpireLoaded() {
+    // No fill at all means none from now on, also for adverts loaded before. A real network
+    // then loads again by itself, so the adverts come back once there is fill again.
+    if (rewardedReady_) {
+        rewardedReady_ = false;
+        StartRewardedLoad();
+    }
+    if (interstitialReady_) {
+        interstitialReady_ = false;
+        if (!interstitialLoad_) interstitialLoad_ = Load{settings_.loadLatency};
+    }
 }
 
 void HouseAdNetwork::Record(std::string call) {

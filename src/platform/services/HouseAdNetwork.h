@@ -88,6 +88,7 @@ private:
     void Record(std::string call);
     void Post(std::function<void()> notification);
     void StartRewardedLoad();
+    void ExpireLoaded();
     void AdvanceLoads(float dt);
     void FinishRewardedLoad();
     void FinishInterstitialLoad();
