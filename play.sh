@@ -1,14 +1,38 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the release preset and starts the game.
-# With no display the game runs headless. Extra arguments go to pellmark.
+# Installs what is missing, builds the release preset and starts the game in a window.
+# With no display the bot plays level 1 headless, the result is printed and a screenshot
+# of the battle is written. Extra arguments go to pellmark.
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/deps.sh
 pm_install_deps
-pm_build release >/dev/null
-args=("$@")
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ "${SDL_VIDEODRIVER:-}" != offscreen ]; then
-  echo "No display found: running headless."
-  args=(--headless --seconds 10 "${args[@]}")
+echo "Building Pellmark (the first build takes a few minutes; later ones seconds)..."
+pm_build release | pm_build_progress
+game=./build/release/pellmark
+
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+  exec "$game" "$@"
 fi
-exec ./build/release/pellmark "${args[@]}"
+
+out=$(mktemp -d "${TMPDIR:-/tmp}/pellmark-play.XXXXXX")
+echo "No display found: the bot plays level 1 headless instead."
+echo "  playing level 1..."
+"$game" --headless --autoplay --levels 1-1 --data-dir "$out/data" --report "$out/level1.json" \
+  --log-level warn "$@" >"$out/headless.log" 2>&1 || true
+if [ -f "$out/level1.csv" ]; then
+  # level,won,attempts,game_seconds,kills,head_shots,gate_hits,coins_earned,...
+  awk -F, -v wall="$(grep -o '"wallSeconds": *[0-9.]*' "$out/level1.json" | grep -o '[0-9.]*$')" \
+    'NR == 2 { printf "  level 1 %s: %d kills, %d coins, %.1f s of game time in %.2f s\n", \
+               ($2 == 1 ? "won" : "lost"), $5, $8, $4, wall }' "$out/level1.csv"
+else
+  echo "  the headless run gave no result; its log: $out/headless.log"
+fi
+
+shot="$out/battle.png"
+if SDL_VIDEODRIVER=offscreen "$game" --autoplay --seconds 12 --data-dir "$out/shot-data" \
+     --screenshot "$shot" --log-level error >/dev/null 2>&1 && [ -f "$shot" ]; then
+  echo "  a screenshot of the battle: $shot"
+else
+  echo "  no offscreen renderer here (EGL with Mesa), so no screenshot"
+fi
+echo "To play in a window, run ./play.sh from a desktop session (or set DISPLAY, e.g. under Xvfb)."

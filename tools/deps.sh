@@ -31,3 +31,25 @@ pm_build() {
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$(nproc)"
 }
+
+# Turns ninja's step lines into one progress line that rewrites itself on a terminal
+# (and a line every tenth of the steps when the output is a log); errors pass through.
+pm_build_progress() {
+  local line last=-1
+  while IFS= read -r line; do
+    if [[ $line =~ ^\[([0-9]+)/([0-9]+)\] ]]; then
+      local pct=$((100 * BASH_REMATCH[1] / BASH_REMATCH[2]))
+      if [ -t 1 ]; then
+        printf '\r  %3d%% (%s of %s steps)' "$pct" "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}"
+      elif [ $((pct / 10)) -ne "$last" ]; then
+        last=$((pct / 10))
+        echo "  $pct% (${BASH_REMATCH[1]} of ${BASH_REMATCH[2]} steps)"
+      fi
+    elif [[ $line != ninja:\ no\ work\ to\ do.* ]]; then
+      [ -t 1 ] && printf '\n'
+      echo "$line"
+    fi
+  done
+  [ -t 1 ] && printf '\r  done%40s\n' ''
+  return 0
+}

@@ -16,6 +16,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/ui/Sprite.h"
 #include "support/EngineFixture.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 
@@ -32,7 +33,7 @@ protected:
             return sprite ? sprite->sharedTexture() : nullptr;
         });
         savedRoot_ = Resources::Root();
-        root_ = std::filesystem::temp_directory_path() / "pm-render-assets";
+        root_ = folder_.path();
         std::filesystem::create_directories(root_ / "Fx");
         std::ofstream(root_ / "Fx" / "Red.mat") << R"({"color": "#FF0000", "shading": "smooth"})";
         std::ofstream(root_ / "Fx" / "Dot.sprite")
@@ -43,9 +44,9 @@ protected:
     void TearDown() override {
         Resources::SetRoot(savedRoot_);
         Resources::ClearCaches();
-        std::filesystem::remove_all(root_);
         EngineFixture::TearDown();
     }
+    TempFolder folder_;  // one per test: parallel test processes never share it
     std::string savedRoot_;
     std::filesystem::path root_;
 };
