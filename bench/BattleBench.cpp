@@ -10,6 +10,7 @@
 
 #include "AllocationCounter.h"
 #include "support/BattleStage.h"
+#include "support/BulletMirror.h"
 
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "platform/physics/ActiveRagdoll.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/PhysicsWorldImpl.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/resources/Prefab.h"
 #include "platform/resources/Resources.h"
 #include "player/ArmControllerScript.h"
@@ -192,97 +194,42 @@ void WholeBattleFrame(benchmark::State& state) {
 }
 BENCHMARK(WholeBattleFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
 
-// The physics step alone with the same bodies in the same modes: the yardstick of the walking frame.
+// The game's physics step alone with the same bodies in the same modes, moving as they walk: the
+// kinematic bodies are handed the poses recorded after each of the game's steps (forth and back),
+// as the ragdolls' following hands them their animated poses, and the step syncs and refits them.
 void PhysicsStepOfTheWalkingFrame(benchmark::State& state) {
     Battle battle;
     if (!battle.StartWalking(state)) return;
+    std::vector<Rigidbody*> bodies;
+    for (Actor* a : battle.actors()) a->gameObject()->GetComponentsInChildren<Rigidbody>(bodies);
+    std::vector<std::vector<std::pair<Vector3, Quaternion>>> steps;
+    for (int i = 0; i < 240; ++i) {
+        const double stepped = Time::fixedTime();
+        battle.eng().RunFrames(1);
+        if (Time::fixedTime() == stepped) continue;
+        auto& poses = steps.emplace_back();
+        for (Rigidbody* rb : bodies) poses.emplace_back(rb->position(), rb->rotation());
+    }
+    const size_t period = steps.size() > 1 ? 2 * steps.size() - 2 : 1;
+    size_t next = 0;
     // A 1/60 s frame runs 5/6 of a 0.02 s step on average: compare the frame with 0.83 of this.
-    for (auto _ : state) PhysicsWorld::Current()->OnFixedStep(Time::fixedDeltaTime());
+    for (auto _ : state) {
+        size_t k = next++ % period;
+        if (k >= steps.size()) k = period - k;
+        for (size_t b = 0; b < bodies.size(); ++b)
+            if (bodies[b]->isKinematic()) bodies[b]->MovePose(steps[k][b].first, steps[k][b].second);
+        PhysicsWorld::Current()->OnFixedStep(Time::fixedDeltaTime());
+    }
+    state.counters["bodies"] = static_cast<double>(bodies.size());
 }
 BENCHMARK(PhysicsStepOfTheWalkingFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
-
-// Bullet alone with the same bodies in the same modes, side by side with the walking frame: every
-// collision object of the game's world copied into a plain Bullet world (the same shapes, poses,
-// collision flags and masses), each step moving them where a frame of the game put them. Bullet's
-// own pair filtering stands in for the game's layers; like the engine, it refits only the boxes of
-// what moves.
-class BulletMirror {
-public:
-    explicit BulletMirror(btDiscreteDynamicsWorld& game)
-        : dispatcher_(&config_), world_(&dispatcher_, &broadphase_, &solver_, &config_), game_(game) {
-        world_.setGravity(game.getGravity());
-        world_.getSolverInfo().m_numIterations = game.getSolverInfo().m_numIterations;
-        world_.setForceUpdateAllAabbs(false);
-        const btCollisionObjectArray& objects = game.getCollisionObjectArray();
-        for (int i = 0; i < objects.size(); ++i) Copy(objects[i]);
-        for (int i = 0; i < game.getNumConstraints(); ++i) ++constraints_;
-    }
-    ~BulletMirror() {
-        for (auto& o : copies_) world_.removeCollisionObject(o.get());
-    }
-    // The poses the game's world holds now, as one step to replay.
-    void Record() {
-        const btCollisionObjectArray& objects = game_.getCollisionObjectArray();
-        std::vector<btTransform>& step = steps_.emplace_back();
-        step.reserve(static_cast<size_t>(objects.size()));
-        for (int i = 0; i < objects.size(); ++i) step.push_back(objects[i]->getWorldTransform());
-    }
-    // Steps replay forth and back, so no step jumps from the last poses to the first.
-    void Step(size_t index, float dt) {
-        const size_t n = steps_.size(), period = n > 1 ? 2 * n - 2 : 1;
-        size_t k = index % period;
-        if (k >= n) k = period - k;
-        const std::vector<btTransform>& poses = steps_[k];
-        for (size_t i = 0; i < copies_.size(); ++i)
-            if (copies_[i]->isKinematicObject()) copies_[i]->setWorldTransform(poses[i]);
-        world_.stepSimulation(dt, 0, dt);
-    }
-    size_t recorded() const { return steps_.size(); }
-    int constraints() const { return constraints_; }
-
-private:
-    void Copy(const btCollisionObject* o) {
-        std::unique_ptr<btCollisionObject> copy;
-        if (const btRigidBody* rb = btRigidBody::upcast(o)) {
-            const btScalar mass = rb->getInvMass() > 0 ? 1 / rb->getInvMass() : 0;
-            btVector3 inertia(0, 0, 0);
-            if (mass > 0) o->getCollisionShape()->calculateLocalInertia(mass, inertia);
-            btRigidBody::btRigidBodyConstructionInfo info(
-                mass, nullptr, const_cast<btCollisionShape*>(o->getCollisionShape()), inertia);
-            info.m_startWorldTransform = o->getWorldTransform();
-            auto body = std::make_unique<btRigidBody>(info);
-            body->setCollisionFlags(o->getCollisionFlags());
-            body->forceActivationState(o->getActivationState());
-            world_.addRigidBody(body.get());
-            copy = std::move(body);
-        } else {
-            copy = std::make_unique<btCollisionObject>();
-            copy->setCollisionShape(const_cast<btCollisionShape*>(o->getCollisionShape()));
-            copy->setWorldTransform(o->getWorldTransform());
-            copy->setCollisionFlags(o->getCollisionFlags());
-            copy->forceActivationState(o->getActivationState());
-            world_.addCollisionObject(copy.get());
-        }
-        copies_.push_back(std::move(copy));
-    }
-
-    btDefaultCollisionConfiguration config_;
-    btCollisionDispatcher dispatcher_;
-    btDbvtBroadphase broadphase_;
-    btSequentialImpulseConstraintSolver solver_;
-    btDiscreteDynamicsWorld world_;
-    btDiscreteDynamicsWorld& game_;
-    std::vector<std::unique_ptr<btCollisionObject>> copies_;
-    std::vector<std::vector<btTransform>> steps_;
-    int constraints_ = 0;
-};
 
 // Bullet alone stepping the bodies of the battle `B` (its enemies walking) in the poses its frames gave them.
 template <class B>
 void BulletAlone(benchmark::State& state) {
     B battle;
     if (!battle.Start(state)) return;
-    BulletMirror mirror(PhysicsWorld::Current()->impl().world());
+    BulletMirror mirror(PhysicsWorld::Current()->impl());
     // The poses after each of the game's fixed steps (a frame runs none or one).
     for (int i = 0; i < 240; ++i) {
         const double stepped = Time::fixedTime();
@@ -298,8 +245,8 @@ void BulletAlone(benchmark::State& state) {
         allocations += alloc_count::Now() - before;
     }
     Report(state, allocations);
-    // Joints of following bodies are out of both worlds; a joint in the game's would be missing here.
-    state.counters["gameConstraints"] = mirror.constraints();
+    state.counters["bodies"] = mirror.bodies();
+    state.counters["joints"] = mirror.joints();
 }
 void BulletAloneOfTheWalkingFrame(benchmark::State& state) {
     BulletAlone<Battle>(state);

@@ -3,15 +3,13 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
-#if defined(__SSE__)
-#include <xmmintrin.h>
-#endif
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ConfigurableJoint.h"
+#include "platform/physics/FlushDenormals.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace engine {
@@ -553,25 +551,6 @@ void PhysicsWorldImpl::SyncPoses() {
         world_->updateSingleAabb(e.object);
     }
 }
-
-namespace {
-// Velocities that decay toward zero reach denormal floats, which are many times slower
-// to compute with; the solver flushes them to zero while it runs.
-class FlushDenormals {
-public:
-#if defined(__SSE__)
-    FlushDenormals() : saved_(_mm_getcsr()) {
-        _mm_setcsr(saved_ | 0x8040);
-    }
-    ~FlushDenormals() {
-        _mm_setcsr(saved_);
-    }
-
-private:
-    unsigned saved_;
-#endif
-};
-}  // namespace
 
 void PhysicsWorldImpl::Step(float dt) {
     Sync();
