@@ -37,7 +37,6 @@ struct FlowPorts {
     std::function<bool(const std::string& weaponId)> WeaponOwned;
     std::function<int(const std::string& weaponId)> WeaponLevel;
     std::function<bool(int slot)> SlotOwned;
-    std::function<bool(const std::string& sceneId)> SceneUnlocked;
     std::function<int()> SelectedSlot;
     // The weapon placed in a slot (empty when none), selecting a slot (which raises
     // "EventUpdateSlotSelected"), and unlocking one.

@@ -1,5 +1,7 @@
 #include "ui/GameMenu.h"
 
+#include <algorithm>
+
 #include <spdlog/spdlog.h>
 
 #include "common/EventDispatcher.h"
@@ -167,12 +169,13 @@ void GameMenu::Restart() {
 }
 
 int GameMenu::RandomUnlockedScene() const {
-    // Uniform among the scenes the player has; every scene when the saved game cannot tell.
+    // Uniform among the scenes the player has; every scene when none of them has a record.
     const auto& scenes = GameDataManager::SceneInfos;
-    auto& unlocked = FlowPorts::Get().SceneUnlocked;
     std::vector<int> candidates;
     for (size_t i = 0; i < scenes.size(); ++i)
-        if (!unlocked || unlocked(scenes[i].ScenePrefabPath)) candidates.push_back(static_cast<int>(i));
+        if (std::find(UnlockedSceneIds.begin(), UnlockedSceneIds.end(), scenes[i].ScenePrefabPath) !=
+            UnlockedSceneIds.end())
+            candidates.push_back(static_cast<int>(i));
     if (candidates.empty()) return engine::Random::Range(0, static_cast<int>(scenes.size()));
     return candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
 }

@@ -311,7 +311,7 @@ TEST_F(GameMenuFlowTest, TheBattleSceneIsTheChosenOneOrARandomUnlockedOne) {
         s.ScenePrefabPath = id;
         GameDataManager::SceneInfos.push_back(s);
     }
-    FlowPorts::Get().SceneUnlocked = [](const std::string& id) { return id != "S_B"; };
+    menu_->UnlockedSceneIds = {"S_A", "S_C"};
     std::set<std::string> drawn;
     menu_->IsRandomScene = true;
     for (int i = 0; i < 200; ++i) {
