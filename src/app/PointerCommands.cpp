@@ -10,7 +10,9 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/ui/DrawnCheck.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
 
 using namespace engine;
 
@@ -76,10 +78,20 @@ Vector2 PointerCommands::Resolve(const std::string& target) {
     return rect->WorldRect().center();
 }
 
+Vector2 PointerCommands::PressPoint(const std::string& command, const std::string& target) {
+    Vector2 p;
+    if (ParsePoint(target, p)) return p;
+    GameObject* go = FindTarget(target);
+    if (UiSystem* ui = UiSystem::current()) ui->Layout();
+    const DrawnCheck seen = DrawnCheck::Of(go);
+    if (!seen.drawn) Fail(command + " '" + target + "': not drawn: " + seen.reason);
+    return seen.centre;
+}
+
 void PointerCommands::Register(ScriptRunner& runner) {
     runner.AddCommand("tap", [&runner](const ScriptRunner::Args& a) {
         if (a.size() != 1) Fail("usage: tap TARGET");
-        const Vector2 p = Resolve(a[0]);
+        const Vector2 p = PressPoint("tap", a[0]);
         Injector().PointerMove(p);
         Injector().PointerDown(p);
         runner.engine().Frame();
@@ -88,7 +100,7 @@ void PointerCommands::Register(ScriptRunner& runner) {
     });
     runner.AddCommand("press", [&runner](const ScriptRunner::Args& a) {
         if (a.size() != 1) Fail("usage: press TARGET");
-        const Vector2 p = Resolve(a[0]);
+        const Vector2 p = PressPoint("press", a[0]);
         Injector().PointerMove(p);
         Injector().PointerDown(p);
         runner.engine().Frame();

@@ -1,9 +1,8 @@
 #pragma once
 // Driver commands that check a screen the way a player sees it:
-//   expect-visible TARGET ["TEXT"]   the UI object is active, its rectangle lies on the
-//                                    screen, the topmost touch target at its centre is the
-//                                    object or one of its children (nothing covers it), and
-//                                    with TEXT a drawn text inside it shows that text
+//   expect-visible TARGET ["TEXT"]   the UI object is drawn (DrawnCheck: active, not faded
+//                                    out, at least half on screen, not covered at its
+//                                    centre), and with TEXT a drawn text inside it shows it
 namespace engine {
 class ScriptRunner;
 }

@@ -8,6 +8,7 @@
 #include "platform/input/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -80,4 +81,16 @@ TEST_F(PointerCommandsTest, BadTargetsFailTheScript) {
     EXPECT_EQ(Run("tap BtnPlay\n"), 1);
     EXPECT_NE(out.str().find("names 2 objects"), std::string::npos) << out.str();
     EXPECT_EQ(Run("drag 1,1 2,2 zero\n"), 1);
+}
+
+TEST_F(PointerCommandsTest, ATapOrPressOnAControlThatIsNotDrawnFailsWithTheReason) {
+    GameObject::Find("BtnPlay")->AddComponent<CanvasGroup>()->alpha = 0;
+    EXPECT_EQ(Run("tap BtnPlay\n"), 1);
+    EXPECT_NE(out.str().find("tap 'BtnPlay': not drawn: faded out (alpha 0.00)"), std::string::npos)
+        << out.str();
+    EXPECT_EQ(Run("press BtnPlay\n"), 1);
+    EXPECT_NE(out.str().find("press 'BtnPlay': not drawn"), std::string::npos) << out.str();
+    EXPECT_EQ(clicks, 0) << "no pointer went down on a control a player cannot see";
+    ASSERT_EQ(Run("tap 270,180\n"), 0) << "a point is pressed as it is: " << out.str();
+    EXPECT_EQ(clicks, 1) << "the invisible button still takes a tap at its point, as the screen routes it";
 }

@@ -32,15 +32,7 @@ public:
     // The topmost raycast target at a screen point, as of the last layout.
     Graphic* Raycast(const Vector2& screenPos) const;
 
-    EventSystem& eventSystem() { return events_; }
-    // Whether the pointer is fed from Input each frame (off for scripted tests that inject).
-    bool feedFromInput = true;
-    Vector2 screenSize() const;
-
-    void OnBeginFrame() override;
-    void OnRender() override;
-
-private:
+    // One graphic of the last layout, with what the layout worked out for it.
     struct Item {
         Graphic* graphic;
         int order;
@@ -51,6 +43,18 @@ private:
         bool visible;
         bool blocks;  // takes the pointer (no CanvasGroup above turns that off)
     };
+    // Every graphic of the last layout, in draw order (first drawn first).
+    const std::vector<Item>& items() const { return items_; }
+
+    EventSystem& eventSystem() { return events_; }
+    // Whether the pointer is fed from Input each frame (off for scripted tests that inject).
+    bool feedFromInput = true;
+    Vector2 screenSize() const;
+
+    void OnBeginFrame() override;
+    void OnRender() override;
+
+private:
     struct Inherited {
         int order;
         bool clipped;
