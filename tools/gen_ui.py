@@ -231,7 +231,7 @@ def hud_panel():
              GroupInfinityAmmo="~GroupInfinityAmmo", ImgInfinityAmmo="~GroupInfinityAmmo/ImgInfinityAmmo:Image",
              GroupRapidReload="~GroupRapidReload", ImgRapidReload="~GroupRapidReload/ImgRapidReload:Image",
              GroupFence="~GroupFence", ImgFence="~GroupFence/ImgFence:Image", PlayCtrlPanel="~FireArea/AimSpot",
-             BtnAUTOFire="~BtnAUTOFire"),
+             BtnAUTOFire="~BtnAUTOFire", BattleInfo=["~LevelGroup", "~GroupEnemyRemain"]),
         comp("Animation", clips=[CLIPS + "/PanelClose", CLIPS + "/HurtFlash"], clip="HurtFlash", playAutomatically=False),
     ]
     return node("HUDPanel", ui.full(), hud_comps + [comp("CanvasGroup")], kids)

@@ -87,6 +87,11 @@ void BattleHUDPanel::InitImage() {
     if (HurtAnim) HurtAnim->Stop();
     if (ImgHurt) ImgHurt->color.a = 0.f;
     if (BossWarning) BossWarning->SetActive(false);
+    ShowBattleInfo(true);
+}
+
+void BattleHUDPanel::ShowBattleInfo(bool show) {
+    for (const auto& info : BattleInfo) SetGroup(info, show);
 }
 
 void BattleHUDPanel::PlayBossWarnint() {
@@ -127,6 +132,7 @@ void BattleHUDPanel::Reflect(engine::Reflector& r) {
     r.Field("ImgInfinityAmmo", ImgInfinityAmmo);
     r.Field("ImgRapidReload", ImgRapidReload);
     r.Field("ImgFence", ImgFence);
+    r.Field("BattleInfo", BattleInfo);
     r.Method("OnClickBtnAUTOFire", [this](const nlohmann::json&) {
         OnClickBtnAUTOFire();
         return nlohmann::json();

@@ -26,9 +26,13 @@ public:
     engine::Ref<engine::Animation> HurtAnim;
     engine::Ref<engine::GameObject> GroupInfinityAmmo, GroupRapidReload, GroupFence;
     engine::Ref<engine::Image> ImgInfinityAmmo, ImgRapidReload, ImgFence;
+    // What tells about the fight in play (level numbers, enemies left): hidden under the win
+    // panel, whose see-through body would show it beneath its own level numbers.
+    std::vector<engine::Ref<engine::GameObject>> BattleInfo;
 
     void InitImage();
     void PlayBossWarnint();
+    void ShowBattleInfo(bool show);
     void OnClickBtnAUTOFire();
     // Fill of a power-up's radial image at `now`: the share of its time still left.
     static float RemainingFill(float now, float start, float duration);

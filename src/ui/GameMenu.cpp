@@ -154,6 +154,7 @@ void GameMenu::Restart() {
     SetActive(hudPanel, false);
     SetActive(winPanel, false);
     SetActive(losePanel, false);
+    RewindClosedPanels();
     currentsubLevel = 0;
     LoadSceneBG();
     CheckGDPR();
@@ -286,6 +287,9 @@ void GameMenu::Play() {
 void GameMenu::NextLevel() {
     SetActive(winPanel, false);
     currentsubLevel = 0;
+    // The HUD's level numbers follow the level now started, as they do from the main menu.
+    EventDispatcher::TriggerEvent(Texts::EventOnLevelChanged, currentLevel);
+    if (BattleHUDPanelRef) BattleHUDPanelRef->ShowBattleInfo(true);
     RunLevelStartAdDecision();
     if (auto& play = FlowPorts::Get().WorldPlay) play(currentLevel);
 }
@@ -370,6 +374,7 @@ void GameMenu::ShowWinPanel() {
     const auto& rates = StaticDatas::RateLevels;
     if (std::find(rates.begin(), rates.end(), currentLevel - 1) != rates.end()) CheckRateShown();
     SetActive(winPanel, true);
+    if (BattleHUDPanelRef) BattleHUDPanelRef->ShowBattleInfo(false);
     LogLevelEvent(Texts::StatisticsEventOnSucceed);
     UpdateNewCollectionReward();
 }
@@ -436,6 +441,13 @@ void GameMenu::OnContinueRewarded() {
     if (ports.WorldContinueGame) ports.WorldContinueGame();
     state = GameState::Playing;
     if (ports.GateInitHealth) ports.GateInitHealth();
+}
+
+void GameMenu::RewindClosedPanels() {
+    // The close clip leaves a panel faded out and shrunk; a panel that opens without a
+    // motion of its own (the HUD, the lose panel) would come back invisible yet tappable.
+    for (const auto* anim : {&winAnimation, &loseAnimation, &hudAnimation})
+        if (*anim) (*anim)->Rewind(Texts::AnimationPanelClose);
 }
 
 void GameMenu::Retry() {

@@ -85,6 +85,8 @@ public:
     void ToWin() override;
     void ToLost() override;
     void Restart();
+    // Undoes the close clip on the panels BackToMain closed, while they are hidden.
+    void RewindClosedPanels();
     void Initialize();
     void LevelUp();
     void ShowWinPanel();

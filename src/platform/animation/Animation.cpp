@@ -71,6 +71,16 @@ void Animation::Stop() {
     playing_ = -1;
 }
 
+bool Animation::Rewind(std::string_view name) {
+    const int i = Find(name);
+    if (i < 0) return false;
+    const AnimationClip& c = *loaded_[static_cast<size_t>(i)];
+    Bind(c);
+    Sample(c, 0);
+    Stop();
+    return true;
+}
+
 bool Animation::IsPlaying(std::string_view name) const {
     if (playing_ < 0) return false;
     const size_t i = static_cast<size_t>(playing_);

@@ -33,6 +33,9 @@ public:
     bool Play();
     bool Play(std::string_view name);
     void Stop();
+    // Stops and puts the clip's targets back at its first frame: a panel faded out by its
+    // close clip looks as it did before closing when it is shown again.
+    bool Rewind(std::string_view name);
     bool isPlaying() const { return playing_ >= 0; }
     bool IsPlaying(std::string_view name) const;
     float time() const { return time_; }
