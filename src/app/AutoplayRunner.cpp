@@ -30,7 +30,12 @@ using Clock = std::chrono::steady_clock;
 constexpr double kDefaultClockStart = 1798070400.0;
 
 double ClockStart(const GameOptions& o) {
-    return o.headless ? engine::Settings::GetNumber("bot.clockStart", kDefaultClockStart) : 0.0;
+    if (!o.headless) return 0.0;
+    const double start = engine::Settings::GetNumber("bot.clockStart", kDefaultClockStart);
+    // The session moves the clock on from here for hours of game time: keep a day's margin.
+    if (start > 0 && engine::WallClock::InRange(start + 86400.0 * 365)) return start;
+    spdlog::warn("bot.clockStart {} is outside the calendar; starting at {}", start, kDefaultClockStart);
+    return kDefaultClockStart;
 }
 
 AutoplaySession::Options SessionOptions(const GameOptions& o) {

@@ -11,6 +11,7 @@
 #include "battle/BodyPart.h"
 #include "battle/GameWorld.h"
 #include "battle/PropHandler.h"
+#include "common/BoundedCount.h"
 #include "common/EventDispatcher.h"
 #include "common/GameFlow.h"
 #include "common/GameHelper.h"
@@ -417,8 +418,8 @@ engine::Routine Actor::CorpseRoutine() {
 void Actor::DoDrop(bool isHeadKill, BodyPart* part) {
     if (isDropped) return;
     int coins = GameDataManager::GetBaseEnemyDropCoinCount();
-    if (IsBoss()) coins *= StaticDatas::BossCoinRatio;
-    if (isHeadKill) coins *= StaticDatas::HeadKillCoinRatio;
+    if (IsBoss()) coins = BoundedCount::Mul(coins, StaticDatas::BossCoinRatio);
+    if (isHeadKill) coins = BoundedCount::Mul(coins, StaticDatas::HeadKillCoinRatio);
     ::DropInfo coin;
     coin.Type = DropType::Coin;
     coin.PrefabPath = kCoinPrefab;

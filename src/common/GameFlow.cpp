@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "common/BoundedCount.h"
 #include "common/EventDispatcher.h"
 #include "common/Texts.h"
 #include "platform/resources/Reflector.h"
@@ -21,7 +22,7 @@ GameFlow::~GameFlow() {
 }
 
 void GameFlow::AddDiamond(int n) {
-    Diamond += n;
+    Diamond = BoundedCount::Add("Diamond", Diamond, n);
 }
 
 void GameFlow::UpdateRedDot() {

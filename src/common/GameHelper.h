@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/BoundedJson.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/physics/BoxCollider.h"
@@ -102,13 +103,13 @@ public:
     }
 
     // The record in DataPath() + dataName, or none when the file does not exist. A file that is
-    // not Base64 is read as plain JSON. Malformed JSON, or JSON of another shape, throws the
-    // parser's error (nlohmann::json::exception).
+    // not Base64 is read as plain JSON. Malformed or too deeply nested JSON, or JSON of
+    // another shape, throws (nlohmann::json::exception or std::runtime_error).
     template <typename T>
     static std::optional<T> ReadUserDataServiceRequest(std::string_view dataName) {
         std::optional<std::string> text = ReadUserDataText(dataName);
         if (!text) return std::nullopt;
-        return nlohmann::json::parse(*text).get<T>();
+        return engine::BoundedJson::Parse(*text).get<T>();
     }
 
     // Compact JSON text of the value.

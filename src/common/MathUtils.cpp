@@ -119,7 +119,10 @@ std::vector<int> MathUtils::GetRandomIndexs(int max, int count) {
 
 double MathUtils::GetCurrentTimeSecond() {
     // Whole ticks of the shared wall clock, so a set or moved clock shows here too.
-    const double now = engine::WallClock::Now();
+    // Clamped to the calendar first: beyond it the tick count would not fit 64 bits.
+    const double raw = engine::WallClock::Now();
+    const double now =
+        std::isnan(raw) ? 0.0 : std::clamp(raw, engine::WallClock::kEarliest, engine::WallClock::kLatest);
     const double whole = std::floor(now);
     const std::int64_t unixTicks = static_cast<std::int64_t>(whole) * kTicksPerSecond +
                                    static_cast<std::int64_t>(std::llround((now - whole) * kTicksPerSecond));

@@ -8,6 +8,7 @@
 
 #include "common/GameHelper.h"
 #include "data/StaticDatas.h"
+#include "platform/core/BoundedJson.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Settings.h"
 #include "platform/core/WallClock.h"
@@ -95,7 +96,7 @@ GameConfigUpdate::Download GameConfigUpdate::ReadDownload(const std::string& bod
     if (body.empty()) return d;
     d.empty = false;
     try {
-        const nlohmann::json parsed = nlohmann::json::parse(body);
+        const nlohmann::json parsed = BoundedJson::Parse(body);
         if (!parsed.is_null()) d.config = parsed.get<GameConfig>();
     } catch (const std::exception& e) {
         d.error = e.what();

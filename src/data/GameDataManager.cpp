@@ -5,6 +5,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "common/BoundedCount.h"
 #include "common/GameFlow.h"
 #include "data/StaticDatas.h"
 #include "platform/resources/NamedRoots.h"
@@ -151,7 +152,8 @@ int GameDataManager::GetBaseEnemyDropCoinCount() {
     // Single-precision division, as the economy was tuned with it (7 / 0.7 gives 10, not 11).
     const float ratio =
         static_cast<float>(GameFlow::Current().currentLevel) / StaticDatas::EnemyDropCoinFactor;
-    return StaticDatas::BaseEnemyDropCoin * static_cast<int>(std::ceil(ratio));
+    // A level near the largest int makes the product leave the int range: it stops there.
+    return BoundedCount::Clamp(static_cast<double>(StaticDatas::BaseEnemyDropCoin) * std::ceil(ratio));
 }
 
 WeaponInfo& GameDataManager::GetWeaponInfo(const std::string& weaponId) {

@@ -4,14 +4,15 @@
 #include <cmath>
 #include <cstdint>
 
+#include "common/BoundedCount.h"
 #include "data/StaticDatas.h"
 
 int IdleEarnings::CoinPerCycle(int level) {
-    return StaticDatas::EarningCoinPerCycle * (std::max(level, 0) / 10 + 1);
+    return BoundedCount::Mul(StaticDatas::EarningCoinPerCycle, std::max(level, 0) / 10 + 1);
 }
 
 int IdleEarnings::MaxCoin(int level) {
-    return StaticDatas::EarningMaxCycle * CoinPerCycle(level);
+    return BoundedCount::Mul(StaticDatas::EarningMaxCycle, CoinPerCycle(level));
 }
 
 bool IdleEarnings::NeedsMultiplyPanel(int bank, int level) {

@@ -48,6 +48,25 @@ std::string KnownChoice(StoredValues& values, std::string_view key, const std::s
     return defaultId;
 }
 
+// A count below its least value (a wrapped or hand-edited store) starts from that value
+// with one line; the value itself is kept in its backup key for repair.
+int StoredCount(StoredValues& values, std::string_view key, int defaultValue, int least) {
+    const int stored = values.ReadInt(key, defaultValue);
+    if (stored >= least) return stored;
+    spdlog::warn("saved game: {} {} is below {}; using {}", key, stored, least, least);
+    values.WriteText(StoredValues::BackupKey(key), std::to_string(stored));
+    return least;
+}
+
+// Win counts below zero count as none.
+void ClampWinCounts(std::map<std::string, int>& wins) {
+    for (auto& [name, count] : wins) {
+        if (count >= 0) continue;
+        spdlog::warn("saved game: {} of \"{}\" is {}; using 0", Texts::PrefabBreakTimes, name, count);
+        count = 0;
+    }
+}
+
 }  // namespace
 
 void PlayerDataStore::Load(GameFlow& flow) {
@@ -56,9 +75,9 @@ void PlayerDataStore::Load(GameFlow& flow) {
 
 void PlayerDataStore::Load(GameFlow& flow, KeyValueStore& store) {
     StoredValues values(store);
-    flow.currentLevel = values.ReadInt(Texts::CurrentLevel, 1);
-    flow.Diamond = values.ReadInt(Texts::DiamondCount, 0);
-    flow.Coin = values.ReadInt(Texts::PPKey_CoinCount, 0);
+    flow.currentLevel = StoredCount(values, Texts::CurrentLevel, 1, 1);
+    flow.Diamond = StoredCount(values, Texts::DiamondCount, 0, 0);
+    flow.Coin = StoredCount(values, Texts::PPKey_CoinCount, 0, 0);
     flow.CurrentAvatarId = GameDataManager::DefaultAvatarId;
     flow.IsRandomScene = values.ReadFlag(Texts::IsRandomScene, true);
     flow.CurrentSceneName = KnownChoice(values, Texts::CurrentSceneName, GameDataManager::DefaultSceneId,
@@ -79,6 +98,7 @@ void PlayerDataStore::Load(GameFlow& flow, KeyValueStore& store) {
 
     flow.PrefabBreakTimesDic = values.Read<std::map<std::string, int>>(Texts::PrefabBreakTimes)
                                    .value_or(std::map<std::string, int>{});
+    ClampWinCounts(flow.PrefabBreakTimesDic);
     flow.CollectionRewardedIndexsDic =
         values.Read<std::map<std::string, std::vector<int>>>(Texts::CollectionRewardedTimes)
             .value_or(std::map<std::string, std::vector<int>>{});

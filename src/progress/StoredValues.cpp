@@ -6,6 +6,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include "platform/core/BoundedJson.h"
+
 using engine::KeyValueStore;
 
 namespace {
@@ -106,9 +108,9 @@ std::optional<nlohmann::json> StoredValues::ReadJson(std::string_view key) {
     const KeyValueStore::ValueType type = store_.TypeOf(key);
     const std::string text = ReadText(key, "");
     if (type != KeyValueStore::ValueType::String) return std::nullopt;
-    nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json json = engine::BoundedJson::TryParse(text);
     if (json.is_discarded()) {
-        KeepUnreadable(key, text, "not JSON");
+        KeepUnreadable(key, text, "not JSON, or nested too deep");
         return std::nullopt;
     }
     return json;

@@ -30,7 +30,8 @@ public:
     // Empty when missing.
     std::vector<std::string> ReadTextList(std::string_view key);
     double ReadDecimal(std::string_view key, double defaultValue);
-    // None when missing or unreadable (the unreadable value is backed up first).
+    // None when missing or unreadable (the unreadable value is backed up first). JSON
+    // nested deeper than BoundedJson allows is unreadable.
     std::optional<nlohmann::json> ReadJson(std::string_view key);
 
     // The JSON of `key` converted to T; none when missing or of another shape.
@@ -46,7 +47,9 @@ public:
         try {
             return convert(*json);
         } catch (const std::exception& e) {
-            KeepUnreadable(key, json->dump(), e.what());
+            // The stored text as it was: a re-serialisation would lose what the
+            // player had wherever the parser normalised it.
+            KeepUnreadable(key, store_.GetString(key), e.what());
             return std::nullopt;
         }
     }

@@ -1,5 +1,6 @@
 #include "ui/CommentPanel.h"
 
+#include "common/BoundedCount.h"
 #include "common/EventDispatcher.h"
 #include "common/Texts.h"
 #include "data/StaticDatas.h"
@@ -14,7 +15,8 @@ void CommentPanel::Init() {
     if (auto* g = GroupTwo.get()) g->SetActive(false);
     if (auto* t = TextDiamondCount.get()) t->text = std::to_string(StaticDatas::RateDiamond);
     currentState = CommentPanelState::One;
-    UserData::NewRatePanelShowTimes += 1;
+    UserData::NewRatePanelShowTimes =
+        BoundedCount::Add("NewRatePanelShowTimes", UserData::NewRatePanelShowTimes, 1);
     if (UserData::NewRatePanelShowTimes >= StaticDatas::RateMaxTimes) UserData::IsNewRateShown = true;
     Log("ShowRatePanel");
 }

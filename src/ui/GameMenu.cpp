@@ -4,6 +4,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "common/BoundedCount.h"
 #include "common/EventDispatcher.h"
 #include "common/MessageBoxModel.h"
 #include "common/Texts.h"
@@ -347,7 +348,8 @@ bool GameMenu::IsGuiding() const {
 
 void GameMenu::ToWin() {
     const std::string prefab = PrefabName();
-    ++PrefabBreakTimesDic[prefab];
+    int& wins = PrefabBreakTimesDic[prefab];
+    wins = BoundedCount::Add("PrefabBreakTimes " + prefab, wins, 1);
     spdlog::info("ToWin:{}:{} => {}", currentLevel, currentsubLevel, GameStateName(state));
     Sdk("LogQuestCompleted",
         {std::to_string(currentLevel), "SUB", std::to_string(currentsubLevel), prefab, "0", "1"});
@@ -355,7 +357,9 @@ void GameMenu::ToWin() {
         state = GameState::LevelUp;
         Sdk("LogQuestCompleted", {std::to_string(currentLevel)});
         LevelUp();
-        if (currentLevel >= StaticDatas::LevelVideoStart) ++GameDataManager::LevelSucceedTimes;
+        if (currentLevel >= StaticDatas::LevelVideoStart)
+            GameDataManager::LevelSucceedTimes =
+                BoundedCount::Add("LevelSucceedTimes", GameDataManager::LevelSucceedTimes, 1);
         ShowWinPanel();
     } else {
         state = GameState::Win;
@@ -364,7 +368,7 @@ void GameMenu::ToWin() {
 }
 
 void GameMenu::LevelUp() {
-    ++currentLevel;
+    currentLevel = BoundedCount::Add("currentLevel", currentLevel, 1);
     UpdateRedDot();
     Save();
     EventDispatcher::TriggerEvent(Texts::EventUpdateBtnSlots);
@@ -401,7 +405,7 @@ void GameMenu::ToLost() {
     }
     SetActive(hudPanel, false);
     Save();
-    ++currentReliveTimes;
+    currentReliveTimes = BoundedCount::Add("currentReliveTimes", currentReliveTimes, 1);
 }
 
 // ------------------------------------------------------------------ continue, retry, home
@@ -459,7 +463,9 @@ void GameMenu::BackToMain() {
     PlayClip(loseAnimation, Texts::AnimationPanelClose);
     PlayClip(hudAnimation, Texts::AnimationPanelClose);
     Save();
-    if (currentLevel >= StaticDatas::LevelVideoStart) ++GameDataManager::LevelFailedTimes;
+    if (currentLevel >= StaticDatas::LevelVideoStart)
+        GameDataManager::LevelFailedTimes =
+            BoundedCount::Add("LevelFailedTimes", GameDataManager::LevelFailedTimes, 1);
     auto weak = engine::Ref<GameMenu>(this);
     TimerDelay::Schedule(0.5f, [weak] {
         EventDispatcher::TriggerEvent(Texts::EventRecoverLastSelectSlotOnTemp);

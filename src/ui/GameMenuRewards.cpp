@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "common/BoundedCount.h"
 #include "common/EventDispatcher.h"
 #include "common/Texts.h"
 #include "common/TimerDelay.h"
@@ -34,13 +35,13 @@ void GameMenu::ShowCount(engine::Text* text, int value, bool roll) {
 }
 
 void GameMenu::AddCoin(int n) {
-    Coin += n;
+    Coin = BoundedCount::Add("Coin", Coin, n);
     ShowCount(TextCoin.get(), Coin, true);
     UpdateRedDot();
 }
 
 void GameMenu::AddDiamond(int n) {
-    Diamond += n;
+    Diamond = BoundedCount::Add("Diamond", Diamond, n);
     ShowCount(TextDiamond.get(), Diamond, true);
     EventDispatcher::TriggerEvent(Texts::EventUpdateBtnSlots);
     UpdateRedDot();
@@ -48,17 +49,19 @@ void GameMenu::AddDiamond(int n) {
 
 void GameMenu::AddLevelCacheCoin(int coin, bool isHeadKill) {
     if (isHeadKill) {
-        LevelCacheHeadKillCoin += coin;
-        ++LevelCacheHeadKillCount;
+        LevelCacheHeadKillCoin = BoundedCount::Add("LevelCacheHeadKillCoin", LevelCacheHeadKillCoin, coin);
+        LevelCacheHeadKillCount = BoundedCount::Add("LevelCacheHeadKillCount", LevelCacheHeadKillCount, 1);
     } else {
-        LevelCacheNormalKillCoin += coin;
-        ++LevelCacheNormalKillCount;
+        LevelCacheNormalKillCoin =
+            BoundedCount::Add("LevelCacheNormalKillCoin", LevelCacheNormalKillCoin, coin);
+        LevelCacheNormalKillCount =
+            BoundedCount::Add("LevelCacheNormalKillCount", LevelCacheNormalKillCount, 1);
     }
     AddCoin(coin);
 }
 
 void GameMenu::AddLevelCacheDiamond(int n) {
-    LevelCacheDiamond += n;
+    LevelCacheDiamond = BoundedCount::Add("LevelCacheDiamond", LevelCacheDiamond, n);
     AddDiamond(n);
 }
 
@@ -180,7 +183,8 @@ void GameMenu::CheckRateShown() {
 void GameMenu::TriggerWeaponMaxLevelFreeTrial() {
     auto& guiding = FlowPorts::Get().IsGuiding;
     if (!(guiding && guiding())) {
-        ++GameDataManager::CurrentWeaponMaxLevelTrailInterval;
+        GameDataManager::CurrentWeaponMaxLevelTrailInterval = BoundedCount::Add(
+            "CurrentWeaponMaxLevelTrailInterval", GameDataManager::CurrentWeaponMaxLevelTrailInterval, 1);
         if (GameDataManager::CurrentWeaponMaxLevelTrailInterval >=
             StaticDatas::WeaponMaxLevelTrialIntervial) {
             LogLevelEvent(Texts::StatisticsEventShowTrialWeapon);

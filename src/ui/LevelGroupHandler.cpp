@@ -1,5 +1,8 @@
 #include "ui/LevelGroupHandler.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "common/EventDispatcher.h"
 #include "common/GameFlow.h"
 #include "common/Texts.h"
@@ -16,11 +19,13 @@ void LevelGroupHandler::Awake() {
 void LevelGroupHandler::OnEnable() {
     // The win panel's group shows the level just won each time the panel opens: the
     // level has already gone up, and a level started from the win panel raises no change.
-    if (SubtractLevel && GameFlow::Instance) OnLevelChanged(GameFlow::Instance->currentLevel - 1);
+    if (SubtractLevel && GameFlow::Instance)
+        OnLevelChanged(std::max(GameFlow::Instance->currentLevel, 1) - 1);
 }
 
 void LevelGroupHandler::Start() {
-    if (GameFlow::Instance) OnLevelChanged(GameFlow::Instance->currentLevel - (SubtractLevel ? 1 : 0));
+    if (GameFlow::Instance)
+        OnLevelChanged(std::max(GameFlow::Instance->currentLevel, 1) - (SubtractLevel ? 1 : 0));
 }
 
 void LevelGroupHandler::OnDestroy() {
@@ -32,8 +37,9 @@ void LevelGroupHandler::OnLevelChanged(const int& level) {
     if (TextCurrentLevel) TextCurrentLevel->text = std::to_string(level);
     if (HideLastAndNext) return;
     if (GroupLast) GroupLast->SetActive(level > 1);
-    if (TextLastLevel) TextLastLevel->text = std::to_string(level - 1);
-    if (TextNextLevel) TextNextLevel->text = std::to_string(level + 1);
+    // In 64 bits: the level beside the last level an int holds is still a number.
+    if (TextLastLevel) TextLastLevel->text = std::to_string(std::int64_t{level} - 1);
+    if (TextNextLevel) TextNextLevel->text = std::to_string(std::int64_t{level} + 1);
 }
 
 void LevelGroupHandler::Reflect(engine::Reflector& r) {

@@ -286,7 +286,7 @@ TEST_F(SavedGameTest, AnUnreadableValueIsKeptAsideAndTheDefaultUsed) {
          [](KeyValueStore& s) {
              s.SetString(Texts::PPKey_GuideInfoDic, R"({"101":{"Id":101,"GuideState":9}})");
          },
-         R"({"101":{"GuideState":9,"Id":101}})"},
+         R"({"101":{"Id":101,"GuideState":9}})"},
         {Texts::PPKey_LastEarningCycleTime,
          [](KeyValueStore& s) { s.SetString(Texts::PPKey_LastEarningCycleTime, "63810123456,5"); },
          "63810123456,5"},

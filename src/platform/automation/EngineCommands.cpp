@@ -62,11 +62,20 @@ void Setting(const Args& a) {
 void Clock(const Args& a) {
     if (a.size() == 1 && a[0] == "real") return WallClock::Release();
     // Holds the clock where it is now, so a slow run cannot let real seconds slip in.
-    if (a.size() == 1 && a[0] == "hold") return WallClock::Set(WallClock::Now());
-    if (a.size() == 2 && a[0] == "set")
-        return WallClock::Set(ScriptRunner::ParseNumber(a[1], "epoch seconds"));
-    if (a.size() == 1 && (a[0].starts_with('+') || a[0].starts_with('-')))
-        return WallClock::Advance(ScriptRunner::ParseNumber(a[0], "seconds"));
+    if (a.size() == 1 && a[0] == "hold") {
+        WallClock::Set(WallClock::Now());
+        return;
+    }
+    if (a.size() == 2 && a[0] == "set") {
+        if (!WallClock::Set(ScriptRunner::ParseNumber(a[1], "epoch seconds")))
+            Fail("clock set: " + a[1] + " is outside the calendar (years 1 to 9999)");
+        return;
+    }
+    if (a.size() == 1 && (a[0].starts_with('+') || a[0].starts_with('-'))) {
+        if (!WallClock::Advance(ScriptRunner::ParseNumber(a[0], "seconds")))
+            Fail("clock: moving by " + a[0] + " leaves the calendar (years 1 to 9999)");
+        return;
+    }
     Fail("usage: clock +SECONDS | clock -SECONDS | clock set EPOCH | clock hold | clock real");
 }
 }  // namespace

@@ -34,6 +34,16 @@ double ScriptRunner::ParseNumber(const std::string& word, const char* what) {
     Fail(std::string(what) + " must be a number, got '" + word + "'");
 }
 
+std::int64_t ScriptRunner::ParseInteger(const std::string& word, const char* what, std::int64_t lo,
+                                        std::int64_t hi) {
+    const double v = ParseNumber(word, what);
+    // Compared as doubles before any conversion: a float-to-integer cast out of range is undefined.
+    if (v != std::trunc(v) || v < static_cast<double>(lo) || v > static_cast<double>(hi))
+        Fail(std::string(what) + " must be a whole number from " + std::to_string(lo) + " to " +
+             std::to_string(hi) + ", got '" + word + "'");
+    return static_cast<std::int64_t>(v);
+}
+
 ScriptRunner::ScriptRunner(Engine& engine, std::ostream& out) : engine_(engine), out_(out) {
     RegisterBuiltins();
 }
@@ -136,11 +146,12 @@ bool ScriptRunner::Compare(const nlohmann::json& a, const std::string& op, const
 void ScriptRunner::RegisterBuiltins() {
     AddCommand("seed", [](const Args& a) {
         NeedArgs(a, 1, "seed N");
-        Random::InitState(static_cast<std::uint64_t>(ParseNumber(a[0], "seed")));
+        // Whole numbers up to 2^53, the largest a decimal word gives exactly.
+        Random::InitState(static_cast<std::uint64_t>(ParseInteger(a[0], "seed", 0, std::int64_t{1} << 53)));
     });
     AddCommand("frames", [this](const Args& a) {
         NeedArgs(a, 1, "frames N");
-        engine_.RunFrames(static_cast<int>(ParseNumber(a[0], "frame count")));
+        engine_.RunFrames(static_cast<int>(ParseInteger(a[0], "frame count", 0, 100'000'000)));
     });
     AddCommand("seconds", [this](const Args& a) {
         NeedArgs(a, 1, "seconds S");

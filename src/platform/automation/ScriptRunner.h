@@ -7,6 +7,7 @@
 // setting, clock, focus, background), and those the game adds (event, mark,
 // expect-raised, tap, press, release, drag, screenshot). A failed check stops the run with the line, the
 // expression and the actual value.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -46,6 +47,9 @@ public:
     static nlohmann::json ExpectedValue(const nlohmann::json& actual, const std::string& word);
     // A finite number, or a ScriptError naming `what`.
     static double ParseNumber(const std::string& word, const char* what);
+    // A whole number in [lo, hi]; anything else fails the script with `what` named.
+    static std::int64_t ParseInteger(const std::string& word, const char* what, std::int64_t lo,
+                                     std::int64_t hi);
     // Stops the script line with this message.
     [[noreturn]] static void Fail(const std::string& message) { throw ScriptError{message}; }
     // Evaluates `actual OP expected`; numbers compare with a small tolerance.

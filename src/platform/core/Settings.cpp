@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "platform/core/BoundedJson.h"
 #include "platform/core/Layers.h"
 
 namespace engine {
@@ -63,10 +65,11 @@ void Refuse(std::string_view key, const nlohmann::json& v, const char* kind, T d
 bool Settings::MergeFile(const std::string& path) {
     std::ifstream in(path);
     if (!in) return false;
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     try {
-        MergeJson(nlohmann::json::parse(in));
+        MergeJson(BoundedJson::Parse(text));
         return true;
-    } catch (const nlohmann::json::exception& e) {
+    } catch (const std::exception& e) {
         spdlog::error("settings file {} is not valid JSON ({}); ignored", path, e.what());
         return false;
     }

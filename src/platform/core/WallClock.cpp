@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cmath>
 
+#include <spdlog/spdlog.h>
+
 namespace engine {
 
 double WallClock::SystemNow() {
@@ -16,12 +18,10 @@ double WallClock::Now() {
 }
 
 std::int64_t WallClock::NowSeconds() {
-    // A clock set from a script or a settings file may say anything; the calendar ends at
-    // the year 9999 either way.
-    constexpr double kLimit = 253402300799.0;
+    // The system clock of a broken device may say anything; the calendar bounds it.
     const double now = Now();
     if (std::isnan(now)) return 0;
-    return static_cast<std::int64_t>(std::clamp(std::floor(now), -kLimit, kLimit));
+    return static_cast<std::int64_t>(std::clamp(std::floor(now), kEarliest, kLatest));
 }
 
 std::tm WallClock::LocalTime() {
@@ -42,16 +42,32 @@ std::string WallClock::LocalDate() {
     return text;
 }
 
-void WallClock::Set(double epochSeconds) {
-    held_ = true;
-    heldAt_ = epochSeconds;
+bool WallClock::InRange(double epochSeconds) {
+    return epochSeconds >= kEarliest && epochSeconds <= kLatest;
 }
 
-void WallClock::Advance(double seconds) {
+namespace {
+bool Refuse(const char* what, double value) {
+    spdlog::warn("wall clock: {} {} would leave the calendar (years 1 to 9999); the clock stays", what,
+                 value);
+    return false;
+}
+}  // namespace
+
+bool WallClock::Set(double epochSeconds) {
+    if (!InRange(epochSeconds)) return Refuse("set to", epochSeconds);
+    held_ = true;
+    heldAt_ = epochSeconds;
+    return true;
+}
+
+bool WallClock::Advance(double seconds) {
+    if (!std::isfinite(seconds) || !InRange(Now() + seconds)) return Refuse("moved by", seconds);
     if (held_)
         heldAt_ += seconds;
     else
         offset_ += seconds;
+    return true;
 }
 
 void WallClock::Release() {

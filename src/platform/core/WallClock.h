@@ -19,10 +19,19 @@ public:
     // The local date now, "YYYY-MM-DD".
     static std::string LocalDate();
 
-    // Holds the clock at `epochSeconds` until it is moved or released.
-    static void Set(double epochSeconds);
+    // The calendar the clock can show: 0001-01-01 00:00 to 9999-12-31 23:59:59 UTC.
+    // Every time sum of the game stays exact in 64-bit ticks inside it.
+    static constexpr double kEarliest = -62135596800.0;
+    static constexpr double kLatest = 253402300799.0;
+    static bool InRange(double epochSeconds);
+
+    // Holds the clock at `epochSeconds` until it is moved or released. A time outside
+    // the calendar is refused with one warning and the clock stays where it was
+    // (false): a broken clock must not count as years of idle time.
+    static bool Set(double epochSeconds);
     // Moves the clock by `seconds` (negative goes back); a held clock stays held.
-    static void Advance(double seconds);
+    // Refused like Set when it would leave the calendar.
+    static bool Advance(double seconds);
     // Follows the system clock again, with no offset.
     static void Release();
     static bool held() { return held_; }

@@ -162,6 +162,12 @@ TEST_F(DriverPathsTest, BadPathsAndCommandsSayWhatIsWrong) {
         {"set DefenseGate.name \"x\"\n", "only 'active' (true/false) can be set on an object"},
         {"timescale -1\n", "cannot be negative"},
         {"clock soon\n", "usage: clock"},
+        {"clock set -1e12\n", "outside the calendar"},
+        {"clock +1e12\n", "leaves the calendar"},
+        {"seed -1\n", "seed must be a whole number from 0"},
+        {"seed 1e300\n", "seed must be a whole number"},
+        {"seed 2.5\n", "seed must be a whole number"},
+        {"frames 1e12\n", "frame count must be a whole number"},
         {"focus maybe\n", "usage: focus false|true"},
         {"call World.Count [1, 2\n", "unclosed [ or {"},
     };

@@ -69,20 +69,22 @@ TEST_F(WallClockTest, LocalDateTurnsAtLocalMidnight) {
     }
 }
 
-TEST_F(WallClockTest, AClockSetBeyondTheCalendarStopsAtItsEnds) {
-    // A script or a settings file may hold the clock anywhere; converting that to seconds
-    // must not overflow.
-    const struct {
-        double epoch;
-        std::int64_t seconds;
-        const char* date;
-    } cases[] = {
-        {1e300, 253402300799, nullptr}, {-1e300, -253402300799, nullptr}, {std::nan(""), 0, "1970-01-01"}};
-    for (const auto& c : cases) {
-        WallClock::Set(c.epoch);
-        EXPECT_EQ(WallClock::NowSeconds(), c.seconds) << c.epoch;
-        if (c.date != nullptr) {
-            EXPECT_EQ(WallClock::LocalDate(), c.date) << c.epoch;
-        }
+TEST_F(WallClockTest, ATimeOutsideTheCalendarIsRefusedAndTheClockStays) {
+    // A script, a settings file or a broken device may ask for any time; beyond the years
+    // 1 to 9999 the game's tick arithmetic would overflow, so the clock does not go there.
+    WallClock::Set(1'700'000'000);
+    const double refused[] = {1e12, -1e12, 1e300, -1e300, std::nan(""), INFINITY};
+    for (double epoch : refused) {
+        EXPECT_FALSE(WallClock::Set(epoch)) << epoch;
+        EXPECT_FALSE(WallClock::Advance(epoch)) << epoch;
+        EXPECT_DOUBLE_EQ(WallClock::Now(), 1'700'000'000) << epoch;
     }
+    EXPECT_FALSE(WallClock::Set(WallClock::kLatest + 1));
+    EXPECT_FALSE(WallClock::Set(WallClock::kEarliest - 1));
+    EXPECT_TRUE(WallClock::Set(WallClock::kLatest));
+    EXPECT_EQ(WallClock::NowSeconds(), 253402300799);
+    EXPECT_FALSE(WallClock::Advance(1));
+    EXPECT_TRUE(WallClock::Set(WallClock::kEarliest));
+    EXPECT_EQ(WallClock::NowSeconds(), -62135596800);
+    EXPECT_FALSE(WallClock::Advance(-1));
 }
