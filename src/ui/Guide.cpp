@@ -118,12 +118,15 @@ void Guide::Apply() {
     square->sizeDelta = {2.f * half, 2.f * half};
     square->setAnchoredPosition(center);
     // The circle also travels as the overlay material's parameters, for a shader that cuts the hole itself.
+    // The image keeps the guide's own copy of its material, changed in place each frame after the first.
     if (auto* image = square->GetComponent<engine::Image>()) {
-        auto material =
-            std::make_shared<engine::Material>(image->material() ? *image->material() : engine::Material{});
-        material->SetVector("_Center", {center.x, center.y, 0.f, 0.f});
-        material->SetFloat("_Silder", current);
-        image->setMaterial(std::move(material));
+        if (!material_ || image->material() != material_) {
+            material_ = std::make_shared<engine::Material>(image->material() ? *image->material()
+                                                                             : engine::Material{});
+            image->setMaterial(material_);
+        }
+        material_->SetVector("_Center", {center.x, center.y, 0.f, 0.f});
+        material_->SetFloat("_Silder", current);
     }
     // The bands, in the canvas's coordinates around the square.
     const float l = center.x - half, r = center.x + half, b = center.y - half, t = center.y + half;

@@ -5,9 +5,11 @@
 // is drawn as a dark square with a round hole (`hole`, its hole `holeRatio` times
 // smaller than the square) and four dark bands that cover the rest of the screen.
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/gfx/Material.h"
 #include "platform/ui/RectTransform.h"
 
 class Guide : public engine::Component {
@@ -54,4 +56,5 @@ private:
     bool settled_ = false;
     engine::Vector4 placed_{0, 0, 0, 0};
     engine::Vector2 canvasSize_{0, 0};
+    std::shared_ptr<engine::Material> material_;
 };

@@ -215,6 +215,10 @@ void Scene::DestroyComponent(Component* c) {
 void Scene::DestroyObject(GameObject* root) {
     if (!root->slot()->target) return;
     std::vector<GameObject*> subtree;
+    if (!spareSubtrees_.empty()) {
+        subtree = std::move(spareSubtrees_.back());
+        spareSubtrees_.pop_back();
+    }
     Walk(root, [&](GameObject* go) { subtree.push_back(go); });
     for (GameObject* go : subtree)
         for (auto& c : go->components_) Disable(c.get());
@@ -226,6 +230,8 @@ void Scene::DestroyObject(GameObject* root) {
         }
     root->transform()->DetachFromParent();
     for (GameObject* go : subtree) Release(go);
+    subtree.clear();
+    spareSubtrees_.push_back(std::move(subtree));
 }
 
 void Scene::Release(GameObject* go) {

@@ -103,6 +103,9 @@ private:
         double at;
     };
     std::vector<PendingDestroy> destroyQueue_;
+    // Lists of objects being destroyed, kept for reuse: destroying allocates nothing once warm.
+    // One per nesting level (an OnDestroy may destroy another object at once).
+    std::vector<std::vector<GameObject*>> spareSubtrees_;
     RoutineRunner routines_;
     int buildDepth_ = 0;
     bool tearingDown_ = false;

@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Time.h"
+#include "platform/physics/BulletHeap.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ConfigurableJoint.h"
 #include "platform/physics/FlushDenormals.h"
@@ -89,6 +90,7 @@ private:
 }  // namespace
 
 PhysicsWorldImpl::PhysicsWorldImpl() {
+    BulletHeap::Install();  // already done at start-up; the call keeps the heap linked in
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<FilterDispatcher>(config_.get(), this);
     broadphase_ = std::make_unique<btDbvtBroadphase>();

@@ -33,8 +33,9 @@ void Haptics::Play(HapticPulse pulse) {
         rumbled = SDL_GameControllerRumble(static_cast<SDL_GameController*>(device_), r.low, r.high,
                                            r.milliseconds) == 0;
     }
+    if (recorded_.capacity() < kMaxRecorded + 1) recorded_.reserve(kMaxRecorded + 1);
     recorded_.push_back({pulse, Time::time(), rumbled});
-    while (recorded_.size() > kMaxRecorded) recorded_.pop_front();
+    if (recorded_.size() > kMaxRecorded) recorded_.erase(recorded_.begin());
 }
 
 bool Haptics::OpenDevice() {

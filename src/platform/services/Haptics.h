@@ -1,9 +1,10 @@
 #pragma once
 // Short vibration pulses. Every pulse is recorded (the most recent
-// kMaxRecorded, with the game time it was asked for); when a game controller
+// kMaxRecorded, with the game time it was asked for, in a list whose room is
+// set aside once, so a pulse in play allocates nothing); when a game controller
 // with rumble is open the pulse also plays on it. Tests read the recording.
 #include <cstddef>
-#include <deque>
+#include <vector>
 
 namespace engine {
 
@@ -24,7 +25,7 @@ public:
     static void Heavy() { Play(HapticPulse::Heavy); }
     static void Play(HapticPulse pulse);
 
-    static const std::deque<HapticRecord>& recorded() { return recorded_; }
+    static const std::vector<HapticRecord>& recorded() { return recorded_; }
     static void ClearRecording() { recorded_.clear(); }
 
     // Opens the first game controller that can rumble (desktop runs); false when there is none.
@@ -33,7 +34,7 @@ public:
     static bool hasDevice() { return device_ != nullptr; }
 
 private:
-    static inline std::deque<HapticRecord> recorded_;
+    static inline std::vector<HapticRecord> recorded_;
     static inline void* device_ = nullptr;  // SDL_GameController
 };
 
