@@ -21,8 +21,19 @@ GameFlow::~GameFlow() {
     if (Instance == this) Instance = nullptr;
 }
 
+void GameFlow::AddCoin(int n) {
+    Coin += n;
+}
+
 void GameFlow::AddDiamond(int n) {
     Diamond = BoundedCount::Add("Diamond", Diamond, n);
+}
+
+bool GameFlow::Spend(const Price& price) {
+    if (!CanAfford(price)) return false;
+    if (price.coins > 0) AddCoin(-price.coins);
+    if (price.diamonds > 0) AddDiamond(-price.diamonds);
+    return true;
 }
 
 void GameFlow::UpdateRedDot() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/GameState.h"
+#include "common/Price.h"
 #include "platform/core/Component.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Text.h"
@@ -74,9 +75,14 @@ public:
     virtual void AddLevelCacheCoin(int coin, bool isHeadKill) = 0;
     virtual void AddLevelCacheDiamond(int count) = 0;
 
-    // Diamonds change by n (n < 0 spends); the flow controller also refreshes the slot buttons
-    // and red dots.
+    // Coins and diamonds change by n (n < 0 spends); the flow controller also refreshes the
+    // counters, the slot buttons and the red dots.
+    virtual void AddCoin(int n);
     virtual void AddDiamond(int n);
+    // The wallet: every purchase asks here whether it can be paid and pays through Spend,
+    // which takes the whole price or nothing.
+    bool CanAfford(const Price& price) const { return price.AffordableWith(Coin, Diamond); }
+    bool Spend(const Price& price);
     // Rebuilds the red dots and raises "EventUpdateRedDot".
     virtual void UpdateRedDot();
     // The running sub-level's name as the battle world gives it ("12", "BOSS_3"), for analytics

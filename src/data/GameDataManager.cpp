@@ -8,6 +8,7 @@
 #include "common/BoundedCount.h"
 #include "common/GameFlow.h"
 #include "data/StaticDatas.h"
+#include "data/WeaponRules.h"
 #include "platform/resources/NamedRoots.h"
 #include "platform/resources/Reflector.h"
 
@@ -176,19 +177,13 @@ const WeaponLevelInfo* GameDataManager::GetWeaponLevelInfo(const std::string& we
 }
 
 bool GameDataManager::CheckWeaponCanUnlock(const std::string& weaponId) {
-    const WeaponInfo& weapon = GetWeaponInfo(weaponId);
     const GameFlow& menu = GameFlow::Current();
-    return menu.currentLevel >= weapon.UnlockLevel && menu.Diamond >= weapon.Diamond &&
-           menu.Coin >= weapon.Coins;
+    return WeaponRules::CanUnlock(GetWeaponInfo(weaponId), menu.currentLevel, menu.Coin, menu.Diamond);
 }
 
 bool GameDataManager::CheckWeaponCanUpgrade(const std::string& weaponId, int storedLevel) {
-    const WeaponLevelInfo* entry = GetWeaponLevelInfo(weaponId, storedLevel);
-    if (entry == nullptr) return false;
-    const int count = static_cast<int>(WeaponLevelInfos.at(weaponId).size());
-    if (storedLevel >= count - 1) return false;
     const GameFlow& menu = GameFlow::Current();
-    return menu.Diamond >= entry->Diamond && menu.Coin >= entry->Coins;
+    return WeaponRules::CanUpgrade(weaponId, storedLevel, menu.Coin, menu.Diamond);
 }
 
 const SuperFireInfo* GameDataManager::FindSuperFireInfo(const std::string& id) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/Price.h"
 #include "data/WeaponInfo.h"
 #include "data/WeaponLevelInfo.h"
 
@@ -25,7 +26,20 @@ public:
     // A blast record's attack grows by one growth term per blast; nothing resets it.
     static void RaiseBlastRecord(WeaponInfo& record);
 
-    // Weapon shop values of level entry `level` of `weapon`.
+    // What unlocking the weapon costs, and what leaving level entry `level` for the next costs.
+    static Price UnlockPrice(const WeaponInfo& weapon);
+    static Price UpgradePrice(const WeaponLevelInfo& level);
+    // The weapon unlocks from its unlock level on, for its whole price.
+    static bool CanUnlock(const WeaponInfo& weapon, int gameLevel, int coins, int diamonds);
+    // Level entry `storedLevel` has a next entry and its price is affordable.
+    static bool CanUpgrade(const std::string& weaponId, int storedLevel, int coins, int diamonds);
+
+    // The weapon's weight in the draw of the trial offer: its unlock level, halved (rounded up)
+    // for a weapon of slot 1.
+    static int TrialWeight(const WeaponInfo& weapon);
+
+    // Weapon shop values of level entry `level` of `weapon`. A level entry without a reload
+    // factor keeps the weapon's own reload time; maxima of zero show empty bars.
     static float ReloadTime(const WeaponInfo& weapon, const WeaponLevelInfo& level);
     static std::string ReloadTimeText(const WeaponInfo& weapon, const WeaponLevelInfo& level);  // "1.25"
     static double AttackBarFraction(const WeaponLevelInfo& level);

@@ -185,7 +185,7 @@ bool UserData::CheckSlotCanUnlock(int slotId) {
         case UnlockType::LevelAndVideo:
             return CurrentLevel() >= info->second.UnlockLevel;
         case UnlockType::Diamond:
-            return GameFlow::Current().Diamond >= info->second.UnlockDiamond;
+            return GameFlow::Current().CanAfford({.diamonds = info->second.UnlockDiamond});
         default:
             return false;
     }
@@ -210,13 +210,15 @@ void UserData::UnlockSlot(int slotId, std::function<void()> callback) {
             LogSlotUnlocked(slotId);
             break;
         case UnlockType::Diamond:
+            // Owned before it is paid: paying refreshes the slot buttons, which must see it.
+            if (!flow.CanAfford({.diamonds = info.UnlockDiamond})) return;
             AddOwnedSlot(slotId);
-            flow.AddDiamond(-info.UnlockDiamond);
+            flow.Spend({.diamonds = info.UnlockDiamond});
             flow.UpdateRedDot();
             LogSlotUnlocked(slotId);
             break;
         case UnlockType::LevelAndDiamond:
-            if (flow.Diamond < info.UnlockDiamond) {
+            if (!flow.CanAfford({.diamonds = info.UnlockDiamond})) {
                 MessageBoxModel offer{std::string(Texts::String_NOT_ENOUGH_DIAMONDS_WATCH_VIDEO),
                                       [slotId, callback] { TryVideoUnlockSlot(slotId, callback); },
                                       {}};
@@ -224,7 +226,7 @@ void UserData::UnlockSlot(int slotId, std::function<void()> callback) {
                 return;
             }
             AddOwnedSlot(slotId);
-            flow.AddDiamond(-info.UnlockDiamond);
+            flow.Spend({.diamonds = info.UnlockDiamond});
             flow.UpdateRedDot();
             LogSlotUnlocked(slotId);
             if (callback) callback();

@@ -98,7 +98,7 @@ public:
     std::string CurrentPrefabName() const override { return PrefabName(); }
 
     // ---- economy
-    void AddCoin(int n);
+    void AddCoin(int n) override;
     // A counter's text: rolled to the new value when the counter rolls, else written at once.
     static void ShowCount(engine::Text* text, int value, bool roll);
     void AddDiamond(int n) override;

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 
 #include "common/BoundedCount.h"
 #include "common/EventDispatcher.h"
@@ -13,6 +12,7 @@
 #include "common/TimerDelay.h"
 #include "data/GameDataManager.h"
 #include "data/StaticDatas.h"
+#include "data/WeaponRules.h"
 #include "platform/animation/Animation.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -202,10 +202,6 @@ namespace {
 bool FitsRegularSlot(const std::vector<int>& slots) {
     return std::any_of(slots.begin(), slots.end(), [](int s) { return s >= 0 && s <= 2; });
 }
-int TrialWeight(const WeaponInfo& w) {
-    const bool slot1 = std::find(w.SlotLimit.begin(), w.SlotLimit.end(), 1) != w.SlotLimit.end();
-    return slot1 ? static_cast<int>(std::ceil(w.UnlockLevel * 0.5)) : w.UnlockLevel;
-}
 }  // namespace
 
 std::string GameMenu::GetTrialWeaponId(int& slotId) const {
@@ -218,7 +214,7 @@ std::string GameMenu::GetTrialWeaponId(int& slotId) const {
     for (const std::string& id : GameDataManager::WeaponIds) {
         auto it = GameDataManager::WeaponInfos.find(id);
         if (it != GameDataManager::WeaponInfos.end() && it->second && eligible(*it->second))
-            total += TrialWeight(*it->second);
+            total += WeaponRules::TrialWeight(*it->second);
     }
     if (total > 0) {
         const int r = engine::Random::Range(0, total);
@@ -226,7 +222,7 @@ std::string GameMenu::GetTrialWeaponId(int& slotId) const {
         for (const std::string& id : GameDataManager::WeaponIds) {
             auto it = GameDataManager::WeaponInfos.find(id);
             if (it == GameDataManager::WeaponInfos.end() || !it->second || !eligible(*it->second)) continue;
-            running += TrialWeight(*it->second);
+            running += WeaponRules::TrialWeight(*it->second);
             if (running > r) {
                 slotId = it->second->SlotLimit.front();
                 return id;

@@ -5,8 +5,10 @@
 #include <spdlog/spdlog.h>
 
 #include "common/EventDispatcher.h"
+#include "common/GameFlow.h"
 #include "common/Texts.h"
 #include "data/GameDataManager.h"
+#include "data/WeaponRules.h"
 #include "platform/resources/Prefab.h"
 #include "platform/resources/Reflector.h"
 #include "platform/resources/Resources.h"
@@ -199,14 +201,12 @@ void GroupWeaponList::OnRedDot() {
 void GroupWeaponList::OnClickUnlock() {
     if (!GameDataManager::CheckWeaponCanUnlock(showWeaponId)) return;
     const std::string id = showWeaponId;
-    const WeaponInfo& weapon = GameDataManager::GetWeaponInfo(id);
+    // The check above covers the whole price (coins and diamonds), whichever amount the panel
+    // showed, and the whole price is paid. The weapon is owned first, so the red dots that
+    // paying refreshes see it.
     UserData::UnlockWeapon(id);
     UserData::UpdateSlotWeapon(cacheSlotId, id);
-    if (GameMenu* menu = GameMenu::Live()) {
-        // Both prices are paid, whichever the panel showed.
-        menu->AddCoin(-weapon.Coins);
-        menu->AddDiamond(-weapon.Diamond);
-    }
+    GameFlow::Current().Spend(WeaponRules::UnlockPrice(GameDataManager::GetWeaponInfo(id)));
     EventDispatcher::TriggerEvent(Texts::EventOnSelectedWeaponToSlot, id);
     EventDispatcher::TriggerEvent(Texts::EventUpdateWeaponSlotInfo, cacheSlotId);
     EventDispatcher::TriggerEvent(Texts::EventSwitchWeapon, id);
@@ -217,12 +217,10 @@ void GroupWeaponList::OnClickUnlock() {
 void GroupWeaponList::OnClickUpgrade() {
     const std::string id = showWeaponId;
     if (!GameDataManager::CheckWeaponCanUpgrade(id, showWeaponLevel)) return;
-    const WeaponLevelInfo* price = GameDataManager::GetWeaponLevelInfo(id, showWeaponLevel);
+    const WeaponLevelInfo* level = GameDataManager::GetWeaponLevelInfo(id, showWeaponLevel);
     UserData::UpdateWeaponLevel(id, showWeaponLevel + 1);
-    if (GameMenu* menu = GameMenu::Live(); menu && price) {
-        menu->AddCoin(-price->Coins);
-        menu->AddDiamond(-price->Diamond);
-    }
+    GameFlow::Current().Spend(
+        WeaponRules::UpgradePrice(*level));  // checked above: it exists and is affordable
     EventDispatcher::TriggerEvent(Texts::EventOnSelectedWeaponToSlot, id);
     EventDispatcher::TriggerEvent(Texts::EventUpgradeWeapon, id);
     GuideManager::Instance().OnGuideEvent(GuideEvent::UpgradeWeapon);

@@ -52,7 +52,8 @@ bool PurchaseItem::ShowLock(int unlockLevel) {
 bool PurchaseItem::TryPurchase(int unlockLevel, int unlockDiamond, std::string_view logEvent,
                                const char* tag) {
     const GameFlow& flow = GameFlow::Current();
-    if (unlocked || flow.currentLevel < unlockLevel || flow.Diamond < unlockDiamond) return false;
+    if (unlocked || flow.currentLevel < unlockLevel || !flow.CanAfford({.diamonds = unlockDiamond}))
+        return false;
     MenuAds::Log(std::string(logEvent), {});
     engine::Ref<PurchaseItem> self(this);
     MenuAds::Interstitial(tag, [self] {
@@ -64,12 +65,14 @@ bool PurchaseItem::TryPurchase(int unlockLevel, int unlockDiamond, std::string_v
 bool PurchaseItem::Pay(std::vector<std::string> GameFlow::*owned, const std::string& id,
                        const std::string& recordId, int diamonds) {
     if (unlocked) return false;
-    unlocked = true;
     GameMenu* menu = GameMenu::Live();
-    if (menu == nullptr) return false;
+    // The diamonds may have gone while the interstitial showed: nothing is granted unpaid.
+    // The item is owned before it is paid, so the red dots that paying refreshes see it.
+    if (menu == nullptr || !menu->CanAfford({.diamonds = diamonds})) return false;
+    unlocked = true;
     (menu->*owned).push_back(id);
     if (auto& sdk = FlowPorts::Get().SdkLog) sdk("LogBuy", {recordId});
-    menu->AddDiamond(-diamonds);
+    menu->Spend({.diamonds = diamonds});
     Show(ImgGet.get(), false);
     menu->SetPlayerData();
     return true;

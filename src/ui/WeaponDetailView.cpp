@@ -1,10 +1,10 @@
 #include "ui/WeaponDetailView.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "common/MathUtils.h"
 #include "data/GameDataManager.h"
+#include "data/WeaponRules.h"
 #include "progress/UserData.h"
 
 namespace {
@@ -14,15 +14,15 @@ struct Stats {
     float attackFill, ammoFill, reloadFill;
 };
 
+// The shop shows what the weapon rules compute; it formats, it does not calculate.
 Stats StatsOf(const WeaponInfo& w, const WeaponLevelInfo& l) {
-    const float reload = l.Reload > 0.f ? w.ReloadDuration / l.Reload : w.ReloadDuration;
     Stats s;
     s.attack = MathUtils::DefaultText(l.Attack);
     s.ammo = std::to_string(l.Ammo);
-    s.reload = WeaponDetailView::ReloadText(reload);
-    s.attackFill = static_cast<float>(l.Attack / std::max(GameDataManager::WeaponMaxAttack, 1e-9));
-    s.ammoFill = static_cast<float>(l.Ammo) / static_cast<float>(std::max(GameDataManager::WeaponMaxAmmo, 1));
-    s.reloadFill = 1.f - reload / std::max(GameDataManager::WeaponMaxReload, 1e-6f);
+    s.reload = WeaponRules::ReloadTimeText(w, l);
+    s.attackFill = static_cast<float>(WeaponRules::AttackBarFraction(l));
+    s.ammoFill = WeaponRules::AmmoBarFraction(l);
+    s.reloadFill = WeaponRules::ReloadBarFraction(w, l);
     return s;
 }
 
@@ -31,25 +31,18 @@ bool Owned(const std::string& id) {
            UserData::WeaponOwnedList.end();
 }
 
-void SetPrice(WeaponDetailView& v, int coins, int diamonds) {
-    if (coins > 0) {
+// One amount is shown: the coins when the price asks for any, else the diamonds.
+void SetPrice(WeaponDetailView& v, const Price& price) {
+    if (price.coins > 0) {
         v.priceIsCoin = true;
-        v.priceText = WeaponDetailView::Wrap(WeaponDetailView::kCoin, std::to_string(coins));
-    } else if (diamonds > 0) {
+        v.priceText = WeaponDetailView::Wrap(WeaponDetailView::kCoin, std::to_string(price.coins));
+    } else if (price.diamonds > 0) {
         v.priceIsDiamond = true;
-        v.priceText = WeaponDetailView::Wrap(WeaponDetailView::kDiamond, std::to_string(diamonds));
+        v.priceText = WeaponDetailView::Wrap(WeaponDetailView::kDiamond, std::to_string(price.diamonds));
     }
 }
 
 }  // namespace
-
-std::string WeaponDetailView::ReloadText(float seconds) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(seconds));
-    std::string s(buf);
-    std::replace(s.begin(), s.end(), ',', '.');
-    return s;
-}
 
 WeaponDetailView WeaponDetailView::For(const std::string& id, bool trialView) {
     const WeaponInfo& weapon = GameDataManager::GetWeaponInfo(id);
@@ -76,7 +69,7 @@ WeaponDetailView WeaponDetailView::For(const std::string& id, bool trialView) {
         v.showUnlock = true;
         v.grayArrows = true;
         v.unlockLevelText = std::to_string(weapon.UnlockLevel);
-        SetPrice(v, weapon.Coins, weapon.Diamond);
+        SetPrice(v, WeaponRules::UnlockPrice(weapon));
         v.actionInteractable = GameDataManager::CheckWeaponCanUnlock(id);
         v.actionText = v.actionInteractable ? "UNLOCK" : Wrap(kUnmet, "UNLOCK");
         for (std::string* s : {&v.attack, &v.ammo, &v.reload, &v.nextAttack, &v.nextAmmo, &v.nextReload})
@@ -85,7 +78,7 @@ WeaponDetailView WeaponDetailView::For(const std::string& id, bool trialView) {
     }
     if (!trialView && !maxed) {
         v.showUpgrade = true;
-        SetPrice(v, now.Coins, now.Diamond);
+        SetPrice(v, WeaponRules::UpgradePrice(now));
         v.actionInteractable = GameDataManager::CheckWeaponCanUpgrade(id, v.level);
         v.actionText = v.actionInteractable ? "UPGRADE" : Wrap(kUnmet, "UPGRADE");
         return v;

@@ -31,6 +31,4 @@ struct WeaponDetailView {
 
     // `trialView`: the offered trial weapon, shown at its highest level.
     static WeaponDetailView For(const std::string& weaponId, bool trialView);
-    // The three display values of a level record: attack, ammunition, reload time ("f2").
-    static std::string ReloadText(float seconds);
 };

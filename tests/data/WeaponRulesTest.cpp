@@ -112,3 +112,56 @@ TEST_F(WeaponRulesTest, ShopValuesUseTheCatalogueMaxima) {
     // The slowest reload over all entries is G's first (2 s); One takes 2 s as well.
     EXPECT_FLOAT_EQ(WeaponRules::ReloadBarFraction(g, top), 1.f - 1.f / 2.f);
 }
+
+TEST_F(WeaponRulesTest, PricesCarryBothCurrenciesAndAreCheckedWhole) {
+    const WeaponInfo& g = GameDataManager::GetWeaponInfo("G");
+    const Price unlock = WeaponRules::UnlockPrice(g);
+    EXPECT_EQ(unlock.coins, 500);
+    EXPECT_EQ(unlock.diamonds, 20);
+    const Price upgrade = WeaponRules::UpgradePrice(GameDataManager::WeaponLevelInfos.at("G")[0]);
+    EXPECT_EQ(upgrade.coins, 100);
+    EXPECT_EQ(upgrade.diamonds, 5);
+    struct Case {
+        int coins, diamonds;
+        bool unlocks;
+    };
+    // A weapon priced in diamonds never unlocks for coins alone, nor for none.
+    for (const Case c :
+         {Case{500, 20, true}, Case{100000, 0, false}, Case{0, 0, false}, Case{0, 100000, false}})
+        EXPECT_EQ(WeaponRules::CanUnlock(g, 4, c.coins, c.diamonds), c.unlocks)
+            << c.coins << " " << c.diamonds;
+    EXPECT_TRUE(WeaponRules::UnlockPrice(GameDataManager::GetWeaponInfo("F")).IsFree());
+}
+
+TEST_F(WeaponRulesTest, ReloadWithoutAFactorKeepsTheWeaponsOwnTime) {
+    const WeaponInfo& g = GameDataManager::GetWeaponInfo("G");
+    WeaponLevelInfo noFactor = GameDataManager::WeaponLevelInfos.at("G")[0];
+    noFactor.Reload = 0.f;
+    EXPECT_FLOAT_EQ(WeaponRules::ReloadTime(g, noFactor), 2.f);
+    EXPECT_EQ(WeaponRules::ReloadTimeText(g, noFactor), "2.00");
+}
+
+TEST_F(WeaponRulesTest, TheWalletPaysWholePricesOrNothing) {
+    GameMenu& menu = Menu(1, 300, 10);
+    EXPECT_FALSE(menu.Spend({.coins = 200, .diamonds = 11}));
+    EXPECT_EQ(menu.Coin, 300) << "a price not wholly affordable takes nothing";
+    EXPECT_EQ(menu.Diamond, 10);
+    EXPECT_TRUE(menu.Spend({.coins = 200, .diamonds = 10}));
+    EXPECT_EQ(menu.Coin, 100);
+    EXPECT_EQ(menu.Diamond, 0);
+    EXPECT_TRUE(menu.Spend({}));
+}
+
+TEST_F(WeaponRulesTest, TrialWeightHalvesSlotOneWeaponsRoundingUp) {
+    WeaponInfo w;
+    struct Case {
+        std::vector<int> slots;
+        int unlockLevel, weight;
+    };
+    for (const Case& c :
+         {Case{{1}, 7, 4}, Case{{1}, 8, 4}, Case{{0, 1}, 1, 1}, Case{{2}, 7, 7}, Case{{0}, 0, 0}}) {
+        w.SlotLimit = c.slots;
+        w.UnlockLevel = c.unlockLevel;
+        EXPECT_EQ(WeaponRules::TrialWeight(w), c.weight) << c.unlockLevel;
+    }
+}

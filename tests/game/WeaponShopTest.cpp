@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/EventDispatcher.h"
 #include "common/EventHandler.h"
 #include "common/Texts.h"
 #include "data/GameDataLoader.h"
 #include "data/GameDataManager.h"
 #include "data/StaticDatas.h"
+#include "data/WeaponRules.h"
 #include "progress/UserData.h"
 #include "support/EngineFixture.h"
 #include "ui/CenterOnChild_UGUI.h"
@@ -44,6 +47,10 @@ protected:
     void TearDown() override {
         GameDataManager::GetWeaponInfo(id_) = saved_;
         EngineFixture::TearDown();
+    }
+    bool Owned() const {
+        const auto& owned = UserData::WeaponOwnedList;
+        return std::find(owned.begin(), owned.end(), id_) != owned.end();
     }
     const std::vector<WeaponLevelInfo>& Levels() const { return GameDataManager::WeaponLevelInfos.at(id_); }
 
@@ -134,6 +141,36 @@ TEST_F(WeaponShopTest, UpgradePaysTheShownLevelsPrice) {
     EXPECT_EQ(menu_->Coin, 1'000'000 - Levels()[2].Coins);
     EXPECT_EQ(menu_->Diamond, 1'000'000 - Levels()[2].Diamond);
     EXPECT_EQ(list->view.TextLV, "LV.4");
+}
+
+TEST_F(WeaponShopTest, UnlockPaysTheWholePriceAndIsRefusedWithoutIt) {
+    WeaponInfo& w = GameDataManager::GetWeaponInfo(id_);
+    w.UnlockLevel = 1;
+    w.Coins = 0;
+    w.Diamond = 40;  // priced in diamonds only
+    auto* list = GameObject::Create("GroupWeaponList")->AddComponent<GroupWeaponList>();
+    list->OnSelectedWeapon(id_);
+    menu_->Coin = 5'000;
+    list->OnClickUnlock();
+    EXPECT_FALSE(Owned()) << "no diamonds: no weapon";
+    EXPECT_EQ(menu_->Coin, 5'000);
+    menu_->Diamond = 45;
+    list->OnClickUnlock();
+    EXPECT_TRUE(Owned());
+    EXPECT_EQ(menu_->Diamond, 5);
+    EXPECT_EQ(menu_->Coin, 5'000);
+}
+
+TEST_F(WeaponShopTest, TheDetailShowsWhatTheRulesCompute) {
+    UserData::WeaponOwnedList.push_back(id_);
+    UserData::WeaponLevelDic[id_] = 1;
+    const WeaponInfo& w = GameDataManager::GetWeaponInfo(id_);
+    const WeaponDetailView v = WeaponDetailView::For(id_, false);
+    EXPECT_EQ(v.reload, WeaponRules::ReloadTimeText(w, Levels()[1]));
+    EXPECT_EQ(v.nextReload, WeaponRules::ReloadTimeText(w, Levels()[2]));
+    EXPECT_FLOAT_EQ(v.reloadFill, WeaponRules::ReloadBarFraction(w, Levels()[1]));
+    EXPECT_FLOAT_EQ(v.ammoFill, WeaponRules::AmmoBarFraction(Levels()[1]));
+    EXPECT_FLOAT_EQ(v.attackFill, static_cast<float>(WeaponRules::AttackBarFraction(Levels()[1])));
 }
 
 TEST_F(WeaponShopTest, TheWeaponSnappedToTheMiddleIsShownExceptAnUnwatchedTrial) {
