@@ -107,22 +107,25 @@ def write_icons():
     s(ASSETS + "/Collection/tile_locked", 96, 96, [rrect(0, 0, 96, 96, 24, "#23222AFF")])
     s(ASSETS + "/Collection/tile_unlocked", 96, 96, [rrect(0, 0, 96, 96, 24, "#F5B642FF"), rrect(6, 6, 84, 84, 20, "#3C3A47FF")])
     # The wheel: slot wedges, rim points, the rim and the pointer.
-    wedge = [(128, 128)] + [(128 + 124 * math.sin(math.radians(a)), 128 + 124 * math.cos(math.radians(a)))
+    # Sprite rows run from the top: the wedge's arc is at the top, its point at the centre, the way
+    # a slot's content points from the hub to the rim.
+    wedge = [(128, 128)] + [(128 + 124 * math.sin(math.radians(a)), 128 - 124 * math.cos(math.radians(a)))
                             for a in range(-22, 23, 4)]
     s(ASSETS + "/Wheel/chunk_normal", 256, 256, [poly(wedge, "#3C3A47FF")])
     s(ASSETS + "/Wheel/chunk_lit", 256, 256, [poly(wedge, "#F5B642FF")])
     s(ASSETS + "/Wheel/dot_off", 48, 48, [circle(24, 24, 20, "#6F6C7CFF")])
     s(ASSETS + "/Wheel/dot_on", 48, 48, [circle(24, 24, 22, "#FFF1A8FF"), circle(24, 24, 14, "#FFFFFFFF")])
     s(ASSETS + "/Wheel/rim", 512, 512, [ring(256, 256, 252, 26, "#C98F1CFF"), ring(256, 256, 230, 6, "#FFC83DFF")])
-    s(ASSETS + "/Wheel/pointer", 96, 128, [poly([(8, 120), (88, 120), (48, 8)], "#E5484DFF"),
-                                           circle(48, 108, 16, "#FFFFFFFF")])
+    # The pointer stands above the wheel and points down at the slot it stops on.
+    s(ASSETS + "/Wheel/pointer", 96, 128, [poly([(8, 8), (88, 8), (48, 120)], "#E5484DFF"),
+                                           circle(48, 24, 16, "#FFFFFFFF")])
     # The wheel's five skins (the setup's theme picks one): slot, rim point, rim, pointer.
     for n, (chunk, dot, rim_out, rim_in, arrow) in enumerate(WHEEL_THEMES, start=1):
         s("Skins/Chunk/Theme%d" % n, 256, 256, [poly(wedge, chunk)])
         s("Skins/Dot/Theme%d" % n, 48, 48, [circle(24, 24, 20, dot)])
         s("Skins/Border/Theme%d" % n, 512, 512, [ring(256, 256, 252, 26, rim_out), ring(256, 256, 230, 6, rim_in)])
-        s("Skins/BgArrow/Theme%d" % n, 96, 128, [poly([(8, 120), (88, 120), (48, 8)], arrow),
-                                                 circle(48, 108, 16, "#FFFFFFFF")])
+        s("Skins/BgArrow/Theme%d" % n, 96, 128, [poly([(8, 8), (88, 8), (48, 120)], arrow),
+                                                 circle(48, 24, 16, "#FFFFFFFF")])
     for q in (2, 3):
         s(ASSETS + "/Wheel/bonus_x%d" % q, 128, 128, [circle(64, 64, 56, "#58C26BFF"), label("x%d" % q, 64, 64, 56)])
     # Weapons without a model or an icon of their own: a plain gun silhouette.
@@ -304,7 +307,8 @@ def wheel_chunk(i):
     return node("Chunk%d" % i, rect(size=(620, 620)), [
         comp("ChunkSlice", iconSpRend="~Icon:Image", spRend="~Wedge:Image", valueText="~Value:Text",
              diamondRatioText="~Ratio:Text", ImgTrial="~ImgTrial",
-             pointCollider=["~Point0:PointCollider", "~Point1:PointCollider", "~Point2:PointCollider"]),
+             pointCollider=["~Point0:PointCollider", "~Point1:PointCollider", "~Point2:PointCollider"],
+             upright=["~Icon", "~Ratio", "~Value", "~ImgTrial"]),
     ], [
         sprite_node("Wedge", ASSETS + "/Wheel/chunk_normal", (620, 620)),
         sprite_node("Icon", ASSETS + "/Main/coin_icon", (96, 96), pos=(0, 210)),
@@ -345,7 +349,8 @@ def spin_wheel_panel():
         ui.image(None, "#0E0D12E6", raycast=True),
         comp("SpinWheel", chunksParent="~Wheel/Chunks", BtnBack="~BtnBack", TextSuperFireReady="~TextSuperFireReady",
              TextTrialCannon="~TextTrialCannon", DiamondEffectPoint="~Wheel", MessagePanel="~MessagePanel",
-             pointHitSound="Sounds/wheel_tick", **WHEEL_SPRITES),
+             pointHitSound="Sounds/wheel_tick", Hint="~Hint", BtnSpin="~BtnSpin:Button", TextResult="~TextResult:Text",
+             **WHEEL_SPRITES),
         comp("CanvasGroup"),
         comp("Animation", clips=[ui.CLIPS + "/PanelClose", ui.CLIPS + "/PanelOpen"], clip="PanelOpen",
              playAutomatically=True),
@@ -353,6 +358,9 @@ def spin_wheel_panel():
         text("Title", "LUCKY WHEEL", 88, "primary", anchor=(0.5, 1), box=(1000, 140), pos=(0, -220), pivot=(0.5, 1)),
         text("Hint", "Watch a video to spin", ui.BODY_SIZE, "text_dim", anchor=(0.5, 1), box=(900, 70),
              pos=(0, -360), pivot=(0.5, 1)),
+        # Where the hint was: what the spin paid, until the next spin or the panel closes.
+        text("TextResult", "", 56, "coin", anchor=(0.5, 1), box=(1000, 80), pos=(0, -355), pivot=(0.5, 1),
+             active=False),
         *wheel_face(80),
         text("TextSuperFireReady", "SUPER FIRE READY FOR THE NEXT BATTLE!", 48, "primary", box=(960, 90),
              pos=(0, -380), active=False),

@@ -43,6 +43,11 @@ void ChunkSlice::SetHighlighted(bool on, const std::string& normal, const std::s
     if (engine::Image* bg = spRend.get()) bg->SetSpritePath(on ? highlighted : normal);
 }
 
+void ChunkSlice::KeepUpright(float slotAngle) {
+    for (const auto& part : upright)
+        if (engine::Transform* t = part.get()) t->setLocalEulerAngles({0, 0, -slotAngle});
+}
+
 void ChunkSlice::Reflect(engine::Reflector& r) {
     r.Field("myIndex", myIndex);
     r.Field("rewardType", rewardType);
@@ -52,5 +57,6 @@ void ChunkSlice::Reflect(engine::Reflector& r) {
     r.Field("diamondRatioText", diamondRatioText);
     r.Field("ImgTrial", ImgTrial);
     r.Field("pointCollider", pointCollider);
+    r.Field("upright", upright);
     r.Field("highlighted", highlighted_);
 }

@@ -20,11 +20,16 @@ public:
     engine::Ref<engine::Text> diamondRatioText;
     engine::Ref<engine::GameObject> ImgTrial;
     std::vector<engine::Ref<PointCollider>> pointCollider;
+    // The icon and texts: they turn with the slot but stay upright, so none reads upside down
+    // on the lower half of the wheel.
+    std::vector<engine::Ref<engine::Transform>> upright;
 
     // Fills the slot from the wheel setup's entry at its sibling index.
     void Setup(const RewardItem& item);
     void SetHighlighted(bool on, const std::string& normal, const std::string& highlighted);
     bool highlighted() const { return highlighted_; }
+    // Turns the upright parts back by the slot's angle on screen (degrees about the view axis).
+    void KeepUpright(float slotAngle);
 
     void Reflect(engine::Reflector& r) override;
 

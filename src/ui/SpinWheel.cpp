@@ -7,6 +7,7 @@
 #include <spdlog/spdlog.h>
 
 #include "common/EventDispatcher.h"
+#include "common/MathUtils.h"
 #include "common/Texts.h"
 #include "common/TimerDelay.h"
 #include "data/StaticDatas.h"
@@ -122,6 +123,7 @@ void SpinWheel::Awake() {
         }
         lastRingAngle_ = WheelAngle();
     }
+    KeepLabelsUpright();
     ShowSkin();
     // A display-only wheel neither ticks nor carries the message panel.
     if (displayOnly_) return;
@@ -145,6 +147,7 @@ void SpinWheel::OnEnable() {
     if (auto* back = BtnBack.get()) back->SetActive(true);
     if (auto* t = TextSuperFireReady.get()) t->SetActive(false);
     if (auto* t = TextTrialCannon.get()) t->SetActive(false);
+    ShowSpinState(false, false);
     OnClickStartSpin();
 }
 
@@ -188,6 +191,7 @@ void SpinWheel::StartSpin() {
     spinning = true;
     spin_ = StartRoutine(Spin(static_cast<float>(randomTime), target));
     if (auto* back = BtnBack.get()) back->SetActive(false);
+    ShowSpinState(true, false);
 }
 
 engine::Routine SpinWheel::Spin(float duration, float target) {
@@ -205,6 +209,8 @@ engine::Routine SpinWheel::Spin(float duration, float target) {
     anim3_ = StartRoutine(BlinkWinner(selectReward_));
     RewardPlayer();
     spinning = false;
+    if (auto* result = TextResult.get()) result->text = ResultText();
+    ShowSpinState(false, true);
     engine::Ref<engine::GameObject> back = BtnBack;
     TimerDelay::Schedule(1.8f, [back] {
         if (auto* b = back.get()) b->SetActive(true);
@@ -213,8 +219,21 @@ engine::Routine SpinWheel::Spin(float duration, float target) {
 
 void SpinWheel::SetRingAngle(float degrees) {
     if (engine::Transform* ring = chunksParent.get()) ring->setLocalEulerAngles({0, 0, degrees});
+    KeepLabelsUpright();
     UpdateContacts();
     lastRingAngle_ = degrees;
+}
+
+void SpinWheel::KeepLabelsUpright() {
+    const float ring = WheelAngle();
+    for (std::size_t i = 0; i < slices_.size(); ++i)
+        slices_[i]->KeepUpright(ring - static_cast<float>(i) * anglePerItem);
+}
+
+void SpinWheel::ShowSpinState(bool turning, bool showResult) {
+    if (auto* hint = Hint.get()) hint->SetActive(!turning && !showResult);
+    if (auto* spin = BtnSpin.get()) spin->interactable = !turning;
+    if (auto* result = TextResult.get()) result->gameObject()->SetActive(showResult);
 }
 
 void SpinWheel::UpdateContacts() {
@@ -298,6 +317,37 @@ void SpinWheel::RewardPlayer() {
         case RewardType::DiamondCollectionRatio:
             break;
     }
+}
+
+std::string SpinWheel::ResultText() const {
+    if (selectReward_ < 0 || selectReward_ >= static_cast<int>(setup.rewarItem.size())) return {};
+    const RewardItem& item = setup.rewarItem[static_cast<std::size_t>(selectReward_)];
+    const int q = item.rewardQuantity;
+    const auto won = [](int coins, int diamonds) {
+        const auto count = [](int n, const char* what) {
+            return MathUtils::GetSpecialUnitNumber(n) + " " + what;
+        };
+        if (coins > 0 && diamonds > 0)
+            return "YOU WON " + count(coins, "COINS") + " + " + count(diamonds, "DIAMONDS") + "!";
+        if (coins > 0) return "YOU WON " + count(coins, "COINS") + "!";
+        if (diamonds > 0) return "YOU WON " + count(diamonds, "DIAMONDS") + "!";
+        return std::string("NOTHING TO MULTIPLY THIS TIME");
+    };
+    switch (item.rewardType) {
+        case RewardType::Diamond:
+            return won(0, q);
+        case RewardType::Coin:
+            return won(q, 0);
+        case RewardType::SuperFire:
+            return "YOU WON A SUPER FIRE!";
+        case RewardType::DiamondRatio:
+            return won(0, BaseCoin * q);
+        case RewardType::BonusRatio:
+            return won(BaseCoin * q, BaseDiamond * q);
+        case RewardType::DiamondCollectionRatio:
+            break;
+    }
+    return won(0, 0);
 }
 
 engine::Routine SpinWheel::FlashSuperFireReady() {
@@ -412,6 +462,9 @@ void SpinWheel::Reflect(engine::Reflector& r) {
     r.Field("TextSuperFireReady", TextSuperFireReady);
     r.Field("TextTrialCannon", TextTrialCannon);
     r.Field("MessagePanel", MessagePanel);
+    r.Field("Hint", Hint);
+    r.Field("BtnSpin", BtnSpin);
+    r.Field("TextResult", TextResult);
     r.Field("spinning", spinning);
     r.Field("anglePerItem", anglePerItem);
     r.Field("randomTime", randomTime);

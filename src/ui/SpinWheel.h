@@ -10,7 +10,9 @@
 #include "data/SpinOrigin.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "ui/ChunkSlice.h"
 #include "ui/SpinWheelSetup.h"
 
@@ -36,6 +38,11 @@ public:
     engine::Ref<engine::GameObject> TextSuperFireReady;
     engine::Ref<engine::GameObject> TextTrialCannon;
     engine::Ref<engine::GameObject> MessagePanel;
+    // What the player reads around a spin: the hint to watch a video (idle only), the spin
+    // button (not pressable while the wheel turns) and the announcement of what was won.
+    engine::Ref<engine::GameObject> Hint;
+    engine::Ref<engine::Button> BtnSpin;
+    engine::Ref<engine::Text> TextResult;
 
     bool spinning = false;
     float anglePerItem = 45.f;
@@ -57,6 +64,8 @@ public:
     void StartSpin();
     // Pays the chosen slot through the bus.
     void RewardPlayer();
+    // What the chosen slot pays, as the wheel announces it ("YOU WON 300 COINS!").
+    std::string ResultText() const;
 
     int SelectedReward() const { return selectReward_; }
     void SetSelectReward(int index);
@@ -95,6 +104,9 @@ private:
     void StopIdle();
     void ResetSlots();
     void SetRingAngle(float degrees);
+    void KeepLabelsUpright();
+    // Shows the hint, the spin button and the result for a wheel that turns or stands.
+    void ShowSpinState(bool turning, bool showResult);
     void UpdateContacts();
     void SetAllSlots(bool evenLit);
     void Fly(bool diamond);

@@ -8,7 +8,9 @@
 #include "common/TimerDelay.h"
 #include "platform/core/Random.h"
 #include "platform/resources/Resources.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Text.h"
 #include "support/EngineFixture.h"
 #include "ui/EasyDiamondParameter.h"
 #include "ui/MenuAds.h"
@@ -52,6 +54,10 @@ protected:
         for (int i = 0; i < 8; ++i) {
             GameObject* chunk = GameObject::Create("Chunk" + std::to_string(i), ring->transform());
             auto* slice = chunk->AddComponent<ChunkSlice>();
+            // The slot's icon sits towards the rim, as in the game's wheel.
+            GameObject* label = GameObject::Create("Label", chunk->transform());
+            label->transform()->setLocalPosition({0, 210, 0});
+            slice->upright.emplace_back(label->transform());
             for (int j = 0; j < 3; ++j) {
                 auto* point = GameObject::Create("Point", chunk->transform())->AddComponent<PointCollider>();
                 point->angleOffset = -15.f + 15.f * static_cast<float>(j);
@@ -59,7 +65,13 @@ protected:
             }
         }
         back = GameObject::Create("BtnBack", panel->transform());
+        hint = GameObject::Create("Hint", panel->transform());
+        spinButton = GameObject::Create("BtnSpin", panel->transform())->AddComponent<Button>();
+        result = GameObject::Create("TextResult", panel->transform())->AddComponent<Text>();
         wheel = panel->AddComponent<SpinWheel>();
+        wheel->Hint = Ref<GameObject>(hint);
+        wheel->BtnSpin = Ref<Button>(spinButton);
+        wheel->TextResult = Ref<Text>(result);
         wheel->chunksParent = Ref<Transform>(ring->transform());
         wheel->BtnBack = Ref<GameObject>(back);
     }
@@ -86,6 +98,9 @@ protected:
 
     GameObject* panel = nullptr;
     GameObject* back = nullptr;
+    GameObject* hint = nullptr;
+    Button* spinButton = nullptr;
+    Text* result = nullptr;
     SpinWheel* wheel = nullptr;
     std::vector<std::string> tags;
     struct {
@@ -134,6 +149,102 @@ TEST_F(SpinWheelTest, SpinStopsWithTheChosenSlotUnderThePointer) {
         tags.clear();
     }
     EXPECT_GE(chosen.size(), 2u);
+}
+
+// The slot whose icon is nearest the pointer, which stands straight above the hub.
+int SlotUnderThePointer(const SpinWheel& wheel) {
+    int best = -1;
+    float highest = -1e9f;
+    for (ChunkSlice* slice : wheel.Slices()) {
+        const float y = slice->upright[0]->position().y - wheel.chunksParent->position().y;
+        if (y > highest) {
+            highest = y;
+            best = slice->myIndex;
+        }
+    }
+    return best;
+}
+
+float UprightError(const SpinWheel& wheel) {
+    float worst = 0.f;
+    for (ChunkSlice* slice : wheel.Slices())
+        worst = std::max(worst, std::fabs(std::remainder(slice->upright[0]->eulerAngles().z, 360.f)));
+    return worst;
+}
+
+TEST_F(SpinWheelTest, TheSlotUnderThePointerIsLitPaidAndAnnouncedWithItsLabelUpright) {
+    Open(SpinOrigin::LevelWin, 56, 19);
+    EXPECT_TRUE(hint->activeSelf()) << "idle, the hint asks for a video";
+    EXPECT_FALSE(result->gameObject()->activeSelf());
+    EXPECT_LT(UprightError(*wheel), 0.01f);
+    pending.OnReward();
+    ASSERT_TRUE(wheel->spinning);
+    eng().RunSeconds(0.7f);
+    EXPECT_FALSE(hint->activeSelf()) << "no hint while the wheel turns";
+    EXPECT_FALSE(spinButton->interactable) << "SPIN is not lit while the wheel turns";
+    EXPECT_FALSE(result->gameObject()->activeSelf());
+    EXPECT_LT(UprightError(*wheel), 0.01f) << "labels stay upright as the wheel turns";
+    eng().RunSeconds(static_cast<float>(wheel->randomTime));
+    ASSERT_FALSE(wheel->spinning);
+    const int slot = wheel->SelectedReward();
+    EXPECT_EQ(SlotUnderThePointer(*wheel), slot);
+    EXPECT_TRUE(wheel->Slices()[static_cast<std::size_t>(slot)]->highlighted());
+    EXPECT_LT(UprightError(*wheel), 0.01f);
+    EXPECT_TRUE(spinButton->interactable);
+    EXPECT_FALSE(hint->activeSelf());
+    ASSERT_TRUE(result->gameObject()->activeSelf()) << "the result is announced";
+    EXPECT_EQ(result->text, wheel->ResultText());
+}
+
+TEST_F(SpinWheelTest, TheResultSaysWhatEachSlotKindPays) {
+    struct Case {
+        RewardType type;
+        int quantity, baseCoin, baseDiamond;
+        std::string text;
+    };
+    const Case cases[] = {
+        {RewardType::Diamond, 20, 56, 19, "YOU WON 20 DIAMONDS!"},
+        {RewardType::Coin, 300, 56, 19, "YOU WON 300 COINS!"},
+        {RewardType::SuperFire, 1, 56, 19, "YOU WON A SUPER FIRE!"},
+        {RewardType::DiamondRatio, 2, 56, 19, "YOU WON 112 DIAMONDS!"},
+        {RewardType::BonusRatio, 3, 56, 19, "YOU WON 168 COINS + 57 DIAMONDS!"},
+        {RewardType::BonusRatio, 2, 0, 0, "NOTHING TO MULTIPLY THIS TIME"},
+    };
+    Open(SpinOrigin::LevelWin);
+    ASSERT_FALSE(wheel->setup.rewarItem.empty());
+    for (const Case& c : cases) {
+        wheel->setup.rewarItem[0] = RewardItem{"", c.quantity, c.type, "SF_02"};
+        wheel->Init(c.baseCoin, c.baseDiamond, nullptr, SpinOrigin::LevelWin);
+        wheel->SetSelectReward(0);
+        EXPECT_EQ(wheel->ResultText(), c.text);
+    }
+}
+
+TEST_F(SpinWheelTest, SlotWedgesOpenTowardsTheRimAndThePointerPointsAtTheWheel) {
+    // Rows run from the top of a sprite: a slot's wedge is drawn with its content, which points
+    // from the hub up to the rim; drawn the other way round, each wedge covered the opposite slot.
+    const auto alpha = [](const std::string& path, float u, float v) {
+        const auto sprite = Resources::Load<Sprite>(path);
+        if (!sprite) return -1;
+        const Texture2D& t = *sprite->texture();
+        const int x = static_cast<int>(u * static_cast<float>(t.width() - 1));
+        const int y = static_cast<int>(v * static_cast<float>(t.height() - 1));
+        return static_cast<int>(t.pixels()[static_cast<std::size_t>((y * t.width() + x) * 4 + 3)]);
+    };
+    Open(SpinOrigin::LevelWin);
+    std::vector<std::string> wedges = wheel->chunkAllSp;
+    wedges.push_back("UIAssets/Wheel/chunk_normal");
+    wedges.push_back("UIAssets/Wheel/chunk_lit");
+    for (const std::string& w : wedges) {
+        EXPECT_GT(alpha(w, 0.5f, 0.1f), 200) << w << ": the arc is at the top";
+        EXPECT_EQ(alpha(w, 0.5f, 0.9f), 0) << w << ": nothing below the hub";
+    }
+    std::vector<std::string> pointers = wheel->arrowAllSp;
+    pointers.push_back("UIAssets/Wheel/pointer");
+    for (const std::string& p : pointers) {
+        EXPECT_GT(alpha(p, 0.15f, 0.1f), 200) << p << ": the broad end is at the top";
+        EXPECT_EQ(alpha(p, 0.15f, 0.9f), 0) << p << ": the tip is at the bottom, on the wheel";
+    }
 }
 
 TEST_F(SpinWheelTest, EachSlotKindPaysThroughItsEvent) {
