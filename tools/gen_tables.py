@@ -34,25 +34,27 @@ FX = "Effects/RawArts/common/"
 # ---------------------------------------------------------------- scenes ----
 
 SCENE_LOOKS = [
-    # fog start, fog end, fog colour (0..255): a warm palette, one mood per scene
-    (18, 90, (214, 170, 120)),  # dusty suburb at sunset
-    (15, 80, (190, 150, 110)),  # desert gas station
-    (12, 70, (150, 160, 170)),  # rainy harbour
-    (20, 100, (230, 190, 140)),  # wheat farm
-    (10, 60, (120, 110, 100)),  # burnt-out mall
-    (16, 85, (200, 130, 90)),  # canyon road
-    (14, 75, (170, 180, 160)),  # swamp town
-    (22, 110, (240, 210, 170)),  # beach boardwalk
-    (9, 55, (100, 95, 110)),  # subway yard at night
-    (18, 95, (210, 150, 120)),  # old fort
-    (12, 65, (160, 140, 130)),  # factory district
-    (20, 105, (225, 200, 160)),  # ranch
-    (11, 60, (140, 150, 180)),  # snowy pass
-    (17, 90, (215, 165, 130)),  # motel strip
-    (13, 70, (180, 120, 100)),  # refinery
-    (19, 100, (235, 180, 130)),  # drive-in cinema
-    (10, 58, (120, 130, 120)),  # military base
-    (24, 120, (245, 200, 150)),  # city rooftop
+    # fog start, fog end, fog colour (0..255): a warm palette, one mood per scene. The fog begins
+    # beyond the farthest spawn row (53 m from the camera), so no enemy rising or walking is greyed
+    # out; denser moods close in faster behind it.
+    (59, 109, (214, 170, 120)),  # dusty suburb at sunset
+    (58, 104, (190, 150, 110)),  # desert gas station
+    (56, 97, (150, 160, 170)),  # rainy harbour
+    (61, 117, (230, 190, 140)),  # wheat farm
+    (55, 90, (120, 110, 100)),  # burnt-out mall
+    (58, 106, (200, 130, 90)),  # canyon road
+    (57, 100, (170, 180, 160)),  # swamp town
+    (62, 124, (240, 210, 170)),  # beach boardwalk
+    (54, 86, (100, 95, 110)),  # subway yard at night
+    (59, 113, (210, 150, 120)),  # old fort
+    (56, 93, (160, 140, 130)),  # factory district
+    (61, 120, (225, 200, 160)),  # ranch
+    (55, 89, (140, 150, 180)),  # snowy pass
+    (59, 110, (215, 165, 130)),  # motel strip
+    (56, 96, (180, 120, 100)),  # refinery
+    (60, 117, (235, 180, 130)),  # drive-in cinema
+    (55, 89, (120, 130, 120)),  # military base
+    (63, 130, (245, 200, 150)),  # city rooftop
 ]
 
 

@@ -17,6 +17,7 @@
 #include "app/GameModule.h"
 #include "app/PlayerScriptCommands.h"
 #include "app/PointerCommands.h"
+#include "app/ScreenRectCommands.h"
 #include "app/ScriptCommands.h"
 #include "app/StartupTimer.h"
 #include "app/UiCheckCommands.h"
@@ -56,6 +57,7 @@ int RunLoop(Engine& eng, const GameOptions& o, const EngineServices& services) {
         PointerCommands::Register(runner);
         ScriptCommands::Register(runner);
         UiCheckCommands::Register(runner);
+        ScreenRectCommands::Register(runner);
         BattleScriptCommands::Register(runner);
         PlayerScriptCommands::Register(runner);
         FightScriptCommands::Register(runner);

@@ -1,10 +1,18 @@
 #include "platform/render/MeshPart.h"
 
+#include <glm/ext/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
 
 #include "platform/resources/JsonTypes.h"
 
 namespace engine {
+
+glm::mat4 MeshPart::LocalMatrix() const {
+    glm::mat4 m = glm::translate(glm::mat4(1.f), position);
+    m *= glm::mat4_cast(Quat::Euler(rotation));
+    return glm::scale(m, scale);
+}
 
 void to_json(nlohmann::json& j, const MeshPart& p) {
     j = nlohmann::json{{"mesh", std::string(Mesh::KindName(p.mesh))},

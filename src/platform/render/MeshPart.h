@@ -3,6 +3,7 @@
 // rotation and scale inside its renderer, optionally in its own colour.
 // JSON: {"mesh": "Sphere", "position": [x, y, z], "rotation": [ex, ey, ez],
 //        "scale": [x, y, z], "color": "#RRGGBB"} (all but "mesh" optional).
+#include <glm/mat4x4.hpp>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 
@@ -17,6 +18,9 @@ struct MeshPart {
     Vector3 rotation{0, 0, 0};  // Euler degrees
     Vector3 scale{1, 1, 1};
     std::optional<Color> color;  // none: the material's colour
+
+    // The part's placement inside its renderer: translate, rotate, scale.
+    glm::mat4 LocalMatrix() const;
 };
 
 void to_json(nlohmann::json& j, const MeshPart& p);

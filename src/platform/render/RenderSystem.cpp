@@ -24,12 +24,6 @@
 namespace engine {
 
 namespace {
-glm::mat4 PartMatrix(const MeshPart& p) {
-    glm::mat4 m = glm::translate(glm::mat4(1.f), p.position);
-    m *= glm::mat4_cast(Quat::Euler(p.rotation));
-    return glm::scale(m, p.scale);
-}
-
 bool Sees(const Camera& camera, const Renderer& r) {
     const int layer = r.gameObject()->layer();
     return layer < 0 || layer > 31 || ((camera.cullingMask >> layer) & 1u);
@@ -197,7 +191,7 @@ void RenderSystem::DrawMeshRenderer(const MeshRenderer& r) {
     for (const MeshPart& part : r.parts) {
         auto mesh = Mesh::Primitive(part.mesh);
         if (!mesh) continue;
-        backend_->DrawMesh(*mesh, world * PartMatrix(part), m, part.color.value_or(m.color), nullptr);
+        backend_->DrawMesh(*mesh, world * part.LocalMatrix(), m, part.color.value_or(m.color), nullptr);
         ++stats_.meshDraws;
         ++stats_.drawCalls;
     }
@@ -231,7 +225,7 @@ void RenderSystem::QueueMeshRenderer(const MeshRenderer& r) {
         queue(r.mesh, nullptr, world, m.color);
     for (const MeshPart& part : r.parts)
         if (part.mesh != MeshKind::None)
-            queue(part.mesh, nullptr, world * PartMatrix(part), part.color.value_or(m.color));
+            queue(part.mesh, nullptr, world * part.LocalMatrix(), part.color.value_or(m.color));
 }
 
 // Opaque meshes need no order among themselves for a right picture (the depth test sorts them
