@@ -352,17 +352,19 @@ def spin_wheel_panel():
              pointHitSound="Sounds/wheel_tick", Hint="~Hint", BtnSpin="~BtnSpin:Button", TextResult="~TextResult:Text",
              **WHEEL_SPRITES),
         comp("CanvasGroup"),
+        # Opened again after each win: its motion (and its fade back in) plays each time it is shown.
         comp("Animation", clips=[ui.CLIPS + "/PanelClose", ui.CLIPS + "/PanelOpen"], clip="PanelOpen",
-             playAutomatically=True),
+             playOnEnable=True, playAutomatically=False),
     ], [
         text("Title", "LUCKY WHEEL", 88, "primary", anchor=(0.5, 1), box=(1000, 140), pos=(0, -220), pivot=(0.5, 1)),
         text("Hint", "Watch a video to spin", ui.BODY_SIZE, "text_dim", anchor=(0.5, 1), box=(900, 70),
              pos=(0, -360), pivot=(0.5, 1)),
         # Where the hint was: what the spin paid, until the next spin or the panel closes.
-        text("TextResult", "", 56, "coin", anchor=(0.5, 1), box=(1000, 80), pos=(0, -355), pivot=(0.5, 1),
+        # Room for two lines: a big win ("YOU WON 1.1K COINS + 306 DIAMONDS!") does not fit one.
+        text("TextResult", "", 48, "coin", anchor=(0.5, 1), box=(1000, 130), pos=(0, -345), pivot=(0.5, 1),
              active=False),
         *wheel_face(80),
-        text("TextSuperFireReady", "SUPER FIRE READY FOR THE NEXT BATTLE!", 48, "primary", box=(960, 90),
+        text("TextSuperFireReady", "SUPER FIRE READY FOR THE NEXT BATTLE!", 48, "primary", box=(960, 130),
              pos=(0, -380), active=False),
         text("TextTrialCannon", "TRIAL", 40, box=(400, 60), pos=(0, -440), active=False),
         button("BtnSpin", "SPIN", (480, 160), anchor=(0.5, 0), pos=(0, 300), pivot=(0.5, 0), color="confirm",
@@ -674,13 +676,11 @@ def guide_step(name, hint):
     ], [
         node("Hole", rect(size=(4000, 4000)), [ui.image(ASSETS + "/Guide/spotlight", "#FFFFFFB8", raycast=False)]),
         *shades,
-        # The hand's fingertip (its pivot) rests on the middle of the control the lesson is about.
         node("Target", rect(size=(200, 200)), [], [
-            sprite_node("Hand", ASSETS + "/Guide/hand", (110, 110), anchor=(0.5, 0.5), pos=(24, 0), pivot=(0.5, 1)),
+            sprite_node("Hand", ASSETS + "/Guide/hand", (110, 110), anchor=(0.5, 0), pos=(40, -70), pivot=(0.5, 1)),
         ]),
-        # Narrow enough to pass between the main menu's side buttons and their labels.
-        node("Hint", rect((0.5, 0.5), (580, 170), (0, 0)), [ui.image(SPRITES + "/PanelRounded", "panel", raycast=False)],
-             [text("Text", hint, 48, box=(540, 150))]),
+        node("Hint", rect((0.5, 0.5), (900, 170), (0, 0)), [ui.image(SPRITES + "/PanelRounded", "panel", raycast=False)],
+             [text("Text", hint, 52, box=(860, 150))]),
     ])
 
 

@@ -308,8 +308,10 @@ def panel(name, size=(960, 1200), anchor=(0.5, 0.5), pos=(0, 0), title=None, chi
     kids.extend(children)
     extra = [comp("CanvasGroup")]
     if open_clip:
+        # Opens with its motion each time it is shown: a panel closed by "PanelClose" stays faded
+        # out until it plays, and would come back invisible yet taking taps.
         extra += [comp("Animation", clips=[CLIPS + "/PanelClose", CLIPS + "/PanelOpen"], clip="PanelOpen",
-                       playAutomatically=True)]
+                       playOnEnable=True, playAutomatically=False)]
     return node(name, rect(anchor, size, pos, pivot), list(extra) + list(comps), kids, active=active)
 
 

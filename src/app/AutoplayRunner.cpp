@@ -13,7 +13,6 @@
 #include <thread>
 
 #include "app/EngineServices.h"
-#include "app/RunRecording.h"
 #include "bot/AutoplaySession.h"
 #include "bot/BotEyes.h"
 #include "common/GameFlow.h"
@@ -27,9 +26,16 @@ extern char** environ;
 namespace {
 using Clock = std::chrono::steady_clock;
 
-// Headless and recorded runs hold the wall clock (the bot's start epoch, a setting).
+// 2026-12-23 00:00 UTC unless the settings say otherwise.
+constexpr double kDefaultClockStart = 1798070400.0;
+
 double ClockStart(const GameOptions& o) {
-    return o.headless || !o.record.empty() ? RunRecording::ClockStart(o) : 0.0;
+    if (!o.headless) return 0.0;
+    const double start = engine::Settings::GetNumber("bot.clockStart", kDefaultClockStart);
+    // The session moves the clock on from here for hours of game time: keep a day's margin.
+    if (start > 0 && engine::WallClock::InRange(start + 86400.0 * 365)) return start;
+    spdlog::warn("bot.clockStart {} is outside the calendar; starting at {}", start, kDefaultClockStart);
+    return kDefaultClockStart;
 }
 
 AutoplaySession::Options SessionOptions(const GameOptions& o) {
@@ -39,8 +45,16 @@ AutoplaySession::Options SessionOptions(const GameOptions& o) {
     s.lastLevel = last;
     s.seed = o.seed;
     s.keepPlaying = engine::Settings::GetBool("bot.keepPlaying", false);
+    s.lintScreens = engine::Settings::GetBool("bot.lintScreens", false);
     s.clockStart = ClockStart(o);
     return s;
+}
+
+// With `bot.lintScreens` a fault on any screen fails the run (exit code 8) once it is played out.
+int LintVerdict(const ScreenWatch& watch) {
+    if (!engine::Settings::GetBool("bot.lintScreens", false)) return 0;
+    spdlog::info("bot: lint-screen checked {} screens, {} fault(s)", watch.screens(), watch.faults());
+    return watch.faults() > 0 ? 8 : 0;
 }
 
 bool WriteFile(const std::filesystem::path& path, const std::string& text) {
@@ -164,11 +178,13 @@ int AutoplayRunner::RunParallel(const GameOptions& o, const char* self) {
     return code != 0 ? code : (failures ? 6 : 0);
 }
 
-int AutoplayRunner::Run(engine::Engine& eng, const GameOptions& o, const EngineServices& services,
-                        RunRecording* recording) {
+int AutoplayRunner::Run(engine::Engine& eng, const GameOptions& o, const EngineServices& services) {
     const auto started = Clock::now();
+    if (o.headless && engine::Settings::GetString("ads.reachability", "auto") == "auto") {
+        // A headless machine may have no network; the bot's runs play as if it had.
+        engine::Settings::Set("ads.reachability", std::string("lan"));
+    }
     AutoplaySession session(SessionOptions(o));
-    if (recording) recording->SetStartLevel(SessionOptions(o).firstLevel);
     spdlog::info("bot: playing levels {} with the {} skill", o.levels, session.bot().skill().name);
     const auto budget =
         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60.0));
@@ -176,17 +192,13 @@ int AutoplayRunner::Run(engine::Engine& eng, const GameOptions& o, const EngineS
     long frames = 0;
     while (!eng.quitRequested()) {
         const auto start = Clock::now();
-        // In the window the game runs in real time and a person can watch the bot; a
-        // recorded run keeps the fixed step, so its replay meets the same frames.
-        const float dt = services.windowed() && !recording
-                             ? std::chrono::duration<float>(start - last).count()
-                             : eng.options().fixedFrameTime;
+        // In the window the game runs in real time and a person can watch the bot.
+        const float dt = services.windowed() ? std::chrono::duration<float>(start - last).count()
+                                             : eng.options().fixedFrameTime;
         last = start;
-        if (recording) recording->BeforeFrame();
         session.BeforeFrame(dt);
         eng.Frame(dt);
         ++frames;
-        if (recording) recording->EndFrame();
         if (!session.AfterFrame(engine::Time::deltaTime())) break;
         if (o.frames && frames >= *o.frames) break;
         if (o.seconds && engine::Time::time() >= *o.seconds) break;
@@ -201,8 +213,9 @@ int AutoplayRunner::Run(engine::Engine& eng, const GameOptions& o, const EngineS
     const RunDigest digest = session.Digest();
     spdlog::info("bot: {} events, event hash {}, saved game hash {}", digest.events, digest.EventHash(),
                  digest.saveHash);
-    if (recording && !recording->Finish(digest)) return 5;
     const nlohmann::json progress = session.Progress();
     const int code = WriteReport(o.report, session.report().records(), wall, &digest, &progress);
-    return code != 0 ? code : (session.stuck() ? 7 : 0);
+    if (code != 0) return code;
+    if (session.stuck()) return 7;
+    return LintVerdict(session.screenWatch());
 }

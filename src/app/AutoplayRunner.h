@@ -9,14 +9,11 @@ namespace engine {
 class Engine;
 }
 class EngineServices;
-class RunRecording;
 
 class AutoplayRunner {
 public:
-    // Plays in this process on the running engine; returns the exit code. A recording,
-    // when given, keeps the run's input and is written when the run ends.
-    static int Run(engine::Engine& eng, const GameOptions& options, const EngineServices& services,
-                   RunRecording* recording = nullptr);
+    // Plays in this process on the running engine; returns the exit code.
+    static int Run(engine::Engine& eng, const GameOptions& options, const EngineServices& services);
     // True when the options ask for child processes (the parent runs no game).
     static bool WantsParallel(const GameOptions& options);
     static int RunParallel(const GameOptions& options, const char* selfPath);

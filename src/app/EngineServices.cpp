@@ -91,3 +91,7 @@ bool EngineServices::Screenshot(const std::string& path) const {
     }
     return true;
 }
+
+bool EngineServices::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) const {
+    return systems_->render && systems_->render->ReadPixels(rgba, width, height);
+}

@@ -1,7 +1,10 @@
 #pragma once
 // Installs the engine's services into an Engine, in the order the frame loop
 // needs them (input first, render last), and keeps them alive while it runs.
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/GameOptions.h"
 
@@ -22,6 +25,8 @@ public:
     bool windowed() const { return windowed_; }
     // Saves the last drawn frame; false (and logged) when nothing is drawn.
     bool Screenshot(const std::string& path) const;
+    // The last drawn frame, RGBA8, top row first; false when nothing is drawn (headless).
+    bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) const;
 
 private:
     struct Systems;

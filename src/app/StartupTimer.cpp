@@ -29,8 +29,8 @@ StartupTimer::Clock::time_point StartupTimer::ProcessStart() {
 
 bool StartupTimer::MainMenuReady() {
     GameMenu* menu = GameMenu::Live();
-    return menu != nullptr && menu->state == GameState::Ready && Shown(engine::GameObject::Find("MenuPanel")) &&
-           Shown(menu->BtnPlay.get());
+    return menu != nullptr && menu->state == GameState::Ready &&
+           Shown(engine::GameObject::Find("MenuPanel")) && Shown(menu->BtnPlay.get());
 }
 
 StartupTimer::StartupTimer(engine::Engine& engine) : engine_(engine) {

@@ -23,8 +23,8 @@ constexpr int kFramesBetweenTaps = 18;
 constexpr int kFramesAfterLeaving = 75;
 // How close the crosshair must be (pixels) before the bot trusts what a drag did.
 constexpr float kSettledError = 6.f;
-// A crosshair that comes no nearer the target this many frames in a row means the
-// drag works the other way round (moving away, or held at the edge of the view).
+// A crosshair that moves away from the target this many frames in a row means
+// the drag works the other way round.
 constexpr int kFramesToFlipSign = 10;
 // Pickups are shot while every enemy is farther from the gate than this (metres);
 // the field is scanned for them every few frames.
@@ -311,7 +311,7 @@ void AutoplayBot::Aim(const BotTarget& target, float /*dt*/) {
     const bool head = !target.isPickup && target.hasHead && skill_.AimsAtHeadOf(target.isBoss);
     const Vector2 error = (head ? target.head : target.screen) + aimOffset_ - cross;
     const float size = Length(error);
-    if (lastError_ >= 0 && size > lastError_ - 0.5f && lastError_ > kSettledError) {
+    if (lastError_ >= 0 && size > lastError_ + 0.5f && lastError_ > kSettledError) {
         if (++worseningFrames_ >= kFramesToFlipSign) {
             dragSign_ = -dragSign_;
             worseningFrames_ = 0;

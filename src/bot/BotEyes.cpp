@@ -16,6 +16,7 @@
 #include "platform/input/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/DrawnCheck.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "player/CrossHairHandler.h"
@@ -23,10 +24,17 @@
 using namespace engine;
 
 namespace {
-RectTransform* ShownRect(std::string_view name) {
+// Shown: active, and not faded out by the canvas groups above it (a panel is seen through its parts).
+GameObject* ShownObject(std::string_view name) {
     GameObject* go = GameObject::Find(name);
-    if (!go || !go->activeInHierarchy()) return nullptr;
-    return go->GetComponent<RectTransform>();
+    if (!go || !go->activeInHierarchy() || DrawnCheck::GroupAlpha(go) <= DrawnCheck::kMinAlpha)
+        return nullptr;
+    return go;
+}
+
+RectTransform* ShownRect(std::string_view name) {
+    GameObject* go = ShownObject(name);
+    return go ? RectTransform::Of(go) : nullptr;
 }
 
 bool OnScreen(const Vector3& p) {
@@ -42,10 +50,17 @@ Vector3 GatePosition() {
 }  // namespace
 
 std::optional<Vector2> BotEyes::Control(std::string_view name) {
+    GameObject* go = ShownObject(name);
+    if (!go) return std::nullopt;
+    if (auto* button = go->GetComponent<Button>(); button && !button->IsInteractable()) return std::nullopt;
+    const DrawnCheck seen = DrawnCheck::Of(go);
+    if (!seen.drawn) return std::nullopt;
+    return seen.centre;
+}
+
+std::optional<Vector2> BotEyes::Place(std::string_view name) {
     RectTransform* rect = ShownRect(name);
     if (!rect) return std::nullopt;
-    if (auto* button = rect->gameObject()->GetComponent<Button>(); button && !button->IsInteractable())
-        return std::nullopt;
     return rect->WorldRect().center();
 }
 
@@ -100,10 +115,12 @@ bool BotEyes::LabelColoured(std::string_view name, std::string_view colour) {
 
 std::vector<std::string> BotEyes::ShownChildren(std::string_view name) {
     std::vector<std::string> out;
-    GameObject* go = GameObject::Find(name);
-    if (!go || !go->activeInHierarchy()) return out;
+    GameObject* go = ShownObject(name);
+    if (!go) return out;
     for (Transform* kid : go->transform()->children())
-        if (kid->gameObject()->activeInHierarchy()) out.push_back(kid->gameObject()->name());
+        if (kid->gameObject()->activeInHierarchy() &&
+            DrawnCheck::GroupAlpha(kid->gameObject()) > DrawnCheck::kMinAlpha)
+            out.push_back(kid->gameObject()->name());
     return out;
 }
 
@@ -121,8 +138,7 @@ std::string BotEyes::ShownPanels() {
 }
 
 bool BotEyes::Shown(std::string_view name) {
-    GameObject* go = GameObject::Find(name);
-    return go && go->activeInHierarchy();
+    return ShownObject(name) != nullptr;
 }
 
 void BotEyes::Targets(std::vector<BotTarget>& out) {

@@ -22,8 +22,11 @@ struct BotTarget {
 
 class BotEyes {
 public:
-    // The centre of a shown, clickable control with this name, if there is one.
+    // Where to press a clickable control with this name, if one is drawn (engine::DrawnCheck:
+    // active, not faded out, at least half on screen, not covered at its centre).
     static std::optional<engine::Vector2> Control(std::string_view name);
+    // The centre of a shown object, drawn or not (an item of a scrolled row beyond its view).
+    static std::optional<engine::Vector2> Place(std::string_view name);
     // The text drawn on a shown control (its own Text or its first child's); empty if none.
     static std::string Label(std::string_view name);
     // The label as a person reads it: rich-text colour and size tags left out.
@@ -32,11 +35,11 @@ public:
     static double Number(std::string_view name);
     // The label is drawn in this colour (a rich-text colour such as "#3AD6E6").
     static bool LabelColoured(std::string_view name, std::string_view colour);
-    // The names of the shown children of an object, in order.
+    // The names of the shown children of a shown object, in order.
     static std::vector<std::string> ShownChildren(std::string_view name);
     // The names of the shown objects two levels under the interface root, for the log.
     static std::string ShownPanels();
-    // An object of this name is shown (active in the scene).
+    // An object of this name is shown: active and not faded out by the canvas groups above it.
     static bool Shown(std::string_view name);
     // Living enemies in front of the camera and on screen.
     static void Targets(std::vector<BotTarget>& out);

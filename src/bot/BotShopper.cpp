@@ -148,9 +148,9 @@ std::optional<BotAction> BotShopper::Survey() {
         if (name.rfind(kItem, 0) != 0) continue;
         const std::string id = name.substr(kItem.size());
         if (read_.count(ReadKey(slot_, id))) continue;
-        const auto at = BotEyes::Control(kRow + "/" + name);
+        const auto at = BotEyes::Place(kRow + "/" + name);
         if (!at) continue;
-        if (view->Contains(*at)) {
+        if (view->Contains(*at) && BotEyes::Control(kRow + "/" + name)) {
             pending_ = id;
             waitFrames_ = 0;
             phase_ = Phase::Reading;
@@ -282,10 +282,11 @@ std::optional<BotAction> BotShopper::AfterBuy() {
 
 std::optional<BotAction> BotShopper::TapItem(const std::string& id) {
     const std::string name = kRow + "/" + kItem + id;
-    const auto at = BotEyes::Control(name);
+    // Where the item lies tells which way to scroll; only a drawn one is tapped.
+    const auto at = BotEyes::Place(name);
     const auto view = BotEyes::Area(kViewport);
     if (!at || !view) return std::nullopt;
-    if (view->Contains(*at)) return BotAction::TapOn(name);
+    if (view->Contains(*at) && BotEyes::Control(name)) return BotAction::TapOn(name);
     if (drags_ >= 2 * kMaxDrags) return std::nullopt;
     ++drags_;
     const float y = view->center().y, left = view->x + 30.f, right = view->x + view->width - 30.f;

@@ -19,6 +19,7 @@
 #include "platform/resources/Prefab.h"
 #include "platform/resources/Reflector.h"
 #include "platform/resources/Resources.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "player/ShakeManager.h"
 #include "ui/BattleHUDPanel.h"
@@ -452,6 +453,14 @@ void GameMenu::RewindClosedPanels() {
     // motion of its own (the HUD, the lose panel) would come back invisible yet tappable.
     for (const auto* anim : {&winAnimation, &loseAnimation, &hudAnimation})
         if (*anim) (*anim)->Rewind(Texts::AnimationPanelClose);
+    SetClosingPanelsTakeTaps(true);
+}
+
+void GameMenu::SetClosingPanelsTakeTaps(bool takes) {
+    for (const auto* anim : {&winAnimation, &loseAnimation, &hudAnimation})
+        if (*anim)
+            if (auto* group = (*anim)->GetComponent<engine::CanvasGroup>())
+                group->interactable = group->blocksRaycasts = takes;
 }
 
 void GameMenu::Retry() {
@@ -462,6 +471,9 @@ void GameMenu::BackToMain() {
     PlayClip(winAnimation, Texts::AnimationPanelClose);
     PlayClip(loseAnimation, Texts::AnimationPanelClose);
     PlayClip(hudAnimation, Texts::AnimationPanelClose);
+    // Faded out, they stay up until the restart below hides them: their buttons must not take
+    // taps meanwhile (an invisible pause button would pause the menu).
+    SetClosingPanelsTakeTaps(false);
     Save();
     if (currentLevel >= StaticDatas::LevelVideoStart)
         GameDataManager::LevelFailedTimes =

@@ -87,6 +87,7 @@ public:
     void Restart();
     // Undoes the close clip on the panels BackToMain closed, while they are hidden.
     void RewindClosedPanels();
+    void SetClosingPanelsTakeTaps(bool takes);
     void Initialize();
     void LevelUp();
     void ShowWinPanel();

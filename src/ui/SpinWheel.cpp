@@ -17,6 +17,7 @@
 #include "platform/resources/Reflector.h"
 #include "platform/resources/Resources.h"
 #include "platform/tween/Ease.h"
+#include "platform/ui/CanvasGroup.h"
 #include "ui/EasyDiamondParameter.h"
 #include "ui/GameMenu.h"
 #include "ui/MenuAds.h"
@@ -141,7 +142,13 @@ void SpinWheel::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
+void SpinWheel::SetTakesTaps(bool takes) {
+    if (auto* group = GetComponent<engine::CanvasGroup>())
+        group->interactable = group->blocksRaycasts = takes;
+}
+
 void SpinWheel::OnEnable() {
+    SetTakesTaps(true);
     StartIdle();
     if (displayOnly_) return;
     if (auto* back = BtnBack.get()) back->SetActive(true);
@@ -359,6 +366,9 @@ engine::Routine SpinWheel::FlashSuperFireReady() {
 
 void SpinWheel::OnClickBack() {
     if (auto* anim = GetComponent<engine::Animation>()) anim->Play(Texts::AnimationPanelClose);
+    // Faded out by its close clip, the panel stays up until the flow hides it: it must not take
+    // taps meanwhile (an invisible SPIN would start a video).
+    SetTakesTaps(false);
     if (OnClose) OnClose();
     engine::Ref<engine::GameObject> panel(gameObject());
     TimerDelay::Schedule(0.5f, [panel] {

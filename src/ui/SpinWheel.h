@@ -91,6 +91,8 @@ protected:
     explicit SpinWheel(bool displayOnly) : displayOnly_(displayOnly) {}
     void Awake() override;
     void OnEnable() override;
+    // Whether the panel takes the pointer (not while its close clip fades it out).
+    void SetTakesTaps(bool takes);
     void OnDisable() override;
     void OnDestroy() override;
 

@@ -29,7 +29,8 @@ constexpr Advert kAdverts[] = {
     {"COLLECT THEM ALL\nEvery collection pays diamonds", {0.35f, 0.62f, 0.3f, 1.f}},
 };
 
-RectTransform* PlaceRect(GameObject* go, Vector2 anchorMin, Vector2 anchorMax, Vector2 size, Vector2 position) {
+RectTransform* PlaceRect(GameObject* go, Vector2 anchorMin, Vector2 anchorMax, Vector2 size,
+                         Vector2 position) {
     auto* rect = go->AddComponent<RectTransform>();
     rect->SetPlacement(anchorMin, anchorMax, size, position);
     return rect;
@@ -55,6 +56,9 @@ Text* Label(GameObject* go, int size, Color color) {
     text->color = color;
     text->alignment = TextAnchor::MiddleCenter;
     text->raycastTarget = false;
+    // Each advert paints the screen its own colour: a dark rim keeps the white text readable on all.
+    text->outlineColor = {0.f, 0.f, 0.f, 0.8f};
+    text->outlineWidth = 3.f;
     return text;
 }
 

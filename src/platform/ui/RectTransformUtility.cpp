@@ -1,8 +1,8 @@
 #include "platform/ui/RectTransformUtility.h"
 
 #include "platform/core/Transform.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/gfx/ScreenProjector.h"
+#include "platform/ui/RectTransform.h"
 
 namespace engine {
 

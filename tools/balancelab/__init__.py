@@ -1,1 +1,0 @@
-"""tools/balance: bot sweeps on one machine or a Dask cluster, and their report."""
