@@ -44,7 +44,11 @@ public:
     // closes (so possibly twice). `fail` runs when the video cannot be shown or stops playing.
     // With no network or no video ready, this shows the player why and none of them runs.
     // Raises the loading overlay; callers hide it again in each callback. A newer request
-    // replaces this one: its notifications then reach only the newer caller.
+    // replaces this one: its notifications then reach only the newer caller. A video that
+    // neither ends, closes nor fails within the setting "ads.rewardedTimeout" (real seconds)
+    // is taken off the screen and `fail` runs, as for a video that failed to show.
+    static constexpr std::string_view kRewardedTimeoutSetting = "ads.rewardedTimeout";
+    static constexpr double kDefaultRewardedTimeout = 90;
     static void PlayRewardVideo(RewardCallback reward, EndCallback end, FailCallback fail,
                                 std::string_view tag, const std::string& level,
                                 const std::string& prefabName);

@@ -1,4 +1,5 @@
 // The advertising and analytics wrappers of GameHelper.
+#include <cmath>
 #include <memory>
 
 #include <spdlog/spdlog.h>
@@ -8,6 +9,10 @@
 #include "common/GameHelper.h"
 #include "common/MessageBoxModel.h"
 #include "common/Texts.h"
+#include "common/TimerDelay.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Settings.h"
+#include "platform/core/Time.h"
 #include "platform/net/Reachability.h"
 #include "platform/services/AdNetwork.h"
 #include "platform/services/Analytics.h"
@@ -18,6 +23,8 @@ using engine::AdPlacement;
 
 namespace {
 
+constexpr int kTimedOutCode = 408;
+
 // The current rewarded-video request and its subscriptions; it stays subscribed after its
 // video closed until the next request, so a late "rewarded" still pays the right caller.
 struct RewardRequest {
@@ -26,6 +33,8 @@ struct RewardRequest {
     GameHelper::EndCallback end;
     GameHelper::FailCallback fail;
     bool rewarded = false;
+    // Ended, closed or failed: the network answered, the watchdog stands down.
+    bool answered = false;
     AdNetwork* network = nullptr;
     int clicked = 0, rewardedId = 0, ended = 0, closed = 0, failed = 0;
 };
@@ -60,12 +69,58 @@ void Subscribe(const std::shared_ptr<RewardRequest>& request, AdNetwork& network
         GameHelper::LogEvent(Texts::StatisticsEventRewardedVideoSucceed, {"tag", r->tag});
         if (r->reward) r->reward(placement);
     });
-    if (r->end) r->ended = network.onRewardedVideoEnded.Add([r = r] { r->end(); });
+    r->ended = network.onRewardedVideoEnded.Add([r = r] {
+        r->answered = true;
+        if (r->end) r->end();
+    });
     r->closed = network.onRewardedVideoClosed.Add([r = r] {
+        r->answered = true;
         EventDispatcher::TriggerEvent(Texts::EventShowLoading, false);
         if (r->end) r->end();
     });
-    if (r->fail) r->failed = network.onRewardedVideoShowFailed.Add([r = r](const AdError& e) { r->fail(e); });
+    r->failed = network.onRewardedVideoShowFailed.Add([r = r](const AdError& e) {
+        r->answered = true;
+        if (r->fail) r->fail(e);
+    });
+}
+
+// How long a rewarded video may go without ending, closing or failing (real seconds).
+double RewardedTimeout() {
+    const double seconds =
+        engine::Settings::GetNumber(GameHelper::kRewardedTimeoutSetting, GameHelper::kDefaultRewardedTimeout);
+    return std::isfinite(seconds) && seconds >= 1 && seconds <= 3600 ? seconds
+                                                                     : GameHelper::kDefaultRewardedTimeout;
+}
+
+// A video that never ends, or a network that never answers, would hold the loading
+// overlay and the caller's flow forever: after the time-out the request is taken off
+// the screen and goes down the caller's failure path, as a video that failed to show.
+void GiveUp(RewardRequest& r, double seconds) {
+    Release(r);
+    r.answered = true;
+    spdlog::warn("PlayRewardVideo {}: no end after {} s; closed as failed", r.tag, seconds);
+    r.network->AbandonRewardedVideo();
+    EventDispatcher::TriggerEvent(Texts::EventShowLoading, false);
+    if (r.fail) r.fail(AdError{kTimedOutCode, "the video did not end in time"});
+}
+
+engine::Routine Watch(std::weak_ptr<RewardRequest> weak, double seconds) {
+    const double deadline = engine::Time::unscaledTime() + seconds;
+    while (true) {
+        co_await engine::NextFrame{};
+        const auto r = weak.lock();
+        if (!r || r->answered || r != g_request) co_return;
+        if (engine::Time::unscaledTime() >= deadline) {
+            GiveUp(*r, seconds);
+            co_return;
+        }
+    }
+}
+
+void StartWatchdog(const std::shared_ptr<RewardRequest>& request) {
+    engine::Component* host = TimerDelay::Host();
+    if (!host || !host->gameObject()->activeInHierarchy()) return;
+    host->StartRoutine(Watch(request, RewardedTimeout()));
 }
 
 }  // namespace
@@ -90,6 +145,7 @@ void GameHelper::PlayRewardVideo(RewardCallback reward, EndCallback end, FailCal
     g_request->end = std::move(end);
     g_request->fail = std::move(fail);
     Subscribe(g_request, network);
+    StartWatchdog(g_request);
     network.ShowRewardedVideo();
     LogEvent(Texts::StatisticsEventRewardedVideo,
              {"tag", std::string(tag), "level", level, "prefabName", prefabName});

@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "ProgressTestSupport.h"
+#include "common/TimerDelay.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 
@@ -147,6 +148,49 @@ TEST_F(AdContractTest, ACallbackOfAnObjectThatIsGoneDoesNothing) {
     engine::Object::DestroyImmediate(owner);
     Play(20.f);
     EXPECT_EQ(paid, 0);
+}
+
+namespace {
+class TimerHost : public engine::Component {
+    PM_COMPONENT(TimerHost)
+};
+}  // namespace
+
+// A video of 1e9 seconds, or a network that never answers at all: after the time-out the
+// request goes down the failure path and the overlay comes down; a late close does nothing.
+TEST_F(AdContractTest, AVideoThatNeverEndsFailsAfterTheTimeOut) {
+    engine::HouseAdSettings endless;
+    endless.videoSeconds = 1e9f;
+    engine::Settings::Set(GameHelper::kRewardedTimeoutSetting, 5);
+    for (const bool silent : {false, true}) {
+        SCOPED_TRACE(silent ? "a network that never answers" : "a video that never ends");
+        Ads(endless);
+        Tick();
+        engine::Engine eng{engine::EngineOptions{}};
+        TimerDelay::SetHost(engine::GameObject::Create("Timers")->AddComponent<TimerHost>());
+        loading_.clear();
+        Calls calls;
+        Request(calls);
+        if (silent) network().Reset();  // its show is forgotten: no notification ever comes
+        for (int frame = 0; frame < 60 * 4; ++frame) {
+            eng.RunFrames(1);
+            Tick();
+        }
+        EXPECT_EQ(calls.fail, 0) << "still inside the time-out";
+        for (int frame = 0; frame < 60 * 2; ++frame) {
+            eng.RunFrames(1);
+            Tick();
+        }
+        EXPECT_EQ(calls.fail, 1);
+        EXPECT_EQ(calls.reward, 0);
+        EXPECT_EQ(calls.end, 0) << "the close of an abandoned video reaches no caller";
+        EXPECT_FALSE(network().showing().has_value());
+        EXPECT_EQ(loading_, (std::vector<bool>{true, false}));
+        network().onRewardedVideoClosed.Emit();
+        EXPECT_EQ(calls.end, 0);
+        TimerDelay::SetHost(nullptr);
+    }
+    engine::Settings::Set(GameHelper::kRewardedTimeoutSetting, nullptr);
 }
 
 TEST_F(AdContractTest, TheInterstitialContinuationRunsExactlyOnce) {

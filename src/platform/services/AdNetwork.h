@@ -29,6 +29,9 @@ public:
     // True only when a show can start now.
     virtual bool IsRewardedVideoAvailable() = 0;
     virtual void ShowRewardedVideo() = 0;
+    // Takes a rewarded video that has run too long off the screen; the caller has
+    // stopped listening and treats it as failed. A network that cannot do this ignores it.
+    virtual void AbandonRewardedVideo() {}
     virtual bool IsInterstitialReady() = 0;
     virtual void LoadInterstitial() = 0;
     virtual void ShowInterstitial() = 0;

@@ -120,6 +120,11 @@ void HouseAdNetwork::ShowRewardedVideo() {
     StartRewardedLoad();
 }
 
+void HouseAdNetwork::AbandonRewardedVideo() {
+    Record("AbandonRewardedVideo");
+    if (showing_ && showing_->kind == AdKind::Rewarded) CloseShowing();
+}
+
 void HouseAdNetwork::LoadInterstitial() {
     Record("LoadInterstitial");
     if (!interstitialLoad_ && !interstitialReady_) interstitialLoad_ = Load{settings_.loadLatency};

@@ -44,6 +44,7 @@ public:
     void OnApplicationPause(bool paused) override;
     bool IsRewardedVideoAvailable() override;
     void ShowRewardedVideo() override;
+    void AbandonRewardedVideo() override;
     bool IsInterstitialReady() override;
     void LoadInterstitial() override;
     void ShowInterstitial() override;
