@@ -1,7 +1,6 @@
 // The weapon shop's frame: the main interface with the weapon list of slot 1 open
-// (nine weapons in the snapping row), with the carousel scaling the row every frame
-// and with it switched off. Headless: layout, the per-frame updates and the draw
-// list, not the GPU. Counter: heap allocations per frame at steady state.
+// (nine weapons in the scrolling row). Headless: layout, the per-frame updates and the
+// draw list, not the GPU. Counter: heap allocations per frame at steady state.
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
@@ -11,7 +10,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/resources/Prefab.h"
 #include "platform/resources/Resources.h"
-#include "ui/CenterOnChild_UGUI.h"
 #include "ui/GameMenu.h"
 #include "ui/GroupWeaponList.h"
 
@@ -20,7 +18,7 @@ using namespace engine;
 namespace {
 
 struct Shop : GameBench {
-    explicit Shop(bool carousel) {
+    Shop() {
         if (GameDataManager::WeaponInfos.empty()) GameDataLoader::LoadAll();
         auto prefab = Resources::LoadPrefab("UIPrefab/MainUI");
         if (prefab) Instantiate(*prefab, nullptr)->setName("GameMenu");
@@ -31,16 +29,15 @@ struct Shop : GameBench {
         if (list == nullptr) return;
         panel->SetActive(true);
         list->Init(1);
-        if (CenterOnChild_UGUI* c = list->WeaponCarousel.get()) c->setEnabled(carousel);
         engine.RunFrames(60);
         rowItems = list->WeaponContent ? list->WeaponContent->childCount() : 0;
     }
     int rowItems = 0;
 };
 
-void RunFrames(benchmark::State& state, bool carousel) {
+void BM_WeaponShopFrame(benchmark::State& state) {
     Shop::Register();
-    Shop shop(carousel);
+    Shop shop;
     const long before = alloc_count::Now();
     long frames = 0;
     for (auto _ : state) {
@@ -51,15 +48,7 @@ void RunFrames(benchmark::State& state, bool carousel) {
     state.counters["rowItems"] = shop.rowItems;
 }
 
-void BM_WeaponShopFrameWithCarousel(benchmark::State& state) {
-    RunFrames(state, true);
-}
-void BM_WeaponShopFrameWithoutCarousel(benchmark::State& state) {
-    RunFrames(state, false);
-}
-
 }  // namespace
 
-BENCHMARK(BM_WeaponShopFrameWithCarousel)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_WeaponShopFrameWithoutCarousel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WeaponShopFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -588,10 +588,8 @@ def weapon_list_panel():
     shop = "GroupWeaponList"
     detail = "Panel/Detail/"
     return shell(shop, "WEAPONS", (1000, 1640), [
-        # The row snaps its nearest weapon to the middle; the middle one grows into the gap beside it.
-        scroll_row("WeaponSR", (960, 190), (0, -260), (150, 150), spacing=12, anchor=(0.5, 1),
-                   comps=[comp("CenterOnChild_UGUI", Dir="Horizontal", MoveTime=0.2, MaxScale=1.15,
-                               CenterAvatarOnEnable=False)]),
+        # A plain scrolling row: it opens with the slot's weapon in view.
+        scroll_row("WeaponSR", (960, 190), (0, -260), (150, 150), spacing=12, anchor=(0.5, 1)),
         node("Detail", rect((0.5, 1), (940, 1000), (0, -470), (0.5, 1)),
              [ui.image(SPRITES + "/PanelRounded", "panel_inner", raycast=False)], [
             sprite_node("ImgIconShowWeapon", ASSETS + "/Weapons/default", (420, 260), anchor=(0.5, 1), pos=(0, -20),
@@ -624,7 +622,6 @@ def weapon_list_panel():
         back_button(shop, "OnClickClose"),
     ], comps=[comp("GroupWeaponList", GroupWeaponItemPrefab="UIPrefab/Shop/GroupWeaponItem",
                    WeaponSR="~Panel/WeaponSR:ScrollRect", WeaponContent="~Panel/WeaponSR/Viewport/Content",
-                   WeaponCarousel="~Panel/WeaponSR:CenterOnChild_UGUI",
                    ImgIconShowWeapon="~" + detail + "ImgIconShowWeapon:Image", TextName="~" + detail + "TextName:Text",
                    PBAttack="~" + detail + "Attack/Bar/Fill:Image", PBAmmo="~" + detail + "Ammo/Bar/Fill:Image",
                    PBReload="~" + detail + "Reload/Bar/Fill:Image",

@@ -23,8 +23,11 @@ constexpr int kFramesBetweenTaps = 18;
 constexpr int kFramesAfterLeaving = 75;
 // How close the crosshair must be (pixels) before the bot trusts what a drag did.
 constexpr float kSettledError = 6.f;
-// A crosshair that moves away from the target this many frames in a row means
-// the drag works the other way round.
+// A thrown or drawn weapon (grenade, bow) lets go only when the thumb lifts: after resting
+// on the target this long the thumb lifts once (a gun only taps again).
+constexpr float kLiftAfterOnTarget = 0.5f;
+// A crosshair that comes no nearer the target this many frames in a row means the
+// drag works the other way round (moving away, or held at the edge of the view).
 constexpr int kFramesToFlipSign = 10;
 // Pickups are shot while every enemy is farther from the gate than this (metres);
 // the field is scanned for them every few frames.
@@ -300,7 +303,7 @@ void AutoplayBot::Fight(float dt) {
     Aim(*target, dt);
 }
 
-void AutoplayBot::Aim(const BotTarget& target, float /*dt*/) {
+void AutoplayBot::Aim(const BotTarget& target, float dt) {
     const Rect area = FireArea();
     const Vector2 home = area.center();
     if (!fingerDown_) {
@@ -311,7 +314,13 @@ void AutoplayBot::Aim(const BotTarget& target, float /*dt*/) {
     const bool head = !target.isPickup && target.hasHead && skill_.AimsAtHeadOf(target.isBoss);
     const Vector2 error = (head ? target.head : target.screen) + aimOffset_ - cross;
     const float size = Length(error);
-    if (lastError_ >= 0 && size > lastError_ + 0.5f && lastError_ > kSettledError) {
+    onTargetTime_ = size <= kSettledError + skill_.aimError ? onTargetTime_ + dt : 0.f;
+    if (onTargetTime_ >= kLiftAfterOnTarget) {
+        onTargetTime_ = 0;
+        FingerUp();
+        return;
+    }
+    if (lastError_ >= 0 && size > lastError_ - 0.5f && lastError_ > kSettledError) {
         if (++worseningFrames_ >= kFramesToFlipSign) {
             dragSign_ = -dragSign_;
             worseningFrames_ = 0;

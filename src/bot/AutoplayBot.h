@@ -72,6 +72,8 @@ private:
     int targetId_ = 0;
     float targetAge_ = 0;
     float offsetAge_ = 0;
+    // Seconds the crosshair has rested on the target with the finger down.
+    float onTargetTime_ = 0;
     engine::Vector2 aimOffset_{};
     // +1 or -1: which way a drag moves the crosshair over the scene; learned by watching.
     float dragSign_ = 1.f;

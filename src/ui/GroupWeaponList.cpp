@@ -13,7 +13,6 @@
 #include "platform/resources/Reflector.h"
 #include "platform/resources/Resources.h"
 #include "progress/UserData.h"
-#include "ui/CenterOnChild_UGUI.h"
 #include "ui/GameMenu.h"
 #include "ui/GroupWeaponItem.h"
 #include "ui/GuideManager.h"
@@ -43,8 +42,6 @@ void GroupWeaponList::Awake() {
     EventDispatcher::AddEventListener(Texts::EventOnSelectedWeaponToSlot, this,
                                       &GroupWeaponList::OnSelectedWeapon);
     EventDispatcher::AddEventListener(Texts::EventUpdateRedDot, this, &GroupWeaponList::OnRedDot);
-    if (CenterOnChild_UGUI* carousel = WeaponCarousel.get())
-        carousel->ActionOnEndDrag = [this](int index) { OnCarouselCentred(index); };
     GuideManager& guide = GuideManager::Instance();
     if (BtnUpgrade) guide.RegisterGuideObject(GuideObject::UpgradeWeaponBtn, BtnUpgrade->gameObject());
     if (BtnUnlock) guide.RegisterGuideObject(GuideObject::UnlockWeaponBtn, BtnUnlock->gameObject());
@@ -79,12 +76,7 @@ void GroupWeaponList::Init(int slotId) {
                         ? cacheWeaponList.end()
                         : std::find(cacheWeaponList.begin(), cacheWeaponList.end(), assigned->second);
     const int index = at == cacheWeaponList.end() ? 0 : static_cast<int>(at - cacheWeaponList.begin());
-    // A snapping row centres the shown weapon instead, once the panel has been laid out.
-    if (WeaponCarousel)
-        StartRoutine(CentreAfterLayout());
-    else
-        StartRoutine(ApplyScroll(InitialScroll(index, static_cast<int>(cacheWeaponList.size()))));
-    initialising_ = true;
+    StartRoutine(ApplyScroll(InitialScroll(index, static_cast<int>(cacheWeaponList.size()))));
     const GameFlow& f = GameFlow::Current();
     if (f.IsChooseTrialWeapon && slotId == f.ShowingWeaponCanTrialSlotId)
         OnSelectedWeapon(f.ShowingWeaponCanTrialId);
@@ -92,7 +84,6 @@ void GroupWeaponList::Init(int slotId) {
         OnSelectedWeapon(assigned->second);
     else if (!cacheWeaponList.empty())
         OnSelectedWeapon(cacheWeaponList.front());
-    initialising_ = false;
     GuideManager::Instance().OnGuideEvent(GuideEvent::OpenWeaponListToUpgrade);
     GuideManager::Instance().OnGuideEvent(GuideEvent::OpenWeaponListToUnlock);
 }
@@ -101,15 +92,6 @@ engine::Routine GroupWeaponList::ApplyScroll(float position) {
     // Once the row has been laid out.
     co_await engine::EndOfFrame{};
     if (auto* sr = WeaponSR.get()) sr->setHorizontalNormalizedPosition(position);
-}
-
-engine::Routine GroupWeaponList::CentreAfterLayout() {
-    // The layout pass runs at the start of a frame.
-    co_await engine::NextFrame{};
-    if (CenterOnChild_UGUI* carousel = WeaponCarousel.get()) {
-        carousel->_curCenterChildIndex = -1;
-        CentreCarouselOn(showWeaponId);
-    }
 }
 
 void GroupWeaponList::OnSelectedWeapon(std::string id) {
@@ -125,25 +107,6 @@ void GroupWeaponList::OnSelectedWeapon(std::string id) {
     showWeaponLevel = view.level;
     ShowDetail();
     RefreshRedDot();
-    if (!initialising_) CentreCarouselOn(id);
-}
-
-void GroupWeaponList::CentreCarouselOn(const std::string& id) {
-    CenterOnChild_UGUI* carousel = WeaponCarousel.get();
-    const auto at = std::find(cacheWeaponList.begin(), cacheWeaponList.end(), id);
-    if (!carousel || at == cacheWeaponList.end()) return;
-    const int index = static_cast<int>(at - cacheWeaponList.begin());
-    if (carousel->_curCenterChildIndex != index) carousel->SetCenterChild(index);
-}
-
-void GroupWeaponList::OnCarouselCentred(int index) {
-    if (index < 0 || index >= static_cast<int>(cacheWeaponList.size())) return;
-    const std::string& id = cacheWeaponList[static_cast<std::size_t>(index)];
-    if (id == showWeaponId) return;
-    // The offered trial weapon is shown (and so chosen) only after its video, by a tap.
-    const GameFlow& f = GameFlow::Current();
-    if (f.IsShowingWeaponCanTrial && !f.HasSeenWeaopnTrialVideo && id == f.ShowingWeaponCanTrialId) return;
-    EventDispatcher::TriggerEvent(Texts::EventOnSelectedWeaponToSlot, id);
 }
 
 void GroupWeaponList::ShowDetail() {
@@ -240,7 +203,6 @@ void GroupWeaponList::Reflect(engine::Reflector& r) {
     r.Field("GroupWeaponItemPrefab", GroupWeaponItemPrefab);
     r.Field("WeaponSR", WeaponSR);
     r.Field("WeaponContent", WeaponContent);
-    r.Field("WeaponCarousel", WeaponCarousel);
     r.Field("ImgIconShowWeapon", ImgIconShowWeapon);
     r.Field("PBAttack", PBAttack);
     r.Field("PBAmmo", PBAmmo);

@@ -12,7 +12,6 @@
 #include "platform/ui/Text.h"
 #include "ui/WeaponDetailView.h"
 
-class CenterOnChild_UGUI;
 class GroupWeaponItem;
 
 class GroupWeaponList : public engine::Component {
@@ -28,8 +27,6 @@ public:
 
     engine::Ref<engine::ScrollRect> WeaponSR;
     engine::Ref<engine::Transform> WeaponContent;
-    // Snaps the row: the item that comes to rest in the middle is the one shown below.
-    engine::Ref<CenterOnChild_UGUI> WeaponCarousel;
     std::string GroupWeaponItemPrefab = "UIPrefab/Shop/GroupWeaponItem";
     engine::Ref<engine::Image> ImgIconShowWeapon, PBAttack, PBAmmo, PBReload, ImgArrowAtkNumber,
         ImgArrowAmmoNumber, ImgArrowReloadNumber, ImgUnlockMoney, ImgUpgradeMoney;
@@ -57,9 +54,5 @@ private:
     void ShowDetail();
     void RefreshRedDot();
     void OnRedDot();
-    void OnCarouselCentred(int index);
-    void CentreCarouselOn(const std::string& id);
     engine::Routine ApplyScroll(float position);
-    engine::Routine CentreAfterLayout();
-    bool initialising_ = false;
 };

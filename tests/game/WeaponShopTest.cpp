@@ -11,7 +11,6 @@
 #include "data/WeaponRules.h"
 #include "progress/UserData.h"
 #include "support/EngineFixture.h"
-#include "ui/CenterOnChild_UGUI.h"
 #include "ui/GameMenu.h"
 #include "ui/GroupWeaponList.h"
 #include "ui/WeaponDetailView.h"
@@ -171,44 +170,6 @@ TEST_F(WeaponShopTest, TheDetailShowsWhatTheRulesCompute) {
     EXPECT_FLOAT_EQ(v.reloadFill, WeaponRules::ReloadBarFraction(w, Levels()[1]));
     EXPECT_FLOAT_EQ(v.ammoFill, WeaponRules::AmmoBarFraction(Levels()[1]));
     EXPECT_FLOAT_EQ(v.attackFill, static_cast<float>(WeaponRules::AttackBarFraction(Levels()[1])));
-}
-
-TEST_F(WeaponShopTest, TheWeaponSnappedToTheMiddleIsShownExceptAnUnwatchedTrial) {
-    GameObject* root = GameObject::Create("GroupWeaponList");
-    root->SetActive(false);
-    auto* list = root->AddComponent<GroupWeaponList>();
-    auto* carousel = root->AddComponent<CenterOnChild_UGUI>();
-    list->WeaponCarousel = Ref<CenterOnChild_UGUI>(carousel);
-    root->SetActive(true);
-    const auto& slot = GameDataManager::WeaponDicBySlot.at(1);
-    ASSERT_GE(slot.size(), 3u);
-    list->cacheSlotId = 1;
-    list->cacheWeaponList = {slot[0]->ID, slot[1]->ID, slot[2]->ID};
-    list->OnSelectedWeapon(slot[0]->ID);
-    std::vector<std::string> shown;
-    EventHandler<std::string> onShown(&shown, [&](const std::string& id) { shown.push_back(id); });
-    EventDispatcher::AddEventListener(Texts::EventOnSelectedWeaponToSlot, onShown);
-
-    ASSERT_TRUE(carousel->ActionOnEndDrag) << "the list follows the carousel";
-    carousel->ActionOnEndDrag(1);
-    EXPECT_EQ(list->showWeaponId, slot[1]->ID);
-    carousel->ActionOnEndDrag(1);
-    carousel->ActionOnEndDrag(7);
-    EXPECT_EQ(shown, std::vector<std::string>{slot[1]->ID}) << "the shown weapon again, or no item: nothing";
-
-    // The offered trial weapon is shown (and so taken) only once its video was watched.
-    menu_->IsShowingWeaponCanTrial = true;
-    menu_->ShowingWeaponCanTrialId = slot[2]->ID;
-    menu_->ShowingWeaponCanTrialSlotId = 1;
-    carousel->ActionOnEndDrag(2);
-    EXPECT_EQ(list->showWeaponId, slot[1]->ID);
-    EXPECT_FALSE(menu_->IsChooseTrialWeapon);
-    menu_->IsShowingWeaponCanTrial = false;
-    menu_->HasSeenWeaopnTrialVideo = true;
-    carousel->ActionOnEndDrag(2);
-    EXPECT_EQ(list->showWeaponId, slot[2]->ID);
-    EXPECT_TRUE(menu_->IsChooseTrialWeapon);
-    EventDispatcher::RemoveEventListener(Texts::EventOnSelectedWeaponToSlot, onShown);
 }
 
 }  // namespace
