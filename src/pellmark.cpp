@@ -28,6 +28,10 @@ int main(int argc, char** argv) {
     app.add_option("--report", o.report, "Write the bot's balance report here (JSON; CSV beside it)");
     app.add_option("--jobs", o.jobs, "Processes sharing the bot's levels (0: one per core; default 1)")
         ->check(CLI::Range(0, 256));
+    auto* record = app.add_option("--record", o.record, "Record the run's input to this replay file");
+    app.add_option("--replay", o.replay, "Play a recorded run again and check that it ends the same")
+        ->check(CLI::ExistingFile)
+        ->excludes(record);
     CLI11_PARSE(app, argc, argv);
     if (!size.empty()) {
         std::smatch m;

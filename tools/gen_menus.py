@@ -673,11 +673,13 @@ def guide_step(name, hint):
     ], [
         node("Hole", rect(size=(4000, 4000)), [ui.image(ASSETS + "/Guide/spotlight", "#FFFFFFB8", raycast=False)]),
         *shades,
+        # The hand's fingertip (its pivot) rests on the middle of the control the lesson is about.
         node("Target", rect(size=(200, 200)), [], [
-            sprite_node("Hand", ASSETS + "/Guide/hand", (110, 110), anchor=(0.5, 0), pos=(40, -70), pivot=(0.5, 1)),
+            sprite_node("Hand", ASSETS + "/Guide/hand", (110, 110), anchor=(0.5, 0.5), pos=(24, 0), pivot=(0.5, 1)),
         ]),
-        node("Hint", rect((0.5, 0.5), (900, 170), (0, 0)), [ui.image(SPRITES + "/PanelRounded", "panel", raycast=False)],
-             [text("Text", hint, 52, box=(860, 150))]),
+        # Narrow enough to pass between the main menu's side buttons and their labels.
+        node("Hint", rect((0.5, 0.5), (580, 170), (0, 0)), [ui.image(SPRITES + "/PanelRounded", "panel", raycast=False)],
+             [text("Text", hint, 48, box=(540, 150))]),
     ])
 
 

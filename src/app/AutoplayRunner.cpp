@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "app/EngineServices.h"
+#include "app/RunRecording.h"
 #include "bot/AutoplaySession.h"
 #include "bot/BotEyes.h"
 #include "common/GameFlow.h"
@@ -26,16 +27,9 @@ extern char** environ;
 namespace {
 using Clock = std::chrono::steady_clock;
 
-// 2026-12-23 00:00 UTC unless the settings say otherwise.
-constexpr double kDefaultClockStart = 1798070400.0;
-
+// Headless and recorded runs hold the wall clock (the bot's start epoch, a setting).
 double ClockStart(const GameOptions& o) {
-    if (!o.headless) return 0.0;
-    const double start = engine::Settings::GetNumber("bot.clockStart", kDefaultClockStart);
-    // The session moves the clock on from here for hours of game time: keep a day's margin.
-    if (start > 0 && engine::WallClock::InRange(start + 86400.0 * 365)) return start;
-    spdlog::warn("bot.clockStart {} is outside the calendar; starting at {}", start, kDefaultClockStart);
-    return kDefaultClockStart;
+    return o.headless || !o.record.empty() ? RunRecording::ClockStart(o) : 0.0;
 }
 
 AutoplaySession::Options SessionOptions(const GameOptions& o) {
@@ -178,13 +172,11 @@ int AutoplayRunner::RunParallel(const GameOptions& o, const char* self) {
     return code != 0 ? code : (failures ? 6 : 0);
 }
 
-int AutoplayRunner::Run(engine::Engine& eng, const GameOptions& o, const EngineServices& services) {
+int AutoplayRunner::Run(engine::Engine& eng, const GameOptions& o, const EngineServices& services,
+                        RunRecording* recording) {
     const auto started = Clock::now();
-    if (o.headless && engine::Settings::GetString("ads.reachability", "auto") == "auto") {
-        // A headless machine may have no network; the bot's runs play as if it had.
-        engine::Settings::Set("ads.reachability", std::string("lan"));
-    }
     AutoplaySession session(SessionOptions(o));
+    if (recording) recording->SetStartLevel(SessionOptions(o).firstLevel);
     spdlog::info("bot: playing levels {} with the {} skill", o.levels, session.bot().skill().name);
     const auto budget =
         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60.0));
@@ -192,13 +184,17 @@ int AutoplayRunner::Run(engine::Engine& eng, const GameOptions& o, const EngineS
     long frames = 0;
     while (!eng.quitRequested()) {
         const auto start = Clock::now();
-        // In the window the game runs in real time and a person can watch the bot.
-        const float dt = services.windowed() ? std::chrono::duration<float>(start - last).count()
-                                             : eng.options().fixedFrameTime;
+        // In the window the game runs in real time and a person can watch the bot; a
+        // recorded run keeps the fixed step, so its replay meets the same frames.
+        const float dt = services.windowed() && !recording
+                             ? std::chrono::duration<float>(start - last).count()
+                             : eng.options().fixedFrameTime;
         last = start;
+        if (recording) recording->BeforeFrame();
         session.BeforeFrame(dt);
         eng.Frame(dt);
         ++frames;
+        if (recording) recording->EndFrame();
         if (!session.AfterFrame(engine::Time::deltaTime())) break;
         if (o.frames && frames >= *o.frames) break;
         if (o.seconds && engine::Time::time() >= *o.seconds) break;
@@ -213,6 +209,7 @@ int AutoplayRunner::Run(engine::Engine& eng, const GameOptions& o, const EngineS
     const RunDigest digest = session.Digest();
     spdlog::info("bot: {} events, event hash {}, saved game hash {}", digest.events, digest.EventHash(),
                  digest.saveHash);
+    if (recording && !recording->Finish(digest)) return 5;
     const nlohmann::json progress = session.Progress();
     const int code = WriteReport(o.report, session.report().records(), wall, &digest, &progress);
     if (code != 0) return code;

@@ -9,11 +9,14 @@ namespace engine {
 class Engine;
 }
 class EngineServices;
+class RunRecording;
 
 class AutoplayRunner {
 public:
-    // Plays in this process on the running engine; returns the exit code.
-    static int Run(engine::Engine& eng, const GameOptions& options, const EngineServices& services);
+    // Plays in this process on the running engine; returns the exit code. A recording,
+    // when given, keeps the run's input and is written when the run ends.
+    static int Run(engine::Engine& eng, const GameOptions& options, const EngineServices& services,
+                   RunRecording* recording = nullptr);
     // True when the options ask for child processes (the parent runs no game).
     static bool WantsParallel(const GameOptions& options);
     static int RunParallel(const GameOptions& options, const char* selfPath);

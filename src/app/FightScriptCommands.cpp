@@ -55,10 +55,12 @@ public:
     }
 
 private:
-    static constexpr float kGain = 0.5f;
-    static constexpr float kMaxDragPerFrame = 40.f;
+    // The autoplay bot's default thumb: a share of the error per frame, and its speed.
+    static constexpr float kGain = 0.35f;
+    static constexpr float kMaxDragPerFrame = 28.f;
     static constexpr float kMargin = 8.f;
-    // A crosshair that moves away this many frames in a row: the drag works the other way round.
+    // A crosshair that comes no nearer this many frames in a row (moving away, or held at the
+    // edge of the view): the drag works the other way round.
     static constexpr int kFramesToFlip = 10;
     static constexpr float kSettled = 6.f;
 
@@ -86,7 +88,7 @@ private:
     }
 
     void LearnDirection(float error) {
-        if (lastError_ >= 0 && error > lastError_ + 0.5f && lastError_ > kSettled) {
+        if (lastError_ >= 0 && error > lastError_ - 0.5f && lastError_ > kSettled) {
             if (++worsening_ >= kFramesToFlip) {
                 sign_ = -sign_;
                 worsening_ = 0;

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <csignal>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <thread>
 
 #include "app/AutoplayRunner.h"
@@ -17,15 +19,19 @@
 #include "app/GameModule.h"
 #include "app/PlayerScriptCommands.h"
 #include "app/PointerCommands.h"
+#include "app/ReplayRunner.h"
+#include "app/RunRecording.h"
 #include "app/ScreenRectCommands.h"
 #include "app/ScriptCommands.h"
 #include "app/StartupTimer.h"
 #include "app/UiCheckCommands.h"
+#include "bot/RunDigestWatch.h"
 #include "common/GameHelper.h"
 #include "data/GameDataLoader.h"
 #include "platform/automation/ScriptRunner.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Settings.h"
+#include "platform/core/Time.h"
 #include "platform/resources/Resources.h"
 #include "platform/resources/SceneLoader.h"
 #include "platform/storage/DataFolder.h"
@@ -44,13 +50,47 @@ void ConfigureSettings(const GameOptions& o) {
     if (!o.configUrl.empty()) Settings::Set("configUrl", o.configUrl);
     // The bot plays as a player past the tutorial: a guiding step would hold its waves.
     if (o.autoplay) Settings::Set("tutorial", false);
+    // A headless machine may have no network; the bot's runs play as if it had.
+    if (o.autoplay && o.headless && Settings::GetString("ads.reachability", "auto") == "auto")
+        Settings::Set("ads.reachability", std::string("lan"));
+    // A download would not come again the same in a replay: recorded runs stay offline.
+    if (!o.record.empty() && Settings::Has("configUrl")) Settings::Set("configUrl", std::string());
     // The game names its layers; the settings may then set which of them collide.
     GameHelper::SetupLayers();
     Settings::ApplyLayers();
 }
 
-int RunLoop(Engine& eng, const GameOptions& o, const EngineServices& services) {
-    if (o.autoplay) return AutoplayRunner::Run(eng, o, services);
+bool LimitReached(const GameOptions& o, long frames) {
+    return (o.frames && frames >= *o.frames) || (o.seconds && Time::time() >= *o.seconds);
+}
+
+// A person's run (or a --frames/--seconds one) that is recorded: fixed steps, the
+// held clock, and the digest the replay must meet.
+int RecordedLoop(Engine& eng, const GameOptions& o, const EngineServices& services, RunRecording& recording) {
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    using Clock = std::chrono::steady_clock;
+    const auto budget =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60.0));
+    RunDigestWatch watch;
+    long frames = 0;
+    while (!g_stop && !eng.quitRequested() && !LimitReached(o, frames)) {
+        const auto start = Clock::now();
+        recording.BeforeFrame();
+        eng.Frame();
+        watch.NextFrame();
+        recording.EndFrame();
+        ++frames;
+        if (services.windowed()) std::this_thread::sleep_until(start + budget);
+    }
+    return recording.Finish(watch.Digest()) ? 0 : 5;
+}
+
+int RunLoop(Engine& eng, const GameOptions& o, const EngineServices& services, RunRecording* recording,
+            const ReplayFile* replay) {
+    if (replay) return ReplayRunner::Play(eng, *replay, services);
+    if (o.autoplay) return AutoplayRunner::Run(eng, o, services, recording);
+    if (recording) return RecordedLoop(eng, o, services, *recording);
     if (!o.script.empty()) {
         ScriptRunner runner(eng, std::cout);
         EventCommands::Register(runner);
@@ -95,19 +135,36 @@ int RunLoop(Engine& eng, const GameOptions& o, const EngineServices& services) {
 }
 }  // namespace
 
-int GameApp::Run(const GameOptions& o) {
+int GameApp::Run(const GameOptions& options) {
+    GameOptions o = options;
     AppIdentity::Set({.name = "Pellmark", .folder = "pellmark", .dataFolder = "Data", .version = "0.1"});
     spdlog::set_level(spdlog::level::from_str(o.logLevel));
     try {
+        if (!o.record.empty() && (!o.script.empty() || AutoplayRunner::WantsParallel(o))) {
+            spdlog::critical("--record records one process without a script (a script sets state directly)");
+            return 2;
+        }
         if (AutoplayRunner::WantsParallel(o)) return AutoplayRunner::RunParallel(o, "/proc/self/exe");
     } catch (const std::invalid_argument& e) {
         spdlog::critical("{}", e.what());
         return 2;
     }
     if (!o.assetDir.empty()) Resources::SetRoot(o.assetDir);
-    if (!o.dataDir.empty()) DataFolder::SetOverride(o.dataDir);
-    DataFolder::RemoveInterruptedWrites();
-    ConfigureSettings(o);
+    std::optional<ReplayFile> replay;
+    if (!o.replay.empty()) {
+        try {
+            replay = ReplayRunner::Prepare(o);
+        } catch (const std::exception& e) {
+            spdlog::critical("{}", e.what());
+            return 9;
+        }
+    } else {
+        if (!o.dataDir.empty()) DataFolder::SetOverride(o.dataDir);
+        DataFolder::RemoveInterruptedWrites();
+        ConfigureSettings(o);
+    }
+    std::unique_ptr<RunRecording> recording;
+    if (!o.record.empty()) recording = std::make_unique<RunRecording>(o.record, o);
     EngineServices::RegisterComponents();
     RegisterGameComponents();
     try {
@@ -126,7 +183,7 @@ int GameApp::Run(const GameOptions& o) {
     eng.LoadSceneNow("Main");
     if (!GameLoader::Instance) spdlog::warn("the main scene has no GameLoader");
 
-    int code = RunLoop(eng, o, services);
+    int code = RunLoop(eng, o, services, recording.get(), replay ? &*replay : nullptr);
     if (!o.screenshot.empty() && !services.Screenshot(o.screenshot) && code == 0) code = 4;
     if (GameLoader::Instance) GameLoader::Instance->OnApplicationQuit();
     return code;

@@ -24,4 +24,8 @@ struct GameOptions {
     std::string levels = "1-10";
     std::string report;
     int jobs = 1;
+    // `record`: write every input event and what the run started from to this replay
+    // file; `replay`: play such a file again and compare how it ends.
+    std::string record;
+    std::string replay;
 };

@@ -66,26 +66,21 @@ Transform* ResolveTarget(const std::string& name, const std::string& node, const
     return n;
 }
 
-// Yaw and pitch (degrees, as the aim angles count them) of a direction in the
-// frame of the camera's parent.
-Vector2 AnglesOf(const PlayerController& p, const Vector3& worldDirection) {
-    Transform* cam = p.camera ? p.camera->transform() : p.transform();
-    Transform* base = cam->parent();
-    const Vector3 d = base ? base->InverseTransformDirection(worldDirection) : worldDirection;
-    const float yaw = std::atan2(d.x, d.z) * Mathf::Rad2Deg;
-    const float pitch = -std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)) * Mathf::Rad2Deg;
-    return {pitch, yaw};
-}
-
-// The change of aim angles that turns the weapon's aim line onto `target`: the
-// camera turns by a fifth of the angles and the weapon by all of them on top of
-// it, so the weapon turns by 1.2 times a change of the angles.
+// The change of aim angles that puts the crosshair on `target`. A degree moves the crosshair
+// across the view and turns the camera a little, which brings the target along the other way.
 Vector2 AngleChangeTowards(const PlayerController& p, const Vector3& target) {
-    Transform* model = p.CurrentAvatar ? p.CurrentAvatar->transform() : p.transform();
-    const Vector3 muzzle = model->position() + model->TransformDirection(p.aimLocalOffset);
-    const Vector2 want = AnglesOf(p, target - muzzle);
-    const Vector2 now = AnglesOf(p, model->forward());
-    return {(want.x - now.x) / 1.2f, Mathf::DeltaAngle(now.y, want.y) / 1.2f};
+    const Camera* cam = p.camera.get();
+    if (!cam) Fail("aim-at: the player has no camera");
+    const Vector3 want = cam->WorldToScreenPoint(target);
+    if (want.z <= 0.f) return {0, 0};
+    const int w = Screen::width(), h = Screen::height();
+    const Vector2 cross = PlayerController::AimScreenPoint(p.FireAngles, w, h);
+    const Vector2 perDegree = PlayerController::AimPixelsPerDegree(w, h);
+    // Pixels one degree of camera turn moves the view near its centre.
+    const float view =
+        static_cast<float>(h) * 0.5f / std::tan(cam->fieldOfView * 0.5f * Mathf::Deg2Rad) * Mathf::Deg2Rad;
+    const float follow = PlayerController::kCameraFollow * view;
+    return {-(want.y - cross.y) / (perDegree.y + follow), (want.x - cross.x) / (perDegree.x + follow)};
 }
 
 // One straight stroke of `delta` pixels over `frames`, from the pointer's position.

@@ -1,11 +1,14 @@
 #include "app/UiCheckCommands.h"
 
+#include <spdlog/fmt/fmt.h>
+
 #include <vector>
 
 #include "platform/automation/ScriptRunner.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/DrawnCheck.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/ScreenLint.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
@@ -29,6 +32,26 @@ void CheckText(engine::GameObject* go, const std::string& name, const std::strin
             return;
     }
     ScriptRunner::Fail("'" + name + "' shows no drawn text \"" + wanted + "\"");
+}
+
+engine::RectTransform* ShownRect(const std::string& path) {
+    engine::GameObject* go = engine::GameObject::Find(path);
+    if (!go || !go->activeInHierarchy()) ScriptRunner::Fail("'" + path + "' is not shown");
+    auto* rt = engine::RectTransform::Of(go);
+    if (!rt) ScriptRunner::Fail("'" + path + "' is not a UI object");
+    return rt;
+}
+
+// Where a widget points: its pivot on screen (a tutorial hand's fingertip, a pointer's tip).
+engine::Vector2 PivotOnScreen(const engine::RectTransform& rt) {
+    engine::Vector3 c[4];  // bottom-left, top-left, top-right, bottom-right
+    rt.GetWorldCorners(c);
+    const engine::Vector3 p = c[0] + (c[3] - c[0]) * rt.pivot.x + (c[1] - c[0]) * rt.pivot.y;
+    return {p.x, p.y};
+}
+
+std::string Describe(const engine::Rect& r) {
+    return fmt::format("[{:.0f}, {:.0f}, {:.0f} x {:.0f}]", r.x, r.y, r.width, r.height);
 }
 
 }  // namespace
@@ -60,5 +83,23 @@ void UiCheckCommands::Register(ScriptRunner& runner, PixelSource pixels) {
                 wanted = wanted.substr(1, wanted.size() - 2);
             CheckText(go, a[0], wanted);
         }
+    });
+    runner.AddCommand("expect-points-at", [](const ScriptRunner::Args& a) {
+        if (a.size() != 2) ScriptRunner::Fail("usage: expect-points-at POINTER TARGET");
+        if (engine::UiSystem* ui = engine::UiSystem::current()) ui->Layout();
+        const engine::Vector2 tip = PivotOnScreen(*ShownRect(a[0]));
+        const engine::Rect target = ShownRect(a[1])->WorldRect();
+        if (!target.Contains(tip))
+            ScriptRunner::Fail(fmt::format("'{}' points at ({:.0f}, {:.0f}), outside '{}' {}", a[0], tip.x,
+                                           tip.y, a[1], Describe(target)));
+    });
+    runner.AddCommand("expect-apart", [](const ScriptRunner::Args& a) {
+        if (a.size() != 2) ScriptRunner::Fail("usage: expect-apart A B");
+        if (engine::UiSystem* ui = engine::UiSystem::current()) ui->Layout();
+        const engine::Rect ra = ShownRect(a[0])->WorldRect(), rb = ShownRect(a[1])->WorldRect();
+        const engine::Rect both = ra.Intersect(rb);
+        if (both.width > 0 && both.height > 0)
+            ScriptRunner::Fail(
+                fmt::format("'{}' {} overlaps '{}' {}", a[0], Describe(ra), a[1], Describe(rb)));
     });
 }

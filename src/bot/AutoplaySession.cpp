@@ -14,19 +14,9 @@
 AutoplaySession::AutoplaySession(Options options)
     : options_(options), bot_(BotSkill::FromSettings(), options.seed) {
     if (options_.clockStart > 0) engine::WallClock::Set(options_.clockStart);
-    EventDispatcher::Controller().SetRaiseObserver(
-        [this](std::string_view name) { digest_.AddEvent(name, frames_); });
 }
 
-AutoplaySession::~AutoplaySession() {
-    EventDispatcher::Controller().SetRaiseObserver(nullptr);
-}
-
-RunDigest AutoplaySession::Digest() const {
-    RunDigest d = digest_;
-    d.saveHash = RunDigest::HashSavedGame();
-    return d;
-}
+AutoplaySession::~AutoplaySession() = default;
 
 std::pair<int, int> AutoplaySession::ParseLevels(const std::string& text) {
     const auto dash = text.find('-');
@@ -48,15 +38,20 @@ std::pair<int, int> AutoplaySession::ParseLevels(const std::string& text) {
     }
 }
 
-void AutoplaySession::StartAtFirstLevel() {
+bool AutoplaySession::SetStartLevel(int level) {
     // The run starts at the level under study: this is the set-up of the run, the
     // one thing the bot cannot do by playing. It happens once, in the main menu.
     GameFlow* flow = GameFlow::Instance;
-    if (!flow || flow->state != GameState::Ready) return;
-    if (flow->currentLevel != options_.firstLevel) {
-        flow->currentLevel = options_.firstLevel;
+    if (!flow || flow->state != GameState::Ready) return false;
+    if (flow->currentLevel != level) {
+        flow->currentLevel = level;
         EventDispatcher::TriggerEvent(Texts::EventOnLevelChanged, flow->currentLevel);
     }
+    return true;
+}
+
+void AutoplaySession::StartAtFirstLevel() {
+    if (!SetStartLevel(options_.firstLevel)) return;
     levelSet_ = true;
     startProgress_ = BalanceReport::Progress();
 }
@@ -77,7 +72,7 @@ void AutoplaySession::BeforeFrame(float dt) {
 
 bool AutoplaySession::AfterFrame(float dt) {
     if (finished_) return false;
-    ++frames_;
+    digest_.NextFrame();
     report_.Observe(dt, bot_.continuesTaken());
     if (options_.lintScreens) watch_.Observe();
     const GameFlow* flow = GameFlow::Instance;

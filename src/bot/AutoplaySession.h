@@ -11,6 +11,7 @@
 
 #include "bot/AutoplayBot.h"
 #include "bot/BalanceReport.h"
+#include "bot/RunDigestWatch.h"
 #include "bot/ScreenWatch.h"
 
 class AutoplaySession {
@@ -52,9 +53,14 @@ public:
     // The screen check's findings (none unless `lintScreens`).
     const ScreenWatch& screenWatch() const { return watch_; }
     // The run's fingerprint so far; the saved game's hash is taken when asked.
-    RunDigest Digest() const;
+    RunDigest Digest() const { return digest_.Digest(); }
     // The progress the run started from and, once over, the one it ends with.
     nlohmann::json Progress() const;
+
+    // The run's one set-up step: in the main menu, the level under study becomes the
+    // current one. False while the menu is not shown yet (try again next frame). A
+    // replay of the run repeats it in the same frame.
+    static bool SetStartLevel(int level);
 
     // "A-B" or "A" into a first and last level; throws std::invalid_argument.
     static std::pair<int, int> ParseLevels(const std::string& text);
@@ -65,9 +71,8 @@ private:
     Options options_;
     AutoplayBot bot_;
     BalanceReport report_;
+    RunDigestWatch digest_;
     ScreenWatch watch_;
-    RunDigest digest_;
-    long frames_ = 0;
     double secondsBetweenLevels_ = 0;
     bool stuck_ = false;
     bool levelSet_ = false;

@@ -8,9 +8,13 @@
 
 #include "battle/Actor.h"
 #include "battle/GameWorld.h"
+#include "bot/WeaponValue.h"
 #include "common/EventDispatcher.h"
 #include "common/GameFlow.h"
 #include "common/Texts.h"
+#include "data/GameDataManager.h"
+#include "data/StaticDatas.h"
+#include "data/WeaponRules.h"
 #include "progress/UserData.h"
 
 namespace {
@@ -30,7 +34,12 @@ nlohmann::json RecordJson(const LevelRecord& r) {
             {"bonusDiamonds", r.bonusDiamonds},
             {"coinsSpent", r.coinsSpent},
             {"diamondsSpent", r.diamondsSpent},
-            {"bought", r.bought}};
+            {"bought", r.bought},
+            {"heldDps", std::round(r.heldDps * 10.0) / 10.0},
+            {"enemyHp", std::round(r.enemyHp * 10.0) / 10.0},
+            {"nextPrice", r.nextPrice},
+            {"bossSeconds", std::round(r.bossSeconds * 100.0) / 100.0},
+            {"bossGateHits", r.bossGateHits}};
 }
 
 LevelRecord RecordFrom(const nlohmann::json& j) {
@@ -51,6 +60,11 @@ LevelRecord RecordFrom(const nlohmann::json& j) {
     r.coinsSpent = j.value("coinsSpent", 0);
     r.diamondsSpent = j.value("diamondsSpent", 0);
     r.bought = j.value("bought", std::vector<std::string>{});
+    r.heldDps = j.value("heldDps", 0.0);
+    r.enemyHp = j.value("enemyHp", 0.0);
+    r.nextPrice = j.value("nextPrice", 0);
+    r.bossSeconds = j.value("bossSeconds", 0.0);
+    r.bossGateHits = j.value("bossGateHits", 0);
     return r;
 }
 }  // namespace
@@ -99,7 +113,14 @@ void BalanceReport::OnKill() {
 }
 
 void BalanceReport::OnHPLost() {
-    if (inLevel_) ++records_.back().gateHits;
+    if (!inLevel_) return;
+    ++records_.back().gateHits;
+    if (InBossSubLevel()) ++records_.back().bossGateHits;
+}
+
+bool BalanceReport::InBossSubLevel() const {
+    const GameWorld* world = GameWorld::Instance;
+    return world && world->CurrentPrefabName.rfind("BOSS_", 0) == 0;
 }
 
 void BalanceReport::Observe(float dt, int continuesTaken) {
@@ -121,11 +142,13 @@ void BalanceReport::Observe(float dt, int continuesTaken) {
     }
     LevelRecord& r = records_.back();
     if (fighting) r.gameSeconds += dt;
+    if (fighting && InBossSubLevel()) r.bossSeconds += dt;
     // Playing again after a loss, from the menu: a new attempt at the same level.
     if (fighting && lastState_ == GameState::Ready) ++r.attempts;
     if (state == GameState::Lost && lastState_ != GameState::Lost) ++losses_;
     r.continues = continuesTaken - continuesAtStart_;
     CountHeadShots();
+    MeetEnemies();
     TrackCurrencies();
     if (state == GameState::LevelUp) EndLevel(true);
     lastState_ = state;
@@ -168,6 +191,8 @@ void BalanceReport::StartLevel(int level, int continuesTaken) {
     inLevel_ = true;
     losses_ = 0;
     headShotIds_.clear();
+    metIds_.clear();
+    metHealth_ = 0;
     lastState_ = GameFlow::Instance->state;
     lastCoin_ = GameFlow::Instance->Coin;
     lastDiamond_ = GameFlow::Instance->Diamond;
@@ -178,6 +203,8 @@ void BalanceReport::EndLevel(bool won) {
     LevelRecord& r = records_.back();
     r.won = won;
     r.slotWeapons = SlotWeapons();
+    r.enemyHp = metIds_.empty() ? 0.0 : metHealth_ / static_cast<double>(metIds_.size());
+    MeasureWeapons(r);
     inLevel_ = false;
     spdlog::info("bot: level {} {} after {} attempt(s), {:.1f} s, {} kills ({} head shots), {} gate hits",
                  r.level, won ? "won" : "lost", r.attempts, r.gameSeconds, r.kills, r.headShots, r.gateHits);
@@ -190,6 +217,37 @@ void BalanceReport::CountHeadShots() {
         const Actor* actor = ref.get();
         if (actor && !actor->IsAliving() && actor->DeadByHead && headShotIds_.insert(id).second)
             ++records_.back().headShots;
+    }
+}
+
+void BalanceReport::MeetEnemies() {
+    GameWorld* world = GameWorld::Instance;
+    if (!world) return;
+    for (const auto& [id, ref] : world->currentEnemies) {
+        const Actor* actor = ref.get();
+        if (!actor || !actor->IsAliving() || !actor->Info || actor->Info->IsBoss) continue;
+        if (metIds_.insert(id).second) metHealth_ += actor->Health();
+    }
+}
+
+void BalanceReport::MeasureWeapons(LevelRecord& r) const {
+    const int gameLevel = GameFlow::Instance ? GameFlow::Instance->currentLevel : r.level;
+    double best = -1;
+    for (const std::string& id : r.slotWeapons) {
+        const auto info = GameDataManager::WeaponInfos.find(id);
+        const int level = UserData::GetWeaponLevel(id);
+        const WeaponLevelInfo* entry = GameDataManager::GetWeaponLevelInfo(id, level);
+        if (info == GameDataManager::WeaponInfos.end() || !entry) continue;
+        const WeaponStats stats{
+            entry->Attack + static_cast<double>(WeaponRules::LevelGrowthTerm(
+                                gameLevel, StaticDatas::MaxEnemyHPGrowLevel, info->second->LevelAttackGrow)),
+            entry->Ammo, WeaponRules::ReloadTime(*info->second, *entry)};
+        const double dps = WeaponValue::DamagePerSecond(stats, WeaponValue::TraitsOf(id));
+        if (dps <= best) continue;
+        best = dps;
+        r.heldDps = dps;
+        const WeaponLevelInfo* next = GameDataManager::GetWeaponLevelInfo(id, level + 1);
+        r.nextPrice = next && !UserData::CheckWeaponMaxLevel(id, level) ? entry->Coins : 0;
     }
 }
 
@@ -260,7 +318,8 @@ std::string BalanceReport::ToJson(const std::vector<LevelRecord>& records, doubl
 std::string BalanceReport::ToCsv(const std::vector<LevelRecord>& records) {
     std::ostringstream out;
     out << "level,won,attempts,game_seconds,kills,head_shots,gate_hits,coins_earned,diamonds_earned,"
-           "continues,slot_weapons,bonus_coins,bonus_diamonds,coins_spent,diamonds_spent,bought\n";
+           "continues,slot_weapons,bonus_coins,bonus_diamonds,coins_spent,diamonds_spent,bought,held_dps,"
+           "enemy_hp,next_price,boss_seconds,boss_gate_hits\n";
     auto joined = [](const std::vector<std::string>& items, const char* sep) {
         std::string s;
         for (const std::string& i : items) s += (s.empty() ? "" : sep) + i;
@@ -272,7 +331,10 @@ std::string BalanceReport::ToCsv(const std::vector<LevelRecord>& records) {
             << std::round(r.gameSeconds * 100.0) / 100.0 << ',' << r.kills << ',' << r.headShots << ','
             << r.gateHits << ',' << r.coinsEarned << ',' << r.diamondsEarned << ',' << r.continues << ','
             << joined(r.slotWeapons, " ") << ',' << r.bonusCoins << ',' << r.bonusDiamonds << ','
-            << r.coinsSpent << ',' << r.diamondsSpent << ",\"" << joined(r.bought, "; ") << "\"\n";
+            << r.coinsSpent << ',' << r.diamondsSpent << ",\"" << joined(r.bought, "; ") << "\","
+            << std::round(r.heldDps * 10.0) / 10.0 << ',' << std::round(r.enemyHp * 10.0) / 10.0 << ','
+            << r.nextPrice << ',' << std::round(r.bossSeconds * 100.0) / 100.0 << ',' << r.bossGateHits
+            << '\n';
     }
     return out.str();
 }

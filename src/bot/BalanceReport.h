@@ -49,6 +49,9 @@ private:
     void StartLevel(int level, int continuesTaken);
     void EndLevel(bool won);
     void CountHeadShots();
+    void MeetEnemies();
+    void MeasureWeapons(LevelRecord& r) const;
+    bool InBossSubLevel() const;
     void TrackCurrencies();
     void TrackBetweenLevels();
     void Bought(std::string what);
@@ -62,6 +65,8 @@ private:
     int lastCoin_ = 0;
     int lastDiamond_ = 0;
     std::set<int> headShotIds_;
+    std::set<int> metIds_;
+    double metHealth_ = 0;
     // The shop visit that leads to the next level.
     int pendingCoinsSpent_ = 0;
     int pendingDiamondsSpent_ = 0;

@@ -23,4 +23,14 @@ struct LevelRecord {
     int coinsSpent = 0;
     int diamondsSpent = 0;
     std::vector<std::string> bought;
+    // The economy against the enemies, when the level ended: the damage a second of the
+    // strongest weapon in the slots (grown with the level), the mean body health of the
+    // normal enemies met (at their arrival), and the coin price of that weapon's next level
+    // (0 at its last level).
+    double heldDps = 0;
+    double enemyHp = 0;
+    int nextPrice = 0;
+    // The boss sub-level's share of the fight: its time and the enemies that reached the gate in it.
+    double bossSeconds = 0;
+    int bossGateHits = 0;
 };

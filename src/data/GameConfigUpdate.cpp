@@ -73,6 +73,8 @@ void GameConfigUpdate::DoReadGameConfig() {
     try {
         if (std::optional<GameConfig> cached =
                 GameHelper::ReadUserDataServiceRequest<GameConfig>(configFileName)) {
+            // A cache edited by hand, or written before a range was narrowed.
+            StaticDatas::KeepInRange(*cached);
             DoUpdateConfig(*cached);
             lastConfig = std::move(cached);
         }
@@ -143,7 +145,11 @@ void GameConfigUpdate::HandleDownload(const Download& download, const std::strin
         return;
     }
     try {
-        if (const auto& config = download.config) {
+        if (download.config) {
+            // Checked against the values in force here on the main thread, before the
+            // cache is written: a refused value is never stored.
+            std::optional<GameConfig> config = download.config;
+            StaticDatas::KeepInRange(*config);
             GameHelper::WriteUserDataServiceRequest(configFileName, *config);
             if (config->IsUpdateNow) {
                 DoUpdateConfig(*config);

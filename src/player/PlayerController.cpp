@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/GameWorld.h"
@@ -54,6 +55,37 @@ float PlayerController::AdaptedFov(float fov, int screenWidth, int screenHeight)
     const float a = static_cast<float>(screenHeight) / static_cast<float>(screenWidth);
     if (a < 1.f) return fov;
     return 2.f * std::atan(a * std::tan(fov * 0.5f * Mathf::Deg2Rad)) * Mathf::Rad2Deg;
+}
+
+namespace {
+
+// The interface's scale on this screen: it matches the width on tall screens, the height on wide ones.
+float ReferenceScale(int screenWidth, int screenHeight) {
+    const float w = static_cast<float>(screenWidth), h = static_cast<float>(screenHeight);
+    return w * 1920.f <= h * 1080.f ? w / 1080.f : h / 1920.f;
+}
+
+}  // namespace
+
+Vector2 PlayerController::AimPixelsPerDegree(int screenWidth, int screenHeight) {
+    const float margin = kViewMargin * ReferenceScale(screenWidth, screenHeight);
+    const float sideways = std::max(static_cast<float>(screenWidth) * 0.5f - margin, 0.f) / kAimLimit;
+    const float upwards = std::max(static_cast<float>(screenHeight) * 0.5f - margin, 0.f) / kAimLimit;
+    return {sideways, std::min(sideways, upwards)};
+}
+
+Vector2 PlayerController::AimScreenPoint(const Vector3& angles, int screenWidth, int screenHeight) {
+    const Vector2 perDegree = AimPixelsPerDegree(screenWidth, screenHeight);
+    // A negative pitch looks up, and screen y grows upwards.
+    return {static_cast<float>(screenWidth) * 0.5f + angles.y * perDegree.x,
+            static_cast<float>(screenHeight) * 0.5f - angles.x * perDegree.y};
+}
+
+Vector2 PlayerController::ClampToView(Vector2 point, int screenWidth, int screenHeight) {
+    const float margin = kViewMargin * ReferenceScale(screenWidth, screenHeight);
+    const float w = static_cast<float>(screenWidth), h = static_cast<float>(screenHeight);
+    return {Mathf::Clamp(point.x, std::min(margin, w * 0.5f), std::max(w - margin, w * 0.5f)),
+            Mathf::Clamp(point.y, std::min(margin, h * 0.5f), std::max(h - margin, h * 0.5f))};
 }
 
 void PlayerController::Awake() {
@@ -188,8 +220,8 @@ void PlayerController::FollowAim(float dt) {
     const float aimSpeed = aimScript ? aimScript->aimSpeed : 6.5f;
     if (cam) {
         Transform* ct = cam->transform();
-        ct->setLocalRotation(
-            Quat::Slerp(ct->localRotation(), Quat::Euler(FireAngles * 0.2f), Mathf::Clamp01(aimSpeed * dt)));
+        ct->setLocalRotation(Quat::Slerp(ct->localRotation(), Quat::Euler(FireAngles * kCameraFollow),
+                                         Mathf::Clamp01(aimSpeed * dt)));
     }
     if (!cam || !model) return;
     Transform* ct = cam->transform();
@@ -199,8 +231,29 @@ void PlayerController::FollowAim(float dt) {
         mt->setPosition(Vec3::Lerp(mt->position(), target, dt * aim->moveSpeed));
         cam->fieldOfView = Mathf::Lerp(cam->fieldOfView, aim->defaultFov, aim->fovSpeed * dt);
     }
-    mt->setRotation(
-        Quat::Slerp(mt->rotation(), ct->rotation() * Quat::Euler(FireAngles), aimSpeed * 10.f * dt));
+    // The gun points at what the camera shows under the crosshair, so the shot lands where the
+    // player sees the crosshair (the gun held beside the camera would otherwise miss by its offset).
+    TurnModelTowards(AimTarget(*cam), aimSpeed * 10.f * dt);
+}
+
+Vector3 PlayerController::AimTarget(const Camera& cam) const {
+    const Ray ray = cam.ScreenPointToRay(AimScreenPoint(FireAngles, Screen::width(), Screen::height()));
+    const Vector3 end = ray.GetPoint(kAimLineLength);
+    RaycastHit hit;
+    if (Physics::Linecast(ray.origin, end, hit,
+                          GameHelper::SceneLayerMasks | GameHelper::FireObjectsLayerMasks,
+                          QueryTriggerInteraction::Ignore))
+        return hit.point;
+    return end;
+}
+
+void PlayerController::TurnModelTowards(const Vector3& target, float factor) {
+    Transform* mt = CurrentAvatar->transform();
+    const Vector3 muzzle = mt->position() + mt->TransformDirection(aimLocalOffset);
+    const Vector3 look = target - muzzle;
+    if (Vec3::Dot(look, look) < 1e-8f) return;
+    const Vector3 up = camera ? camera->transform()->up() : Vec3::up;
+    mt->setRotation(Quat::Slerp(mt->rotation(), Quat::LookRotation(look, up), factor));
 }
 
 void PlayerController::SetFoundTarget(bool found) {
@@ -283,11 +336,13 @@ void PlayerController::MoveCrossHair() {
     Camera* cam = camera.get();
     Canvas* canvas = CrossHairCanvas.get();
     if (!cam || !canvas || !CrossHairParent || !canvas->rectTransform()) return;
+    const int w = Screen::width(), h = Screen::height();
+    // Where the shot lands, kept on screen: a point behind the camera shows where the aim points.
     const Vector3 screen = cam->WorldToScreenPoint(aimPoint);
-    if (screen.z <= 0.f) return;
+    const Vector2 point = screen.z > 0.f ? Vector2(screen.x, screen.y) : AimScreenPoint(FireAngles, w, h);
     Vector3 world;
     if (RectTransformUtility::ScreenPointToWorldPointInRectangle(
-            *canvas->rectTransform(), Vector2(screen.x, screen.y), UICamera.get(), world))
+            *canvas->rectTransform(), ClampToView(point, w, h), UICamera.get(), world))
         CrossHairParent->transform()->setPosition(world);
 }
 

@@ -26,6 +26,11 @@ class PlayerController : public engine::Component, public BattlePlayer {
 public:
     static constexpr float kAimLimit = 30.f;
     static constexpr float kAimLineLength = 100.f;
+    // The camera turns by this share of the aim angles and the crosshair crosses the view with all
+    // of them; together they reach 36 degrees to either side, where the enemies walk up to the gate.
+    static constexpr float kCameraFollow = 0.65f;
+    // Reference pixels (1080 x 1920) the crosshair keeps clear of the screen edges.
+    static constexpr float kViewMargin = 48.f;
     static constexpr const char* kFallbackCrossHair = "1001";
 
     // Aim angles in degrees: x pitch (negative looks up), y yaw, z 0.
@@ -71,6 +76,15 @@ public:
     static std::string AmmoText(int rounds, int magazine);
     // The field of view that keeps `fov` across the width of a tall screen.
     static float AdaptedFov(float fov, int screenWidth, int screenHeight);
+    // Where on a screen the aim angles put the crosshair (pixels from the bottom-left): the
+    // centre at zero and the edge of the view, less the margin, at the angle limit, so one
+    // sweep of the thumb across the screen takes the crosshair across the view.
+    static engine::Vector2 AimScreenPoint(const engine::Vector3& angles, int screenWidth, int screenHeight);
+    // Pixels the crosshair moves per degree of yaw (x) and of pitch (y): as many upwards as
+    // sideways while the screen's height has room for it.
+    static engine::Vector2 AimPixelsPerDegree(int screenWidth, int screenHeight);
+    // A screen point moved inside the view, the margin kept clear of the edges.
+    static engine::Vector2 ClampToView(engine::Vector2 point, int screenWidth, int screenHeight);
 
     void Reflect(engine::Reflector& r) override;
 
@@ -89,6 +103,10 @@ private:
     void LoadCrossHair();
     void EnsureCrossHairLayer();
     void FollowAim(float dt);
+    // The point under the crosshair: the first thing the camera's ray through it meets, or the
+    // end of the aim line.
+    engine::Vector3 AimTarget(const engine::Camera& cam) const;
+    void TurnModelTowards(const engine::Vector3& target, float factor);
     void DecideFire();
     void SetFoundTarget(bool found);
     void MoveCrossHair();

@@ -185,6 +185,11 @@ TEST(BalanceReportTest, JsonReadsBackAndCsvHasOneRowPerLevel) {
     a.coinsSpent = 1170;
     a.diamondsSpent = 200;
     a.bought = {"slot 3 (200 diamonds)", "upgrade 1022 to LV.2 (470 coins)", "unlock 1002 (700 coins)"};
+    a.heldDps = 62.94;
+    a.enemyHp = 46.25;
+    a.nextPrice = 510;
+    a.bossSeconds = 40.5;
+    a.bossGateHits = 2;
     LevelRecord b;
     b.level = 5;
     const auto back = BalanceReport::FromJson(BalanceReport::ToJson({a, b}, 1.5));
@@ -196,13 +201,16 @@ TEST(BalanceReportTest, JsonReadsBackAndCsvHasOneRowPerLevel) {
     EXPECT_EQ(back[0].diamondsSpent, 200);
     EXPECT_EQ(back[0].bonusCoins, 300);
     EXPECT_NEAR(back[0].gameSeconds, 81.26, 1e-9);
+    EXPECT_NEAR(back[0].heldDps, 62.9, 1e-9);
+    EXPECT_EQ(back[0].nextPrice, 510);
+    EXPECT_EQ(back[0].bossGateHits, 2);
     EXPECT_FALSE(back[1].won);
     const std::string csv = BalanceReport::ToCsv({a, b});
     EXPECT_NE(csv.find("\n4,1,2,81.26,37,9,3,140,10,1,1022 1001,300,0,1170,200,\"slot 3 (200 diamonds); "
-                       "upgrade 1022 to LV.2 (470 coins); unlock 1002 (700 coins)\"\n"),
+                       "upgrade 1022 to LV.2 (470 coins); unlock 1002 (700 coins)\",62.9,46.3,510,40.5,2\n"),
               std::string::npos)
         << csv;
-    EXPECT_NE(csv.find("\n5,0,0,0,0,0,0,0,0,0,,0,0,0,0,\"\"\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\n5,0,0,0,0,0,0,0,0,0,,0,0,0,0,\"\",0,0,0,0,0\n"), std::string::npos) << csv;
 }
 
 TEST(BotSkillTest, HeadAimComesFromThePresetUnlessItsSettingNamesAnother) {

@@ -214,6 +214,38 @@ TEST_F(GameConfigUpdateTest, UpdateNowAppliesAtOnce) {
     EXPECT_EQ(DayKey(), GameConfigUpdate::Today());
 }
 
+TEST_F(GameConfigUpdateTest, AValueOutOfItsRangeKeepsTheValueInForceAndIsNeverCached) {
+    for (const bool now : {true, false}) {
+        SCOPED_TRACE(now ? "applied at once" : "cached for the next start");
+        Restart();
+        fs::remove(CachePath());
+        server_.Serve(std::string(R"({"IsUpdateNow":)") + (now ? "true" : "false") +
+                      R"(,"EnemyDropCoinFactor":0,"LevelDropTimes":[2],"MaxHealth":7})");
+        StartService();
+        EXPECT_TRUE(Logged("EnemyDropCoinFactor 0 is outside its range (0.1 to 1000000); keeping 3"));
+        EXPECT_TRUE(Logged("LevelDropTimes [2] is outside its range"));
+        const auto cached =
+            GameHelper::ReadUserDataServiceRequest<GameConfig>(GameConfigUpdate::configFileName);
+        ASSERT_TRUE(cached.has_value());
+        EXPECT_FLOAT_EQ(cached->EnemyDropCoinFactor, 3.f);
+        EXPECT_EQ(cached->LevelDropTimes, (std::vector<int>{1, 4}));
+        EXPECT_EQ(cached->MaxHealth, 7);
+        EXPECT_FLOAT_EQ(StaticDatas::EnemyDropCoinFactor, 3.f);
+        EXPECT_EQ(StaticDatas::MaxHealth, now ? 7 : 5);
+    }
+    // A cache edited by hand is checked as it is applied.
+    GameConfig edited;
+    edited.EarningCycleDuration = 0;
+    edited.RateDiamond = 77;
+    WriteCache(edited);
+    SetDayKey(GameConfigUpdate::Today());
+    Restart();
+    StartService();
+    EXPECT_FLOAT_EQ(StaticDatas::EarningCycleDuration, 20.f);
+    EXPECT_EQ(StaticDatas::RateDiamond, 77);
+    EXPECT_TRUE(Logged("EarningCycleDuration 0 is outside its range"));
+}
+
 // Every way a download can go wrong, served by a hand-written server: each keeps the last
 // good values and the cache, writes exactly one log line, and never holds up a frame (the
 // server answers only after the game has run frames with the request open).

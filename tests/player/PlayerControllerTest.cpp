@@ -76,17 +76,67 @@ TEST_F(PlayerControllerTest, DragsTurnIntoAnglesWithinThirtyDegrees) {
     EXPECT_FLOAT_EQ(p->FireAngles.z, 0.f);
 }
 
-TEST_F(PlayerControllerTest, CameraTurnsAFifthAndTheGunTheWholeAngle) {
+TEST_F(PlayerControllerTest, TheAimAnglesPlaceTheCrosshairAcrossTheView) {
+    struct Case {
+        Vector3 angles;
+        int width, height;
+        Vector2 expected;
+    };
+    const Case cases[] = {
+        // 1080 x 1920: 48 px kept clear of each edge, 492 px from the centre at 30 degrees.
+        {{0, 0, 0}, 1080, 1920, {540, 960}},
+        {{0, 30, 0}, 1080, 1920, {1032, 960}},
+        {{30, -30, 0}, 1080, 1920, {48, 468}},
+        // 540 x 960: a 100 px drag (11.1 degrees) moves the crosshair 91 px, not to the edge.
+        {{0, 100 * 60.f / 540.f, 0}, 540, 960, {270 + 246 * 100 * 2.f / 540.f, 480}},
+        // A wide screen scales by its height (27 px margin); the vertical travel stops there.
+        {{-30, 30, 0}, 1920, 1080, {1920 - 27, 1080 - 27}},
+    };
+    for (const Case& c : cases) {
+        const Vector2 at = PlayerController::AimScreenPoint(c.angles, c.width, c.height);
+        EXPECT_NEAR(at.x, c.expected.x, 0.01f) << c.angles.y << " at " << c.width;
+        EXPECT_NEAR(at.y, c.expected.y, 0.01f) << c.angles.x << " at " << c.width;
+    }
+    const Vector2 clamped = PlayerController::ClampToView({-500, 5000}, 1080, 1920);
+    EXPECT_FLOAT_EQ(clamped.x, 48.f);
+    EXPECT_FLOAT_EQ(clamped.y, 1920.f - 48.f);
+}
+
+TEST_F(PlayerControllerTest, CameraFollowsTheAimAndTheShotGoesUnderTheCrosshair) {
     PlayerController* p = Player("1001");
-    p->FireAngles = {-10, 20, 0};
-    Frames(120);
-    const Vector3 cam = Quat::ToEuler(camera_->transform()->localRotation());
-    EXPECT_NEAR(Mathf::DeltaAngle(0, cam.x), -2.f, 0.05f);
-    EXPECT_NEAR(Mathf::DeltaAngle(0, cam.y), 4.f, 0.05f);
-    const Quaternion expected = camera_->transform()->rotation() * Quat::Euler(p->FireAngles);
-    EXPECT_LT(Quat::Angle(p->CurrentAvatar->transform()->rotation(), expected), 0.5f);
+    for (const Vector3 angles :
+         {Vector3{0, 0, 0}, Vector3{-10, 20, 0}, Vector3{30, -30, 0}, Vector3{-30, 30, 0}}) {
+        SCOPED_TRACE(::testing::Message() << angles.x << ", " << angles.y);
+        p->FireAngles = angles;
+        Frames(120);
+        const Vector3 cam = Quat::ToEuler(camera_->transform()->localRotation());
+        EXPECT_NEAR(Mathf::DeltaAngle(0, cam.x), angles.x * PlayerController::kCameraFollow, 0.05f);
+        EXPECT_NEAR(Mathf::DeltaAngle(0, cam.y), angles.y * PlayerController::kCameraFollow, 0.05f);
+        // The aim line ends where the crosshair sits, and the crosshair is on screen.
+        const Vector2 want = PlayerController::AimScreenPoint(angles, 1080, 1920);
+        const Vector3 end = camera_->WorldToScreenPoint(p->aimPoint);
+        EXPECT_NEAR(end.x, want.x, 3.f);
+        EXPECT_NEAR(end.y, want.y, 3.f);
+        const Vector3 cross = p->CrossHairParent->transform()->position();
+        EXPECT_NEAR(cross.x, want.x, 3.f);
+        EXPECT_NEAR(cross.y, want.y, 3.f);
+    }
     // The field of view eases to the model's own.
     EXPECT_NEAR(camera_->fieldOfView, p->aimScript->defaultFov, 0.5f);
+}
+
+TEST_F(PlayerControllerTest, AShotLandsOnWhatTheCrosshairCovers) {
+    PlayerController* p = Player("1001");
+    p->FireAngles = {-8, 24, 0};
+    Frames(120);
+    // A small body 12 m out exactly under the crosshair, far from where the gun itself points
+    // when it is turned by the angles alone.
+    const Ray ray = camera_->ScreenPointToRay(PlayerController::AimScreenPoint(p->FireAngles, 1080, 1920));
+    HitCounter* target = Target(ray.GetPoint(12.f), {0.3f, 0.3f, 0.3f});
+    EventDispatcher::TriggerEvent(Texts::EventOnFireDownStay);
+    Frames(30);
+    EXPECT_TRUE(p->isFoundTarget);
+    EXPECT_GT(target->hits, 0);
 }
 
 TEST_F(PlayerControllerTest, TouchAimFeedsDragsOnlyWhilePlaying) {

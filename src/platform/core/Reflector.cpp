@@ -33,6 +33,10 @@ void Reflector::Fail(std::string_view name, const std::exception& e) {
                  e.what());
 }
 
+void Reflector::Refuse(std::string_view name, const std::string& why) {
+    Fail(name, std::runtime_error(why));
+}
+
 void Reflector::Method(std::string_view name, const MethodFn& fn) {
     if (!invoking() || !out_->is_object() || out_->value("method", std::string()) != name) return;
     static const nlohmann::json kNoArgs = nlohmann::json::array();

@@ -54,6 +54,9 @@ public:
     void Field(std::string_view name, Ref<C>& value);
     template <class C>
     void Field(std::string_view name, std::vector<Ref<C>>& values);
+    // Counts a field read as failed and logs why, for a value of the right type that its
+    // owner refuses (out of its range, say); the field keeps its value.
+    void Refuse(std::string_view name, const std::string& why);
     // An operation the automation driver may call by name with JSON arguments
     // (an array); it does nothing unless this reflector is invoking that name.
     void Method(std::string_view name, const MethodFn& fn);

@@ -55,7 +55,10 @@ void Input::BeginFrame() {
     AgeTouches();
     // Swap so that an event queued while applying (none today) waits for the next frame.
     applying_.swap(queue_);
-    for (const InputEvent& e : applying_) Apply(e);
+    for (const InputEvent& e : applying_) {
+        if (applyObserver_) applyObserver_(e);
+        Apply(e);
+    }
     applying_.clear();
     mouseDelta_ = mousePosition_ - lastFramePosition_;
     lastFramePosition_ = mousePosition_;

@@ -8,6 +8,7 @@
 // up: (0, 0) is the bottom-left pixel, (Screen::width() - 1, Screen::height() - 1)
 // the top-right one. The UI draw list uses the same convention.
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "platform/core/MathTypes.h"
@@ -44,6 +45,10 @@ public:
     static void BeginFrame();
     // Forgets all state and queued events (tests, engine restarts).
     static void Reset();
+    // Sees every event as it is applied, whichever backend gave it (a recording of a
+    // run keeps them); empty to stop.
+    using ApplyObserver = std::function<void(const InputEvent&)>;
+    static void SetApplyObserver(ApplyObserver observer) { applyObserver_ = std::move(observer); }
 
 private:
     static void Apply(const InputEvent& e);
@@ -64,6 +69,7 @@ private:
     static inline std::array<bool, static_cast<int>(KeyCode::Count)> keyUp_{};
     static inline std::vector<InputEvent> queue_;
     static inline std::vector<InputEvent> applying_;
+    static inline ApplyObserver applyObserver_;
 };
 
 }  // namespace engine

@@ -8,7 +8,11 @@ namespace engine {
 
 InputSystem::InputSystem(Engine& engine, bool useSdl) : engine_(&engine) {
     Input::Reset();
-    if (useSdl) backends_.push_back(std::make_unique<SdlInputBackend>());
+    if (useSdl) {
+        auto sdl = std::make_unique<SdlInputBackend>();
+        sdl_ = sdl.get();
+        backends_.push_back(std::move(sdl));
+    }
     engine_->AddSystem(this);
     current_ = this;
 }
@@ -17,6 +21,10 @@ InputSystem::~InputSystem() {
     // The engine may already be gone when the program tears down in reverse order.
     if (Engine::Current() == engine_) engine_->RemoveSystem(this);
     if (current_ == this) current_ = nullptr;
+}
+
+void InputSystem::SetLiveInput(bool on) {
+    if (sdl_) sdl_->SetForwardInput(on);
 }
 
 void InputSystem::OnBeginFrame() {

@@ -11,6 +11,7 @@
 namespace engine {
 
 class Engine;
+class SdlInputBackend;
 
 class InputSystem final : public EngineSystem {
 public:
@@ -24,11 +25,15 @@ public:
     // The input system of the running program (the automation driver injects through it), or null.
     static InputSystem* current() { return current_; }
     void OnBeginFrame() override;
+    // Off: the window's pointer, finger and key events are dropped; only scripted
+    // input reaches the game (a replay in the window).
+    void SetLiveInput(bool on);
 
 private:
     Engine* engine_;
     ScriptedInput scripted_;
     std::vector<std::unique_ptr<InputBackend>> backends_;
+    SdlInputBackend* sdl_ = nullptr;
     static inline InputSystem* current_ = nullptr;
 };
 

@@ -19,6 +19,8 @@ public:
     void TouchUp(int fingerId, Vector2 position);
     void KeyDown(KeyCode key);
     void KeyUp(KeyCode key);
+    // Any event as a backend would give it (a replay plays its recorded events).
+    void Add(const InputEvent& event) { pending_.push_back(event); }
 
     bool hasPending() const { return !pending_.empty(); }
     void Poll() override;

@@ -105,6 +105,11 @@ void HandleAppState(bool background) {
     }
 }
 
+bool IsWindowOrAppEvent(Uint32 type) {
+    return type == SDL_QUIT || type == SDL_WINDOWEVENT || type == SDL_APP_WILLENTERBACKGROUND ||
+           type == SDL_APP_DIDENTERFOREGROUND;
+}
+
 void Handle(const SDL_Event& ev) {
     using T = InputEvent::Type;
     switch (ev.type) {
@@ -154,7 +159,8 @@ void Handle(const SDL_Event& ev) {
 void SdlInputBackend::Poll() {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
     SDL_Event ev;
-    while (SDL_PollEvent(&ev)) Handle(ev);
+    while (SDL_PollEvent(&ev))
+        if (forwardInput_ || IsWindowOrAppEvent(ev.type)) Handle(ev);
 }
 
 }  // namespace engine

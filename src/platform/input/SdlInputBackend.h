@@ -9,6 +9,12 @@ namespace engine {
 class SdlInputBackend final : public InputBackend {
 public:
     void Poll() override;
+    // Off: pointer, finger and key events are dropped (a replay plays its own), while
+    // window events and the close request still pass.
+    void SetForwardInput(bool on) { forwardInput_ = on; }
+
+private:
+    bool forwardInput_ = true;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include <limits>
 
 #include <spdlog/spdlog.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/storage/DataFolder.h"
 
@@ -31,6 +32,7 @@ constexpr const char* kSetSql =
 constexpr const char* kGetSql = "SELECT value FROM prefs WHERE key = ?1";
 constexpr const char* kDeleteSql = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kDeleteAllSql = "DELETE FROM prefs";
+constexpr const char* kAllSql = "SELECT key, value FROM prefs ORDER BY key";
 constexpr int kBusyTimeoutMs = 5000;
 
 enum class OpenResult { Ok, Unusable, Failed };
@@ -472,6 +474,52 @@ bool KeyValueStore::DeleteAll() {
     Impl& impl = Ready();
     if (impl.db == nullptr) return false;
     return impl.Step(impl.removeAll.UseWithoutKey(), impl.removeAll, "*", "delete of");
+}
+
+nlohmann::json KeyValueStore::Entries() {
+    nlohmann::json out = nlohmann::json::object();
+    Impl& impl = Ready();
+    if (impl.db == nullptr) return out;
+    Statement all;
+    if (all.Prepare(impl.db, kAllSql) != SQLITE_OK) return out;
+    sqlite3_stmt* stmt = all.UseWithoutKey();
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        const std::string key(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)),
+                              static_cast<std::size_t>(sqlite3_column_bytes(stmt, 0)));
+        switch (sqlite3_column_type(stmt, 1)) {
+            case SQLITE_INTEGER:
+                out[key] = sqlite3_column_int64(stmt, 1);
+                break;
+            case SQLITE_FLOAT:
+                out[key] = sqlite3_column_double(stmt, 1);
+                break;
+            case SQLITE_TEXT:
+                out[key] = std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)),
+                                       static_cast<std::size_t>(sqlite3_column_bytes(stmt, 1)));
+                break;
+            default:
+                break;  // the store never writes other types
+        }
+    }
+    return out;
+}
+
+bool KeyValueStore::ReplaceAll(const nlohmann::json& entries) {
+    if (!entries.is_object()) return false;
+    Batch batch(*this);
+    bool ok = DeleteAll();
+    for (const auto& [key, value] : entries.items()) {
+        if (value.is_number_integer())
+            ok = SetInt(key, value.get<int>()) && ok;
+        else if (value.is_number_float())
+            ok = SetFloat(key, value.get<float>()) && ok;
+        else if (value.is_string())
+            ok = SetString(key, value.get<std::string>()) && ok;
+        else
+            ok = false;
+    }
+    if (!ok) batch.Rollback();
+    return ok && batch.Commit();
 }
 
 KeyValueStore::Batch::Batch(KeyValueStore& store)

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 
@@ -78,6 +79,12 @@ public:
     ValueType TypeOf(std::string_view key);
     bool DeleteKey(std::string_view key);
     bool DeleteAll();
+    // Every key with its value (a JSON integer, float or string, as the key holds it), in key
+    // order: the whole saved game as text, for a replay to start from.
+    nlohmann::json Entries();
+    // Replaces every key by those of `entries` (the form Entries gives) in one transaction;
+    // false when a value could not be stored or is not an integer, float or string.
+    bool ReplaceAll(const nlohmann::json& entries);
     // Moves the write-ahead log into the main file. Every commit is already durable; this
     // keeps the log short and leaves one self-contained file when the app goes away.
     bool Flush();

@@ -1,0 +1,1 @@
+"""tools/balance: bot sweeps on one machine or a Dask cluster, and their report."""
