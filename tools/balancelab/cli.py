@@ -29,6 +29,7 @@ def build_parser():
     s.add_argument("--skills", default="beginner,default,expert", help="bot skills, comma-separated")
     s.add_argument("--set", action="append", metavar="KEY=VALUE", help="a setting for every run (repeatable)")
     s.add_argument("--pellmark", default=os.path.join(ROOT, "build", "release", "pellmark"), help="the game")
+    s.add_argument("--assets", help="content folder the game reads (default: the one it was built with)")
     s.add_argument("--out", required=True, help="folder for runs.csv and report.html")
     s.add_argument("--scheduler", help="tcp://HOST:PORT of a Dask scheduler (default: this machine's cores)")
     s.add_argument("--jobs", type=int, default=0, help="local processes at once (default: one per core)")

@@ -70,6 +70,8 @@ def run_task(task):
         cmd = [task["pellmark"], "--headless", "--autoplay", "--levels", task["levels"], "--seed",
                str(task["seed"]), "--data-dir", os.path.join(work, "data"), "--report", report,
                "--log-level", "warn"]
+        if task.get("assets"):
+            cmd += ["--assets", task["assets"]]
         if task.get("record"):
             cmd += ["--record", task["record"]]
         env = dict(os.environ, XDG_CONFIG_HOME=os.path.join(work, "config"))

@@ -34,7 +34,8 @@ def tasks_of(args, overrides):
     for skill in [s for s in args.skills.split(",") if s]:
         for seed in parse_range(args.seeds):
             task = {"pellmark": os.path.abspath(args.pellmark), "levels": span, "seed": seed, "skill": skill,
-                    "overrides": overrides, "timeout": args.timeout, "record": ""}
+                    "overrides": overrides, "timeout": args.timeout, "record": "",
+                    "assets": os.path.abspath(args.assets) if args.assets else ""}
             if args.record:
                 task["record"] = os.path.abspath(os.path.join(args.out, "replays", "%s-%d.pmreplay" % (skill, seed)))
             out.append(task)
