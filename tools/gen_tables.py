@@ -75,15 +75,17 @@ def scenes():
 
 # id: (prefab, HP, HeadHP, Speed, ForceScale, IsBoss, Level, Attack)
 ACTORS = {
-    "201": ("Zombie_Walker", 40, 8, 1.2, 1.0, False, 1, 1),
-    "202": ("Zombie_Runner", 28, 5, 2.4, 1.3, False, 2, 1),
+    "201": ("Zombie_Walker", 40, 8, 1.0, 1.0, False, 1, 1),
+    "202": ("Zombie_Runner", 28, 5, 1.9, 1.3, False, 2, 1),
     "203": ("Zombie_Brute", 130, 26, 0.9, 0.5, False, 4, 1),
     "204": ("Zombie_Riot", 85, 40, 1.1, 0.7, False, 3, 1),  # helmet: tough head
     "205": ("Zombie_Bloater", 210, 14, 0.7, 0.3, False, 5, 1),
-    "212": ("Zombie_Imp", 22, 4, 1.9, 1.6, False, 2, 1),  # the type that may spawn shrunken
-    "301": ("Boss_Butcher", 900, 160, 0.85, 0.15, True, 10, 5),
-    "302": ("Boss_Colossus", 2000, 320, 0.6, 0.05, True, 15, 5),
-    "303": ("Boss_Stalker", 700, 110, 1.6, 0.25, True, 12, 5),
+    "212": ("Zombie_Imp", 22, 4, 1.6, 1.6, False, 2, 1),  # the type that may spawn shrunken
+    # the first bosses a player meets: the butcher's model, slower and lighter
+    "300": ("Boss_Butcher", 320, 64, 0.6, 0.2, True, 6, 5),
+    "301": ("Boss_Butcher", 600, 110, 0.7, 0.15, True, 10, 5),
+    "302": ("Boss_Colossus", 1500, 260, 0.5, 0.05, True, 15, 5),
+    "303": ("Boss_Stalker", 600, 100, 1.1, 0.25, True, 12, 5),
 }
 
 BOSSES = ["301", "302", "303"]
@@ -110,11 +112,10 @@ def entry(place, actor, total, delay, interval, await_dead=False, max_wait=0.0):
 # The first five levels teach the game: few streams, walkers first, then runners.
 RAMP = [
     [[entry("203", "201", 3, 1, 3.5), entry("205", "201", 2, 4, 4)]],
-    [[entry("202", "201", 3, 1, 3), entry("204", "201", 3, 2, 3), entry("206", "201", 2, 5, 3.5)],
-     [entry("203", "202", 2, 2, 4), entry("205", "201", 4, 1, 2.5)]],
-    [[entry("201", "201", 3, 1, 3), entry("203", "212", 3, 2, 3), entry("205", "201", 3, 1, 3),
-      entry("207", "201", 2, 4, 3)],
-     [entry("202", "202", 3, 1, 3), entry("206", "202", 3, 2, 3), entry("209", "201", 2, 6, 4)]],
+    [[entry("202", "201", 3, 1, 4), entry("206", "201", 2, 5, 4.5)],
+     [entry("203", "202", 1, 2, 4), entry("205", "201", 3, 1, 3.5)]],
+    [[entry("201", "201", 3, 1, 4), entry("203", "212", 2, 3, 4), entry("207", "201", 2, 4, 4)],
+     [entry("202", "202", 2, 1, 4), entry("206", "201", 3, 2, 3.5)]],
     [[entry("202", "201", 4, 1, 2.5), entry("204", "204", 2, 3, 5), entry("206", "201", 4, 1, 2.5),
       entry("212", "212", 2, 6, 3)],
      [entry("201", "202", 3, 1, 2.5), entry("207", "202", 3, 1, 2.5), entry("210", "201", 3, 4, 3)],
@@ -148,8 +149,9 @@ def random_wave(rng, streams, d, places):
         actor = pick_actor(rng, d)
         heavy = actor in ("203", "205")
         total = rng.randint(1, 3) if heavy else rng.randint(2, 4 + int(4 * d))
-        interval = rng.uniform(3.0, 5.0) - 1.5 * d if not heavy else rng.uniform(4.5, 7.0)
-        wave.append(entry(place, actor, total, rng.uniform(0.5, 6.0), max(1.0, interval)))
+        # streams start spread out and keep a few seconds apart, so a wave arrives as a file, not a wall
+        interval = rng.uniform(4.0, 6.0) - 1.5 * d if not heavy else rng.uniform(5.0, 7.5)
+        wave.append(entry(place, actor, total, rng.uniform(0.5, 9.0), max(1.5, interval)))
     return wave
 
 
@@ -199,7 +201,7 @@ def boss_wave(rng, bosses, d):
 
 
 # Total bosses of each boss layout; the first five (levels 1 to 5) are single bosses.
-BOSS_TOTALS = [1, 1, 1, 2, 1,
+BOSS_TOTALS = [1, 1, 1, 1, 2,
                2, 3, 1, 2, 3, 2, 1, 3, 2, 3,
                4, 5, 6, 4, 7, 8, 5, 6, 4, 8, 5, 7, 6, 4, 5, 6, 8, 4,
                9, 10, 12, 9, 11, 10, 9, 12, 14, 10, 9, 11]
@@ -210,8 +212,9 @@ def boss_layouts(rng):
     for i, total in enumerate(BOSS_TOTALS):
         d = i / float(len(BOSS_TOTALS) - 1)
         if i < 3:
-            # gentle: an escort wave first, then the lone boss
-            waves = [random_wave(rng, 3 + i, 0.1 * i, FAR), boss_wave(rng, total, 0.0)]
+            # gentle: a few walkers first, then the lone boss with a thin escort
+            waves = [[entry(FAR[1 + 2 * k], "201", 2 + (i + k) % 2, 1 + 2 * k, 4) for k in range(2 + i // 2)],
+                     [entry("204", "300", 1, 3, 1), entry("202", "201", 2, 4, 5), entry("206", "201", 2, 8, 5)]]
         else:
             split = 1 if total < 4 else rng.randint(1, 3)
             per = [total // split + (1 if k < total % split else 0) for k in range(split)]
