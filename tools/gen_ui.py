@@ -152,12 +152,14 @@ def menu_panel():
     ])
 
 
-def power_up(name, kind, x):
-    return node("Group" + name, rect((0, 1), (120, 120), (x, -330), (0, 1)), [], [
+def power_up(name, kind, i):
+    # A row at the right of the hearts, under the pause button: clear of the level numbers, the
+    # enemies bar and the boss warning's band.
+    return node("Group" + name, rect((1, 1), (104, 104), (-ui.SAFE - 124 * i, -190), (1, 1)), [], [
         sprite_node("Back", ui.SPRITES + "/Disc", stretch=(0, 0, 0, 0), color="panel"),
         sprite_node("Img" + name, ui.SPRITES + "/Disc", stretch=(6, 6, 6, 6), color=ui.with_alpha("primary", 0.55),
                     fill=dict(method="Radial360", amount=1.0, origin=2, clockwise=False)),
-        icon("Icon", kind, 80),
+        icon("Icon", kind, 70),
     ])
 
 
@@ -187,9 +189,9 @@ def hud_panel():
              ]),
         ui.round_button("BtnBack", "pause", 136, anchor=(1, 1), pos=(-ui.SAFE, -ui.SAFE), pivot=(1, 1),
                         call_=gm("OnClickBack")),
-        power_up("InfinityAmmo", "ammo", ui.SAFE),
-        power_up("RapidReload", "bolt", ui.SAFE + 140),
-        power_up("Fence", "fence", ui.SAFE + 280),
+        power_up("InfinityAmmo", "ammo", 2),
+        power_up("RapidReload", "bolt", 1),
+        power_up("Fence", "fence", 0),
         button("BtnAUTOFire", None, (150, 150), anchor=(1, 0), pos=(-ui.SAFE, 600), pivot=(1, 0), color="panel",
                call_=ui.call("HUDPanel", "OnClickBtnAUTOFire", component="BattleHUDPanel"),
                children=[icon("ImgAUTOFire", "auto", 84, pos=(0, 14)),
