@@ -670,6 +670,9 @@ def guide_step(name, hint):
              shades=["~ShadeLeft:RectTransform", "~ShadeRight:RectTransform", "~ShadeBottom:RectTransform",
                      "~ShadeTop:RectTransform"], holeRatio=5.12),
         comp("PassEvent"),
+        # The dark square around the hole runs past the screen's edges wherever the control is:
+        # the overlay ends at the screen.
+        comp("RectMask2D"),
     ], [
         node("Hole", rect(size=(4000, 4000)), [ui.image(ASSETS + "/Guide/spotlight", "#FFFFFFB8", raycast=False)]),
         *shades,
