@@ -259,6 +259,28 @@ def bone_meshes(bone, look):
     return parts
 
 
+# The light along an enemy's outline: it keeps a figure apart from a ground of the same dusty tone.
+ENEMY_RIM = 0.6
+BLOB_SHADOW = COMMON_FX + "BlobShadow"
+
+
+def blob_shadow(size, follow=None, rest=0.0, strength=0.5, fade=4.0):
+    """A soft shadow on the ground under the object (or under `follow`, a path in the prefab)."""
+    shadow = {"type": "BlobShadow", "restHeight": round(rest, 3), "fadeHeight": fade}
+    if follow:
+        shadow["follow"] = follow
+    return node("BlobShadow", (0, 0.03, 0), (90, 0, 0), (size, size, 1), comps=[
+        {"type": "SpriteRenderer", "sprite": BLOB_SHADOW, "color": [0.05, 0.04, 0.03, strength],
+         "pixelsPerUnit": 64}, shadow])
+
+
+def write_blob_shadow():
+    # Dark in the middle, gone at the rim: one sprite for every shadow (64 px = 1 m across).
+    emit(BLOB_SHADOW + ".sprite", {"width": 64, "height": 64, "shapes": [
+        {"type": "radialGradient", "center": [32, 32], "innerRadius": 6, "radius": 31,
+         "innerColor": "#FFFFFFFF", "color": "#FFFFFF00"}]})
+
+
 def head_node(look):
     c = {k: hexc(v) for k, v in look.items() if isinstance(v, tuple)}
     _, _, hs = build_factors(look["build"])
@@ -281,7 +303,7 @@ def head_node(look):
         parts.append(part("Cone", (0.1, 0.32, 0), (0.06, 0.12, 0.06), c["accent"]))
     if b == "stalker":
         parts.append(part("Box", (0, 0.09, 0.14), (0.16, 0.03, 0.02), c["eyes"]))  # glowing grin
-    return node("Head", comps=[renderer(parts)])
+    return node("Head", comps=[renderer(parts, rim=ENEMY_RIM)])
 
 
 def skeleton_nodes(look):
@@ -291,7 +313,7 @@ def skeleton_nodes(look):
         comps = []
         parts = bone_meshes(bone, look)
         if parts:
-            comps.append(renderer(parts))
+            comps.append(renderer(parts, rim=ENEMY_RIM))
         n = node(bone, pos, comps=comps)
         n["_bone"] = bone
         (kids[parent] if parent else roots).append(n)
@@ -321,7 +343,8 @@ def enemy_prefab(name, look):
         {"type": "NavMeshObstacle", "enabled": False, "shape": "Capsule", "radius": 0.35, "height": 1.8,
          "center": [0, 0.9, 0]},
     ] + game("Actor") + game("ActorRagdollAndIK")
-    children = skeleton_nodes(look) + [node("Ragdoll", children=[ragdoll_bone(e) for e in RAGDOLL])]
+    children = skeleton_nodes(look) + [node("Ragdoll", children=[ragdoll_bone(e) for e in RAGDOLL]),
+                                       blob_shadow(1.0, follow="Hips_jnt", rest=BONE["Hips_jnt"][2][1] * scale)]
     return node(name, scale=(scale, scale, scale), comps=comps, children=children, layer="Actor")
 
 
@@ -917,11 +940,12 @@ def scene_prefab(index, record, theme):
     obstacles = node("Obstacles", children=place_obstacles(rng, pal, kinds, count))
     decor = node("Decoration", children=decoration(rng, pal, deco, tree) +
                  [lamp(pal, side * 5.5, z) for side in (-1, 1) for z in (10, 30, 50)])
-    # Far walls beyond every fog end: the horizon takes the fog colour whatever the camera clears to.
+    # Far walls beyond every fog end, low enough for the sky above them: the ground meets the horizon
+    # in the fog colour, which is also where the sky starts.
     backdrop = node("Backdrop", comps=[renderer([
-        part("Box", (0, 90, 190), (420, 240, 2), pal["ground"]),
-        part("Box", (-170, 90, 40), (2, 240, 320), pal["ground"]),
-        part("Box", (170, 90, 40), (2, 240, 320), pal["ground"])], shading="unlit")])
+        part("Box", (0, 6, 190), (420, 12, 2), pal["ground"]),
+        part("Box", (-170, 6, 40), (2, 12, 320), pal["ground"]),
+        part("Box", (170, 6, 40), (2, 12, 320), pal["ground"])], shading="unlit")])
     sun = node("Sun", (0, 30, 0), (50, -30 + index * 7, 0),
                comps=[{"type": "Light", "color": pal["sun"], "intensity": 1.1}])
     return node(record["ScenePrefabPath"], children=[ground, obstacles, decor, backdrop, sun])
@@ -938,9 +962,10 @@ def write_scenes():
 # ----------------------------------------------------------------- props ----
 
 
-def pickup(name, parts, collider, mass=1.0, tag=None, children=None, behaviour=()):
+def pickup(name, parts, collider, mass=1.0, tag=None, children=None, behaviour=(), shadow=0.9):
     comps = [renderer(parts), collider, {"type": "Rigidbody", "mass": mass, "drag": 0.2, "angularDrag": 0.5}]
     comps += list(behaviour)
+    children = (children or []) + [blob_shadow(shadow, rest=0.2, strength=0.45)]
     return node(name, comps=comps, layer="Prop", tag=tag, children=children)
 
 
@@ -1226,6 +1251,7 @@ def table_effect_paths():
 
 def generate():
     OUT.clear()
+    write_blob_shadow()
     write_enemies()
     write_animation()
     write_battle_set()

@@ -347,22 +347,47 @@ def controller(w, kind, magazine):
 # ------------------------------------------------------------ model parts ----
 
 
+MUZZLE_SIDE = "Weapons/Muzzle/FlashSide"
+MUZZLE_FRONT = "Weapons/Muzzle/FlashFront"
+
+
+def write_muzzle_sprites():
+    # A tongue of flame seen from the side (hot white core, orange edge, soft glow) and a star seen
+    # from the front; both fade out at their edges so no quad outline shows.
+    glow = {"type": "radialGradient", "center": [32, 32], "innerRadius": 4, "radius": 31,
+            "innerColor": "#FFE6A6C0", "color": "#FF9A3000"}
+    emit(MUZZLE_SIDE + ".sprite", {"width": 64, "height": 64, "shapes": [
+        glow,
+        {"type": "polygon", "points": [[2, 32], [20, 22], [40, 26], [62, 32], [40, 38], [20, 42]],
+         "color": "#FFB04AE0"},
+        {"type": "polygon", "points": [[6, 32], [22, 27], [44, 31], [22, 37]], "color": "#FFF6D8FF"}]})
+    star = [[32 + r * c, 32 + r * s] for r, c, s in
+            [(30 if i % 2 == 0 else 9, math.cos(i * 0.3927), math.sin(i * 0.3927))
+             for i in range(16)]]
+    emit(MUZZLE_FRONT + ".sprite", {"width": 64, "height": 64, "shapes": [
+        glow, {"type": "polygon", "points": [[round(x, 1), round(y, 1)] for x, y in star], "color": "#FFC060E0"},
+        {"type": "circle", "center": [32, 32], "radius": 8, "color": "#FFF8E0FF"}]})
+
+
 def muzzle_nodes(tip, kind):
     flash = "#FFD27A"
-    side = lambda name, pos, rot: node(name, pos, rot, (0.09, 0.05, 1), active=False, comps=[
-        {"type": "SpriteRenderer", "color": [1.0, 0.82, 0.45, 0.95]}])
+    side = lambda name, pos, rot: node(name, pos, rot, (0.16, 0.08, 1), active=False, comps=[
+        {"type": "SpriteRenderer", "sprite": MUZZLE_SIDE, "pixelsPerUnit": 64, "color": [1.0, 0.9, 0.7, 1.0]}])
     nodes = [node("BulletSpawnPoint", (0, 0.045, tip)),
              side("MuzzleSideL", (-0.03, 0.045, tip + 0.03), (0, 90, 0)),
              side("MuzzleSideR", (0.03, 0.045, tip + 0.03), (0, -90, 0)),
              side("MuzzleTop", (0, 0.075, tip + 0.03), (90, 0, 0)),
-             node("MuzzleFront", (0, 0.045, tip + 0.01), (0, 180, 0), (0.07, 0.07, 1), active=False,
-                  comps=[{"type": "SpriteRenderer", "color": [1.0, 0.9, 0.6, 1.0]}]),
-             node("FlashLight", (0, 0.06, tip + 0.05), comps=[{"type": "Light", "color": [1.0, 0.8, 0.5, 1.0],
-                                                                   "intensity": 2.0}]),
-             node("SpriteA", (0, 0, 0), active=False, comps=[{"type": "SpriteRenderer",
-                                                               "color": [1.0, 0.82, 0.45, 0.95]}]),
-             node("SpriteB", (0, 0, 0), active=False, comps=[{"type": "SpriteRenderer",
-                                                               "color": [1.0, 0.65, 0.3, 0.9]}])]
+             node("MuzzleFront", (0, 0.045, tip + 0.01), (0, 180, 0), (0.12, 0.12, 1), active=False,
+                  comps=[{"type": "SpriteRenderer", "sprite": MUZZLE_FRONT, "pixelsPerUnit": 64,
+                          "color": [1.0, 0.92, 0.75, 1.0]}]),
+             # A short light at the muzzle: it lights the gun, the hands and the ground near them.
+             node("FlashLight", (0, 0.06, tip + 0.12), comps=[{"type": "Light", "color": [1.0, 0.8, 0.5, 1.0],
+                                                                   "intensity": 2.4, "lightType": "Point",
+                                                                   "range": 6.0}]),
+             node("SpriteA", (0, 0, 0), active=False, comps=[{"type": "SpriteRenderer", "sprite": MUZZLE_SIDE,
+                                                               "color": [1.0, 0.9, 0.7, 1.0]}]),
+             node("SpriteB", (0, 0, 0), active=False, comps=[{"type": "SpriteRenderer", "sprite": MUZZLE_SIDE,
+                                                               "color": [1.0, 0.75, 0.5, 0.95]}])]
     smoke_color = "#B0B0B080" if kind != "flamethrower" else "#FF8A30FF"
     smoke = {"type": "ParticleSystem", "playOnAwake": False, "looping": kind == "flamethrower",
              "simulationSpace": "World", "material": {"color": "#FFFFFF", "shading": "unlit", "transparent": True},
@@ -668,6 +693,7 @@ def sounds():
 
 def generate():
     OUT.clear()
+    write_muzzle_sprites()
     weapons = load("Weapons")
     levels = load("WeaponLvUp")
     for w in weapons:

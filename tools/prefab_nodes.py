@@ -32,5 +32,8 @@ def part(mesh, pos, scale, color=None, rot=(0, 0, 0)):
     return p
 
 
-def renderer(parts, color="#FFFFFF", shading="flat"):
-    return {"type": "MeshRenderer", "mesh": "None", "parts": parts, "material": {"color": color, "shading": shading}}
+def renderer(parts, color="#FFFFFF", shading="flat", rim=0.0):
+    material = {"color": color, "shading": shading}
+    if rim:
+        material["rim"] = rim
+    return {"type": "MeshRenderer", "mesh": "None", "parts": parts, "material": material}

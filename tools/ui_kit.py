@@ -497,9 +497,10 @@ def write_standard_sprites():
     write_sprite(SPRITES + "/Disc", 128, 128, [_shape("circle", center=[64, 64], radius=63, color=col("white"))])
     write_sprite(SPRITES + "/Frame", 96, 96, [_shape("roundedRect", rect=[0, 0, 96, 96], radius=32, stroke=10,
                                                      color=col("white"))], border=(34, 34, 34, 34))
-    write_sprite(SPRITES + "/Vignette", 256, 256, [
-        _shape("roundedRect", rect=[i * 8 - 8, i * 8 - 8, 272 - 16 * i, 272 - 16 * i], radius=120,
-               stroke=8, color=with_alpha("white", 0.08 * (6 - i))) for i in range(6)])
+    # The hurt vignette: clear in the middle, fading smoothly to the edges (stretched to the screen).
+    write_sprite(SPRITES + "/Vignette", 128, 128, [
+        _shape("radialGradient", center=[64, 64], innerRadius=34, radius=92, innerColor=with_alpha("white", 0.0),
+               color=with_alpha("white", 0.75))])
     for name, shapes in icon_recipes().items():
         write_sprite(ICONS + "/" + name, 128, 128, shapes)
 

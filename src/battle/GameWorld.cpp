@@ -161,6 +161,11 @@ void GameWorld::OnChangeBattleScene(const SceneInfo& sceneInfo) {
     RenderSettings::fogStartDistance = sceneInfo.FogStartDistance;
     RenderSettings::fogEndDistance = sceneInfo.FogEndDistance;
     RenderSettings::fogColor = sceneInfo.AppliedFogColor();
+    // The sky fades from the fog colour at the horizon, where the fogged ground meets it.
+    if (Camera* camera = Camera::main()) {
+        camera->backgroundColor = sceneInfo.AppliedFogColor();
+        camera->skyColor = sceneInfo.SkyColor();
+    }
     // Enemies walk on the ground of the scene just placed.
     if (NavMeshSystem::Current() && !NavMesh::BakeFromScene(Layers::GetMask({"Ground", "Obstacle"})))
         spdlog::error("GameWorld: the battle scene {} has no walkable ground", sceneInfo.ScenePrefabPath);

@@ -2,6 +2,14 @@
 
 #include "data/JsonFields.h"
 
+engine::Color SceneInfo::SkyColor() const {
+    const engine::Color fog = AppliedFogColor();
+    constexpr engine::Color kDeepSky{0.24f, 0.38f, 0.62f, 1.f};
+    constexpr float kDeepen = 0.75f;
+    return {fog.r + (kDeepSky.r - fog.r) * kDeepen, fog.g + (kDeepSky.g - fog.g) * kDeepen,
+            fog.b + (kDeepSky.b - fog.b) * kDeepen, 1.f};
+}
+
 engine::Color SceneInfo::AppliedFogColor() const {
     return {FogColor.r / 255.f, FogColor.g / 255.f, FogColor.b / 255.f, 1.f};
 }

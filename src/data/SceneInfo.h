@@ -15,6 +15,9 @@ struct SceneInfo {
 
     // The colour given to the renderer: channels scaled to 0..1, alpha always 1.
     engine::Color AppliedFogColor() const;
+    // The colour at the top of the scene's sky: its fog colour (the sky's bottom) deepened towards
+    // a clear blue, so every scene's sky is its own.
+    engine::Color SkyColor() const;
 };
 
 void to_json(nlohmann::json& j, const SceneInfo& s);

@@ -55,6 +55,7 @@ void Material::ReadJson(const nlohmann::json& j) {
     if (j.contains("shading")) shading = ShadingFromName(j["shading"].get<std::string>(), shading);
     transparent = j.value("transparent", transparent);
     grayscale = j.value("grayscale", grayscale);
+    rim = j.value("rim", rim);
     if (j.contains("mainTextureOffset")) mainTextureOffset = j["mainTextureOffset"].get<Vector2>();
     if (j.contains("mainTextureScale")) mainTextureScale = j["mainTextureScale"].get<Vector2>();
     if (j.contains("texture") && j["texture"].is_object())
@@ -81,6 +82,7 @@ nlohmann::json Material::ToJson() const {
     j["shading"] = ShadingName(shading);
     j["transparent"] = transparent;
     j["grayscale"] = grayscale;
+    if (rim != 0.f) j["rim"] = rim;
     j["mainTextureOffset"] = mainTextureOffset;
     j["mainTextureScale"] = mainTextureScale;
     if (!name.empty()) j["name"] = name;

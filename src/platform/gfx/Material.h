@@ -3,7 +3,7 @@
 // renderers hold their own copy so that changing one (ScrollUV moving the
 // texture offset) leaves the others alone. Assets are "<path>.mat" JSON:
 //   {"color": "#RRGGBB", "shading": "flat" | "smooth" | "unlit",
-//    "transparent": false, "grayscale": false,
+//    "transparent": false, "grayscale": false, "rim": 0.5,
 //    "texture": {"pattern": "checker" | "stripes" | "noise" | "gradient",
 //                "size": 64, "cells": 8, "colorA": "#..", "colorB": "#.."},
 //    "mainTextureOffset": [u, v], "mainTextureScale": [u, v],
@@ -33,6 +33,9 @@ public:
     Shading shading = Shading::Flat;
     bool transparent = false;  // alpha-blended, drawn after opaque surfaces
     bool grayscale = false;    // the grey UI material: desaturates what it draws
+    // A light from behind the viewer's line of sight along the surface's silhouette (0 none, 1 full):
+    // it keeps figures apart from a ground of the same tone.
+    float rim = 0.f;
     std::string name;
 
     // Named parameters of an effect or overlay (the tutorial's spotlight reads

@@ -118,6 +118,7 @@ void Camera::Reflect(Reflector& r) {
     r.Field("clearFlags", flags);
     if (r.reading()) clearFlags = ClearFlagsFromName(flags);
     r.Field("backgroundColor", backgroundColor);
+    r.Field("skyColor", skyColor);
     r.Field("depth", depth);
     r.Field("cullingMask", cullingMask);
     r.Field("rect", rect);

@@ -25,6 +25,9 @@ public:
     float orthographicSize = 5.f;  // half the view height in world units
     CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
     Color backgroundColor{0.19f, 0.3f, 0.47f, 1.f};
+    // With a solid-colour clear: the sky above the horizon fades from the background colour to this
+    // one at the top of the view (alpha 0: no sky, a plain clear).
+    Color skyColor{0, 0, 0, 0};
     float depth = 0;  // cameras draw in increasing depth
     std::uint32_t cullingMask = 0xFFFFFFFFu;
     // A camera for the interface layer: it draws after the UI draw list, over it (clearing at most

@@ -159,6 +159,7 @@ struct StreamBuffer {
 struct MeshProgram {
     GlProgram program;
     int uvTransform = -1;
+    int rim = -1;
     std::uint64_t cameraSerial = 0;  // the camera whose view, light and fog it holds
 };
 
@@ -319,10 +320,38 @@ void GlRenderBackend::BeginCamera(const CameraState& camera) {
     glDepthMask(GL_TRUE);
     if (mask) glClear(mask);
     glDisable(GL_SCISSOR_TEST);
+    if (camera.clearColor && camera.skyTop.a > 0.f) DrawSky(camera);
 
     ++s.cameraSerial;  // mesh programs take the new camera when next used
     s.billboard.Use();
     SetCameraUniforms(s.billboard, camera);
+}
+
+// The sky over the cleared background: one quad from the horizon to the top of the view, fading
+// from the background colour (which the fog shares, so the far ground meets it) to the sky colour.
+void GlRenderBackend::DrawSky(const CameraState& camera) {
+    Impl& s = *impl_;
+    const float w = static_cast<float>(camera.viewportWidth), h = static_cast<float>(camera.viewportHeight);
+    const float horizon = std::clamp(camera.horizon, 0.f, 1.f) * h;
+    const Color low{camera.background.r, camera.background.g, camera.background.b, 1.f};
+    const Color high{camera.skyTop.r, camera.skyTop.g, camera.skyTop.b, 1.f};
+    const UiVertex quad[6] = {{{0, horizon}, {0, 0}, low}, {{w, horizon}, {0, 0}, low},
+                              {{w, h}, {0, 0}, high},      {{0, horizon}, {0, 0}, low},
+                              {{w, h}, {0, 0}, high},      {{0, h}, {0, 0}, high}};
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    s.ui.Use();
+    glUniform2f(s.ui.Location("uScreen"), w, h);
+    glUniform1i(s.ui.Location("uTexture"), 0);
+    glUniform1i(s.ui.Location("uGrayscale"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, s.white);
+    s.uiBuffer.Upload(quad, sizeof(quad));
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
 }
 
 void GlRenderBackend::SetCameraUniforms(GlProgram& p, const CameraState& camera) {
@@ -352,6 +381,7 @@ MeshProgram* GlRenderBackend::MeshProgramFor(MeshLighting lighting, bool texture
             return nullptr;
         }
         made->uvTransform = made->program.Location("uUvTransform");
+        made->rim = made->program.Location("uRim");
         slot = std::move(made);
     }
     MeshProgram& m = *slot;
@@ -363,6 +393,10 @@ MeshProgram* GlRenderBackend::MeshProgramFor(MeshLighting lighting, bool texture
         glUniform3fv(p.Location("uLightDir"), 1, glm::value_ptr(camera.lightDirection));
         glUniform3f(p.Location("uLightColor"), camera.lightColor.r, camera.lightColor.g, camera.lightColor.b);
         glUniform3f(p.Location("uAmbient"), camera.ambient.r, camera.ambient.g, camera.ambient.b);
+        glUniform4f(p.Location("uPoint"), camera.pointPosition.x, camera.pointPosition.y,
+                    camera.pointPosition.z, camera.pointRange);
+        glUniform3f(p.Location("uPointColor"), camera.pointColor.r, camera.pointColor.g, camera.pointColor.b);
+        glUniform3fv(p.Location("uCameraPos"), 1, glm::value_ptr(camera.position));
         glUniform1i(p.Location("uTexture"), 0);
         glUniform1i(p.Location("uSceneDepth"), 1);
         glUniform2f(p.Location("uTargetSize"), float(s.width), float(s.height));
@@ -502,6 +536,7 @@ void GlRenderBackend::SubmitInstances(const Mesh& mesh, std::span<const MeshInst
     MeshProgram* program =
         MeshProgramFor(LightingFor(material, mesh), textured, material.grayscale, material.transparent);
     if (!program) return;
+    glUniform1f(program->rim, material.rim);
     if (textured) {
         glUniform4f(program->uvTransform, material.mainTextureScale.x, material.mainTextureScale.y,
                     material.mainTextureOffset.x, material.mainTextureOffset.y);

@@ -47,6 +47,7 @@ private:
     unsigned TextureFor(const Texture2D* texture);
     void SetFogUniforms(GlProgram& program, const CameraState& camera);
     void SetCameraUniforms(GlProgram& program, const CameraState& camera);
+    void DrawSky(const CameraState& camera);
     // The mesh program for these surfaces, in use and holding the current camera; null if it
     // cannot be built.
     // `sceneDepth`: for the colour-only target, hiding what lies behind the scene's depth itself.

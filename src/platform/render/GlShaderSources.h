@@ -9,7 +9,33 @@ namespace engine::GlShaderSources {
 // and the definitions PM_LIGHTING (0 flat per pixel, 1 smooth, 2 unlit, 3 flat faces lit per
 // vertex), PM_TEXTURED, PM_GRAYSCALE and PM_SCENE_DEPTH (0 or 1; 1: transparent surfaces drawn
 // without a depth buffer, which test the scene's depth texture themselves).
-inline constexpr const char* kMeshVertexBody = R"(
+// Shared by both stages of the mesh program: the scene's light on a surface at `world` facing `n`:
+// ambient, the directional light, the one point light (a muzzle flash: gone at its range) and a rim
+// along the silhouette for materials that ask for one.
+#define PM_LIGHT_GLSL                                                                      \
+    "uniform vec3 uLightDir;\n"                                                            \
+    "uniform vec3 uLightColor;\n"                                                          \
+    "uniform vec3 uAmbient;\n"                                                             \
+    "uniform vec4 uPoint;\n"                                                               \
+    "uniform vec3 uPointColor;\n"                                                          \
+    "uniform vec3 uCameraPos;\n"                                                           \
+    "uniform float uRim;\n"                                                                \
+    "vec3 SceneLight(vec3 n, vec3 world) {\n"                                              \
+    "    vec3 c = uAmbient + uLightColor * max(dot(n, -uLightDir), 0.0);\n"                \
+    "    if (uPoint.w > 0.0) {\n"                                                          \
+    "        vec3 d = uPoint.xyz - world;\n"                                               \
+    "        float dist = length(d);\n"                                                    \
+    "        float fade = clamp(1.0 - dist / uPoint.w, 0.0, 1.0);\n"                       \
+    "        c += uPointColor * (fade * fade * max(dot(n, d / max(dist, 1e-4)), 0.0));\n"  \
+    "    }\n"                                                                              \
+    "    if (uRim > 0.0) {\n"                                                              \
+    "        float edge = 1.0 - clamp(dot(n, normalize(uCameraPos - world)), 0.0, 1.0);\n" \
+    "        c += vec3(1.0, 0.94, 0.82) * (uRim * edge * edge * edge);\n"                  \
+    "    }\n"                                                                              \
+    "    return c;\n"                                                                      \
+    "}\n"
+
+inline constexpr const char* kMeshVertexBody = PM_LIGHT_GLSL R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -25,9 +51,6 @@ layout(location = 10) in vec4 iColor;
 uniform mat4 uView;
 uniform mat4 uProjection;
 uniform vec4 uUvTransform;  // xy scale, zw offset
-uniform vec3 uLightDir;     // the way the light travels
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
@@ -40,7 +63,7 @@ void main() {
     vWorld = world.xyz;
     vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
 #if PM_LIGHTING == 3
-    vLight = uAmbient + uLightColor * max(dot(normalize(vNormal), -uLightDir), 0.0);
+    vLight = SceneLight(normalize(vNormal), vWorld);
 #else
     vLight = vec3(1.0);
 #endif
@@ -63,7 +86,7 @@ void main() {
     "    return clamp((depth - uFogRange.x) / span, 0.0, 1.0);\n"      \
     "}\n"
 
-inline constexpr const char* kMeshFragmentBody = PM_FOG_GLSL R"(
+inline constexpr const char* kMeshFragmentBody = PM_FOG_GLSL PM_LIGHT_GLSL R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
@@ -75,9 +98,6 @@ uniform sampler2D uTexture;
 uniform sampler2D uSceneDepth;
 uniform vec2 uTargetSize;
 #endif
-uniform vec3 uLightDir;  // the way the light travels
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
 out vec4 oColor;
 void main() {
 #if PM_SCENE_DEPTH
@@ -96,7 +116,7 @@ void main() {
     vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
 #endif
 #if PM_LIGHTING == 0 || PM_LIGHTING == 1
-    c.rgb *= uAmbient + uLightColor * max(dot(n, -uLightDir), 0.0);
+    c.rgb *= SceneLight(n, vWorld);
 #elif PM_LIGHTING == 3
     c.rgb *= vLight;
 #endif
@@ -160,6 +180,7 @@ void main() {
 )";
 
 #undef PM_FOG_GLSL
+#undef PM_LIGHT_GLSL
 
 inline constexpr const char* kUiVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPos;

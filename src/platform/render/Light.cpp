@@ -1,5 +1,8 @@
 #include "platform/render/Light.h"
 
+#include <algorithm>
+#include <string>
+
 #include "platform/resources/Reflector.h"
 
 namespace engine {
@@ -14,14 +17,18 @@ void Light::OnDisable() {
     std::erase(all_, this);
 }
 
-Light* Light::Main() {
+Light* Light::Main(LightType type) {
     Light* best = nullptr;
     for (Light* l : all_)
-        if (!best || l->intensity > best->intensity) best = l;
+        if (l->type == type && (!best || l->intensity > best->intensity)) best = l;
     return best;
 }
 
 void Light::Reflect(Reflector& r) {
+    std::string kind = type == LightType::Point ? "Point" : "Directional";
+    r.Field("lightType", kind);
+    if (r.reading()) type = kind == "Point" ? LightType::Point : LightType::Directional;
+    r.Field("range", range);
     r.Field("color", color);
     r.Field("intensity", intensity);
 }

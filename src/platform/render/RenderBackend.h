@@ -29,6 +29,15 @@ struct CameraState {
     bool fog = false;
     Color fogColor = Color::Black();
     float fogStart = 0, fogEnd = 1;
+    // Where the camera is (rim light), and the one point light (range 0: none).
+    Vector3 position{0, 0, 0};
+    Vector3 pointPosition{0, 0, 0};
+    Color pointColor = Color::Black();
+    float pointRange = 0;
+    // A sky: after the clear, the background fades from `background` at the horizon to this colour
+    // at the top of the view (alpha 0: a plain clear).
+    Color skyTop{0, 0, 0, 0};
+    float horizon = 0.5f;  // where the horizon lies, as a fraction of the viewport's height
 };
 
 // One copy of a mesh in a batch: where it is and its colour (which replaces the material's).

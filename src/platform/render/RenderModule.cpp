@@ -1,6 +1,7 @@
 #include "platform/render/RenderModule.h"
 
 #include "platform/core/Reflector.h"
+#include "platform/render/BlobShadow.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
@@ -20,6 +21,7 @@ void RegisterRenderComponents() {
     ComponentRegistry::Register<SpriteRenderer>();
     ComponentRegistry::Register<ParticleSystem>();
     ComponentRegistry::Register<SceneLook>();
+    ComponentRegistry::Register<BlobShadow>();
     // The scene's fog and ambient light, for the driver ("RenderSettings.fogEndDistance").
     NamedRoots::Register("RenderSettings", [](Reflector& r) {
         r.Field("fog", RenderSettings::fog);

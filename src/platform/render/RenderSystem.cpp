@@ -37,6 +37,7 @@ bool DrawsOverUi(const Renderer& r) {
 int CompareBatch(const Material& a, const Material& b) {
     if (a.shading != b.shading) return a.shading < b.shading ? -1 : 1;
     if (a.grayscale != b.grayscale) return a.grayscale ? 1 : -1;
+    if (a.rim != b.rim) return a.rim < b.rim ? -1 : 1;
     const float ka[4] = {a.mainTextureScale.x, a.mainTextureScale.y, a.mainTextureOffset.x,
                          a.mainTextureOffset.y};
     const float kb[4] = {b.mainTextureScale.x, b.mainTextureScale.y, b.mainTextureOffset.x,
@@ -122,6 +123,21 @@ CameraState RenderSystem::StateFor(const Camera& camera) const {
                         light->color.b * light->intensity, 1.f};
     } else {
         s.lightColor = Color::Black();
+    }
+    if (const Light* point = Light::Main(LightType::Point)) {
+        s.pointPosition = point->transform()->position();
+        s.pointColor = {point->color.r * point->intensity, point->color.g * point->intensity,
+                        point->color.b * point->intensity, 1.f};
+        s.pointRange = point->range;
+    }
+    s.position = camera.transform()->position();
+    s.skyTop = camera.skyColor;
+    if (s.skyTop.a > 0.f) {
+        // A point far out level with the camera, straight ahead: where the sky meets the ground.
+        Vector3 ahead = camera.transform()->forward();
+        ahead.y = 0;
+        if (glm::length(ahead) > 1e-4f)
+            s.horizon = camera.WorldToViewportPoint(s.position + glm::normalize(ahead) * 10000.f).y;
     }
     s.ambient = RenderSettings::ambientLight;
     s.fog = RenderSettings::fog;

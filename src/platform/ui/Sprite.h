@@ -5,8 +5,9 @@
 //     "shapes": [ { "type": "roundedRect", "rect": [x, y, w, h], "radius": 24, "color": "#FFFFFFFF",
 //                   "stroke": 0 }, ... ] }
 // Shape types: roundedRect (radius 0 is a plain rectangle), circle (center, radius, optional stroke),
-// ring (center, radius, thickness), polygon (points), text (text, center, size, font, color) and
-// sprite (another recipe by resource path, drawn into rect) for icons composed of others.
+// ring (center, radius, thickness), polygon (points), text (text, center, size, font, color),
+// radialGradient (center, innerRadius, radius, innerColor, color: a smooth fade over the whole
+// bitmap) and sprite (another recipe by resource path, drawn into rect) for icons composed of others.
 // Coordinates are pixels from the top-left corner; shapes paint in order, later over earlier.
 // "border" (pixels) marks the edges that stay unscaled when the sprite is drawn sliced.
 #include <memory>

@@ -77,6 +77,26 @@ void PaintCircle(const Json& s, Texture2D& t, float thickness) {
          [&](float x, float y) { return Stroked(std::hypot(x - c.x, y - c.y) - radius, thickness); });
 }
 
+// A smooth fade from `innerColor` within `innerRadius` of the centre to `color` at `radius` and
+// beyond, over the whole bitmap: a vignette, a soft shadow, the glow of a flash. The fade eases in
+// and out, so no ring shows where it starts or ends.
+void PaintRadialGradient(const Json& s, Texture2D& t) {
+    const Vector2 c = s.at("center").get<Vector2>();
+    const float outer = s.at("radius").get<float>();
+    const float inner = std::clamp(s.value("innerRadius", 0.f), 0.f, outer);
+    const Color in = s.contains("innerColor") ? s.at("innerColor").get<Color>() : Color{1, 1, 1, 0};
+    const Color out = ColorOf(s);
+    const float span = std::max(outer - inner, 1e-3f);
+    for (int y = 0; y < t.height(); ++y)
+        for (int x = 0; x < t.width(); ++x) {
+            const float f = std::clamp((std::hypot(x + 0.5f - c.x, y + 0.5f - c.y) - inner) / span, 0.f, 1.f);
+            const float k = f * f * (3.f - 2.f * f);
+            const Color col{in.r + (out.r - in.r) * k, in.g + (out.g - in.g) * k, in.b + (out.b - in.b) * k,
+                            in.a + (out.a - in.a) * k};
+            Blend(t, x, y, {col.r, col.g, col.b, 1.f}, col.a);
+        }
+}
+
 float SegmentDistance(float px, float py, const Vector2& a, const Vector2& b) {
     const float dx = b.x - a.x, dy = b.y - a.y;
     const float len2 = dx * dx + dy * dy;
@@ -160,6 +180,8 @@ void SpriteRasterizer::Paint(const Json& shapes, Texture2D& t, int depth) {
             PaintCircle(s, t, std::max(s.at("thickness").get<float>(), 0.01f));
         else if (type == "polygon")
             PaintPolygon(s, t);
+        else if (type == "radialGradient")
+            PaintRadialGradient(s, t);
         else if (type == "text")
             PaintText(s, t);
         else if (type == "sprite")

@@ -100,6 +100,29 @@ TEST_F(ImageDrawTest, FilledImagesEmitOnlyTheirFilledPart) {
     EXPECT_GE(list.vertices().size(), 9u);
 }
 
+TEST_F(ImageDrawTest, RadialGradientFadesSmoothlyFromItsCentre) {
+    // A vignette's recipe: clear inside radius 8, full red at 24 and beyond.
+    const auto recipe = nlohmann::json::parse(R"({
+        "width": 64, "height": 64,
+        "shapes": [{"type": "radialGradient", "center": [32, 32], "innerRadius": 8, "radius": 24,
+                    "innerColor": "#FF000000", "color": "#FF0000FF"}]})");
+    auto sprite = Sprite::FromRecipe(recipe, "vignette");
+    ASSERT_TRUE(sprite);
+    const Texture2D& t = *sprite->texture();
+    auto alpha = [&](int x, int y) { return t.pixels()[(static_cast<size_t>(y) * t.width() + x) * 4 + 3]; };
+    EXPECT_EQ(alpha(32, 32), 0);
+    EXPECT_EQ(alpha(36, 32), 0) << "still inside the inner radius";
+    EXPECT_EQ(alpha(60, 32), 255);
+    EXPECT_EQ(alpha(0, 0), 255) << "the corners beyond the radius take the outer colour";
+    // Along a radius the alpha only grows, by small steps: no band or ring shows.
+    int last = 0;
+    for (int x = 32; x < 64; ++x) {
+        EXPECT_GE(alpha(x, 32), last) << "at x " << x;
+        EXPECT_LE(alpha(x, 32) - last, 40) << "at x " << x;
+        last = alpha(x, 32);
+    }
+}
+
 TEST_F(ImageDrawTest, SpriteRecipeRasterizesShapes) {
     const auto recipe = nlohmann::json::parse(R"({
         "width": 64, "height": 32,
