@@ -2,8 +2,15 @@
 # Installs what is missing, builds the release preset and starts the game in a window.
 # With no display the bot plays level 1 headless, the result is printed and a screenshot
 # of the battle is written. Extra arguments go to pellmark.
+#   ./play.sh --web [--port N] [--lan]   builds the browser version and serves it
+#                                        (http://127.0.0.1:8080/; --lan: for a phone on the network)
 set -euo pipefail
 cd "$(dirname "$0")"
+if [ "${1:-}" = "--web" ]; then
+  shift
+  tools/web.sh build
+  exec tools/web.sh serve "$@"
+fi
 source tools/deps.sh
 pm_install_deps
 echo "Building Pellmark (the first build takes a few minutes; later ones seconds)..."

@@ -30,6 +30,7 @@
 #include "data/GameDataLoader.h"
 #include "platform/automation/ScriptRunner.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FrameLoop.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Time.h"
 #include "platform/resources/Resources.h"
@@ -86,8 +87,9 @@ int RecordedLoop(Engine& eng, const GameOptions& o, const EngineServices& servic
     return recording.Finish(watch.Digest()) ? 0 : 5;
 }
 
-int RunLoop(Engine& eng, const GameOptions& o, const EngineServices& services, RunRecording* recording,
-            const ReplayFile* replay) {
+// The exit code; none when the frames go on after this returns (in the browser).
+std::optional<int> RunLoop(Engine& eng, const GameOptions& o, const EngineServices& services,
+                           RunRecording* recording, const ReplayFile* replay) {
     if (replay) return ReplayRunner::Play(eng, *replay, services);
     if (o.autoplay) return AutoplayRunner::Run(eng, o, services, recording);
     if (recording) return RecordedLoop(eng, o, services, *recording);
@@ -117,22 +119,29 @@ int RunLoop(Engine& eng, const GameOptions& o, const EngineServices& services, R
     // No limit: run in real time until the window closes or a signal arrives.
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
-    using Clock = std::chrono::steady_clock;
-    const auto budget =
-        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60.0));
-    auto last = Clock::now();
-    while (!g_stop && !eng.quitRequested()) {
-        const auto start = Clock::now();
-        // Windowed frames follow the wall clock; headless ones keep the fixed step.
-        if (services.windowed())
-            eng.Frame(std::chrono::duration<float>(start - last).count());
-        else
-            eng.Frame();
-        last = start;
-        std::this_thread::sleep_until(start + budget);
-    }
+    const bool ended = FrameLoop::Run(
+        [&eng, &services](float seconds) {
+            if (g_stop || eng.quitRequested()) return false;
+            // Windowed frames follow the wall clock; headless ones keep the fixed step.
+            if (services.windowed())
+                eng.Frame(seconds);
+            else
+                eng.Frame();
+            return true;
+        },
+        60.0);
+    if (!ended) return std::nullopt;
     return 0;
 }
+
+// What a run keeps until it ends.
+struct Session {
+    Engine eng;
+    EngineServices services;
+    StartupTimer startup;
+    explicit Session(const GameOptions& o)
+        : eng(EngineOptions{.fixedFrameTime = 1.f / 60.f, .seed = o.seed}), services(eng, o), startup(eng) {}
+};
 }  // namespace
 
 int GameApp::Run(const GameOptions& options) {
@@ -175,15 +184,22 @@ int GameApp::Run(const GameOptions& options) {
         return 3;
     }
 
-    Engine eng(EngineOptions{.fixedFrameTime = 1.f / 60.f, .seed = o.seed});
-    EngineServices services(eng, o);
-    StartupTimer startup(eng);
+    auto session = std::make_unique<Session>(o);
+    Engine& eng = session->eng;
+    const EngineServices& services = session->services;
     eng.SetSceneBuilder([](Scene& scene, const std::string& name) { SceneLoader::Build(scene, name); });
     AutoplayRunner::HoldClock(o);
     eng.LoadSceneNow("Main");
     if (!GameLoader::Instance) spdlog::warn("the main scene has no GameLoader");
 
-    int code = RunLoop(eng, o, services, recording.get(), replay ? &*replay : nullptr);
+    const std::optional<int> ran = RunLoop(eng, o, services, recording.get(), replay ? &*replay : nullptr);
+    if (!ran) {
+        // The page's frames go on using the session: it lives as long as the page.
+        static std::unique_ptr<Session> pageSession;
+        pageSession = std::move(session);
+        return 0;
+    }
+    int code = *ran;
     if (!o.screenshot.empty() && !services.Screenshot(o.screenshot) && code == 0) code = 4;
     if (GameLoader::Instance) GameLoader::Instance->OnApplicationQuit();
     return code;

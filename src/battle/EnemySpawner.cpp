@@ -296,7 +296,7 @@ EnemySpawner::Kind EnemySpawner::ChooseKind(const std::string& id, bool isBoss) 
     }
     if (isBoss || currentSpecialEnemyCount >= StaticDatas::MaxSpecialEnemyCountPerLevel) return Kind::Normal;
     const auto& p = StaticDatas::SpecialEnemyProb;
-    const auto prob = [&p](size_t i) { return i < p.size() ? p[i] : 0.f; };
+    const auto prob = [&](size_t i) { return i < p.size() ? p[i] : 0.f; };
     const float r = Random::value();
     if (r <= prob(0)) {
         ++currentSpecialEnemyCount;

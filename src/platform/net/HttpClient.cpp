@@ -1,4 +1,7 @@
 #include "platform/net/HttpClient.h"
+
+// The desktop client (libcurl); the browser's is HttpClientFetch.cpp.
+#ifndef __EMSCRIPTEN__
 #include "platform/core/AppIdentity.h"
 
 #include <curl/curl.h>
@@ -286,3 +289,4 @@ int HttpClient::Pump() {
 }
 
 }  // namespace engine
+#endif

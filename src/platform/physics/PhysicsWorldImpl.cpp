@@ -559,7 +559,7 @@ void PhysicsWorldImpl::Step(float dt) {
     ApplyJointDrives(dt);
     ArmAngularLimits(dt);
     {
-        const FlushDenormals flush;
+        [[maybe_unused]] const FlushDenormals flush;
         // maxSubSteps 0: exactly one internal step of dt.
         world_->stepSimulation(dt, 0, dt);
     }

@@ -1,14 +1,17 @@
 #include "platform/render/GlProgram.h"
 
-#include <epoxy/gl.h>
 #include <spdlog/spdlog.h>
+#include <string>
+
+#include "platform/render/GlApi.h"
 
 namespace engine {
 
 namespace {
 GLuint Compile(GLenum type, const char* source, const std::string& name) {
     const GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* parts[] = {GlApi::kShaderPrelude, source};
+    glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);

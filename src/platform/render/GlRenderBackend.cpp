@@ -1,6 +1,5 @@
 #include "platform/render/GlRenderBackend.h"
 
-#include <epoxy/gl.h>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -15,6 +14,7 @@
 #include "platform/gfx/Material.h"
 #include "platform/gfx/Texture2D.h"
 #include "platform/gfx/UiDrawList.h"
+#include "platform/render/GlApi.h"
 #include "platform/render/GlShaderSources.h"
 #include "platform/render/Mesh.h"
 
@@ -369,7 +369,7 @@ MeshProgram* GlRenderBackend::MeshProgramFor(MeshLighting lighting, bool texture
     if (!slot) {
         if (s.meshProgramFailed[static_cast<size_t>(index)]) return nullptr;
         auto made = std::make_unique<MeshProgram>();
-        const std::string defines = "#version 330 core\n#define PM_LIGHTING " + std::to_string(kind) +
+        const std::string defines = "#define PM_LIGHTING " + std::to_string(kind) +
                                     "\n#define PM_TEXTURED " + (textured ? "1" : "0") +
                                     "\n#define PM_GRAYSCALE " + (grayscale ? "1" : "0") +
                                     "\n#define PM_SCENE_DEPTH " + (sceneDepth ? "1" : "0") + "\n";

@@ -1,13 +1,13 @@
 #pragma once
-// GLSL 3.30 sources of the GL backend. Positions arrive in our left-handed
+// GLSL sources of the GL backend, without their version line (GlProgram puts the target's
+// before them: see GlApi::kShaderPrelude). Positions arrive in our left-handed
 // world space; the projection from ClipSpace takes them to clip space.
 namespace engine::GlShaderSources {
 
 // The mesh program is built in variants, one per way of lighting, with and without a texture, in
 // colour or grey: the software renderer runs every branch of a shader for every pixel, so each
-// variant keeps only what its surfaces need. Both stages are these texts after "#version 330 core"
-// and the definitions PM_LIGHTING (0 flat per pixel, 1 smooth, 2 unlit, 3 flat faces lit per
-// vertex), PM_TEXTURED, PM_GRAYSCALE and PM_SCENE_DEPTH (0 or 1; 1: transparent surfaces drawn
+// variant keeps only what its surfaces need. Both stages are these texts after the definitions
+// PM_LIGHTING (0 flat per pixel, 1 smooth, 2 unlit, 3 flat faces lit per vertex), PM_TEXTURED, PM_GRAYSCALE and PM_SCENE_DEPTH (0 or 1; 1: transparent surfaces drawn
 // without a depth buffer, which test the scene's depth texture themselves).
 // Shared by both stages of the mesh program: the scene's light on a surface at `world` facing `n`:
 // ambient, the directional light, the one point light (a muzzle flash: gone at its range) and a rim
@@ -128,7 +128,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kBillboardVertex = R"(#version 330 core
+inline constexpr const char* kBillboardVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -146,7 +146,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kBillboardFragment = "#version 330 core\n" PM_FOG_GLSL R"(
+inline constexpr const char* kBillboardFragment = PM_FOG_GLSL R"(
 in vec2 vUv;
 in vec4 vColor;
 in float vDepth;
@@ -182,7 +182,7 @@ void main() {
 #undef PM_FOG_GLSL
 #undef PM_LIGHT_GLSL
 
-inline constexpr const char* kUiVertex = R"(#version 330 core
+inline constexpr const char* kUiVertex = R"(
 layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -196,7 +196,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kUiFragment = R"(#version 330 core
+inline constexpr const char* kUiFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;

@@ -1,5 +1,5 @@
 #pragma once
-// The program's SDL window with its OpenGL 3.3 core context: portrait and
+// The program's SDL window with its OpenGL 3.3 core context (WebGL 2 in the browser): portrait and
 // phone-shaped by default, resizable. With SDL_VIDEODRIVER=offscreen it has
 // no display but the same context, so the renderer works on machines
 // without one.

@@ -1,4 +1,5 @@
 #include "platform/storage/KeyValueStore.h"
+#include "platform/storage/FileSync.h"
 
 #include <sqlite3.h>
 
@@ -269,7 +270,10 @@ struct KeyValueStore::Impl {
     bool Step(sqlite3_stmt* stmt, Statement& statement, std::string_view key, const char* what) {
         const int rc = sqlite3_step(stmt);
         statement.Done();
-        if (rc == SQLITE_DONE) return true;
+        if (rc == SQLITE_DONE) {
+            if (batchDepth == 0) FileSync::Changed();  // committed on its own
+            return true;
+        }
         spdlog::warn("KeyValueStore: {} \"{}\" failed in {}: {}", what, key, path, ErrorText());
         return false;
     }
@@ -550,7 +554,10 @@ bool KeyValueStore::Batch::End(bool keep) {
     // Closing or reopening the store already rolled this transaction back.
     if (store_->generation_ != generation_ || impl.db == nullptr) return false;
     --impl.batchDepth;
-    if (keep && impl.Exec("RELEASE batch")) return true;
+    if (keep && impl.Exec("RELEASE batch")) {
+        if (impl.batchDepth == 0) FileSync::Changed();  // the outermost batch committed
+        return true;
+    }
     // A commit that failed (disk full, another process holding the lock) is
     // undone, so the store never keeps half of a save.
     impl.Exec("ROLLBACK TO batch");

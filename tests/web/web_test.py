@@ -1,0 +1,207 @@
+#!/usr/bin/env python3
+"""The browser build in a real browser: serves build/web/ on 127.0.0.1, opens it in headless
+Chromium at a phone's 540x960 and plays it by touch through the DevTools protocol. The main menu
+is drawn (its PLAY button found in a screenshot by colour, its label inside), a touch on PLAY
+starts the battle, a held touch dragged over the field fires (the ammunition goes down) and
+wins coins, leaving the page saves them and a reload keeps them, and the console shows no error.
+
+Exits 77 (skipped) when build/web/, Chromium or python3-websockets is missing."""
+import asyncio
+import functools
+import http.server
+import io
+import json
+import os
+import sys
+import threading
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+WEB = os.path.join(ROOT, "build", "web")
+WIDTH, HEIGHT = 540, 960
+AMMO = "GameWorld.PlayerCtrl.CurrentAvatar:ArmControllerScript.currentAmmo"
+SHOTS = "GameWorld.PlayerCtrl.CurrentAvatar:ArmControllerScript.shotsFired"
+PLAY_ORANGE = (244, 181, 66)  # the PLAY button's face
+LABEL_DARK = (43, 42, 51)  # its label
+
+
+def skip(why):
+    print(f"SKIPPED: {why}")
+    sys.exit(77)
+
+
+try:
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    import cdp
+    from PIL import Image
+except ImportError as missing:
+    skip(f"{missing.name} is missing (apt-get install python3-websockets python3-pil)")
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+def serve(folder):
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(QuietHandler, directory=folder))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def near(pixel, colour, tolerance):
+    return all(abs(a - b) <= tolerance for a, b in zip(pixel, colour))
+
+
+def find_play_button(png):
+    """The bounding box of the PLAY button's colour in the lower half (the band of rows with
+    the most of it: the selected weapon's ring has the colour too), and the share of its label's
+    colour inside it."""
+    image = Image.open(io.BytesIO(png)).convert("RGB")
+    w, h = image.size
+    pixels = image.load()
+    bands, band = [], []
+    for y in range(h // 2, h, 2):
+        row = [x for x in range(0, w, 2) if near(pixels[x, y], PLAY_ORANGE, 20)]
+        if row:
+            band.append((y, row))
+        elif band:
+            bands.append(band)
+            band = []
+    bands.append(band)
+    best = max(bands, key=lambda b: sum(len(row) for _, row in b))
+    if sum(len(row) for _, row in best) < 500:
+        return None, 0.0, image
+    xs = [x for _, row in best for x in row]
+    box = (min(xs), best[0][0], max(xs), best[-1][0])
+    inside = [pixels[x, y] for y in range(box[1], box[3], 2) for x in range(box[0], box[2], 2)]
+    label = sum(near(p, LABEL_DARK, 30) for p in inside) / max(len(inside), 1)
+    return box, label, image
+
+
+class Game:
+    def __init__(self, page):
+        self.page = page
+
+    async def value(self, path):
+        answer = json.loads(await self.page.evaluate(
+            f"Module.ccall('pm_read_value', 'string', ['string'], [{json.dumps(path)}])"))
+        if "error" in answer:
+            raise AssertionError(f"{path}: {answer['error']}")
+        return answer["value"]
+
+    async def wait_value(self, path, expected, timeout):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if await self.value(path) == expected:
+                return
+            await asyncio.sleep(0.1)
+        raise AssertionError(f"{path} is {await self.value(path)!r}, not {expected!r}, after {timeout} s")
+
+    async def started(self):
+        await self.page.wait_for("!window.pmLeft && typeof Module !== 'undefined' && Module.pmFrames > 0", 60)
+        await self.wait_value("GameMenu.state", "Ready", 30)
+
+    async def tap(self, x, y):
+        await self.page.touch("touchStart", x, y)
+        await asyncio.sleep(0.15)
+        await self.page.touch("touchEnd", x, y)
+
+    async def fire_sweeping(self, seconds):
+        """Holds a finger on the field and sweeps it left and right, a little lower each time,
+        so the crosshair crosses the walking dead. Returns the lowest ammunition seen."""
+        lowest = await self.value(AMMO)
+        x, y, step = WIDTH // 2, 450, 6
+        await self.page.touch("touchStart", x, y)
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline and await self.value("GameMenu.Coin") == 0:
+            x += step
+            if not 120 <= x <= 420:
+                step, y = -step, min(y + 4, 700)
+            await self.page.touch("touchMove", x, y)
+            lowest = min(lowest, await self.value(AMMO))
+            await asyncio.sleep(0.02)
+        await self.page.touch("touchEnd", x, y)
+        return lowest
+
+
+failures = []
+
+
+def check(ok, what):
+    print(("ok   " if ok else "FAIL ") + what)
+    if not ok:
+        failures.append(what)
+
+
+async def run(url):
+    browser = cdp.Browser(WIDTH, HEIGHT)
+    try:
+        page = await cdp.Page.open(browser.page_socket_url())
+        await page.send("Emulation.setDeviceMetricsOverride", width=WIDTH, height=HEIGHT,
+                        deviceScaleFactor=1, mobile=True)
+        await page.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+        game = Game(page)
+        await page.send("Page.navigate", url=url)
+        await game.started()
+        first = await page.evaluate("Module.pmFirstFrameMs")
+        print(f"first frame {first:.0f} ms after the page began loading")
+
+        box, label, _ = find_play_button(await page.screenshot_png())
+        check(box is not None, "the main menu shows the PLAY button's colour")
+        if box is None:
+            return
+        bw, bh = box[2] - box[0], box[3] - box[1]
+        check(bw > 150 and 40 < bh < 200, f"the PLAY button has a button's size ({bw}x{bh})")
+        check(label > 0.03, f"its label is drawn inside it ({label:.1%} of its pixels)")
+
+        await game.tap((box[0] + box[2]) // 2, (box[1] + box[3]) // 2)
+        await game.wait_value("GameMenu.state", "Playing", 10)
+        check(True, "a touch on PLAY starts the battle")
+
+        full = await game.value(AMMO)
+        frames = await page.evaluate("Module.pmFrames")
+        began = time.monotonic()
+        lowest = await game.fire_sweeping(60)
+        fps = (await page.evaluate("Module.pmFrames") - frames) / (time.monotonic() - began)
+        print(f"battle: {fps:.0f} frames a second while firing")
+        check(lowest < full and await game.value(SHOTS) > 0,
+              f"a held, dragged touch fires (ammunition {full} -> {lowest})")
+        coins = await game.value("GameMenu.Coin")
+        check(coins > 0, f"kills win coins ({coins})")
+
+        # The player leaves the page (the game saves when it loses the focus, as on a phone);
+        # the save is in IndexedDB once its copy is done.
+        syncs = await page.evaluate("Module.pmSyncs")
+        await page.evaluate("window.dispatchEvent(new FocusEvent('blur'))")
+        await page.wait_for(f"Module.pmSyncs > {syncs} && !Module.pmSyncing", 10)
+        await page.evaluate("window.pmLeft = true")  # gone with the page: the next one is fresh
+        await page.send("Page.reload")
+        await game.started()
+        kept = await game.value("GameMenu.Coin")
+        check(kept == coins, f"a reload keeps the coins won ({coins} -> {kept})")
+        check(not page.errors, "the console has no errors" + "".join("\n    " + e for e in page.errors))
+        await page.close()
+    finally:
+        browser.close()
+
+
+def main():
+    if not os.path.exists(os.path.join(WEB, "index.html")):
+        skip("build/web/ is not built (tools/web.sh build)")
+    if not cdp.find_chromium():
+        skip("chromium is missing (apt-get install chromium)")
+    server = serve(WEB)
+    try:
+        asyncio.run(run(f"http://127.0.0.1:{server.server_port}/"))
+    finally:
+        server.shutdown()
+    if failures:
+        print(f"{len(failures)} check(s) failed")
+        return 1
+    print("all browser checks passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
