@@ -505,7 +505,8 @@ def collection_reward_popup():
             sprite_node("ImgCannonIcon", ASSETS + "/SF_02", (200, 200), pos=(-170, 140), active=False),
             text("TextDiamondCount", "x0", 80, "diamond", box=(400, 110), pos=(-170, -20)),
             mini_wheel((190, 80), 0.34),
-            button("ButtonSpinWheel", "SPIN THE WHEEL", (560, 150), anchor=(0.5, 0), pos=(0, 200), pivot=(0.5, 0),
+            # Wide enough for its label on one line beside the video mark.
+            button("ButtonSpinWheel", "SPIN THE WHEEL", (680, 150), anchor=(0.5, 0), pos=(0, 200), pivot=(0.5, 0),
                    color="confirm", icon_kind="video", call_=call(owner, "OnClickBtnSpinWheel")),
             button("ButtonEquipCannon", "EQUIP NOW", (560, 150), anchor=(0.5, 0), pos=(0, 200), pivot=(0.5, 0),
                    color="primary", active=False, call_=call(owner, "OnClickBtnEquipNow")),

@@ -92,6 +92,8 @@ void BattleHUDPanel::InitImage() {
 
 void BattleHUDPanel::ShowBattleInfo(bool show) {
     for (const auto& info : BattleInfo) SetGroup(info, show);
+    // A boss beaten within its warning's 3 s would leave the band across the win panel.
+    if (!show) SetGroup(BossWarning, false);
 }
 
 void BattleHUDPanel::PlayBossWarnint() {
