@@ -464,6 +464,15 @@ void Actor::Reflect(engine::Reflector& r) {
     r.Field("spawnAnimName", spawnAnimName);
     r.Field("isDropped", isDropped);
     r.Field("DeadByHead", DeadByHead);
+    if (r.writing() && Info) {
+        nlohmann::json info = *Info;
+        r.Field("Info", info);
+    }
+    // The spawner's extra pickup, null when it carries none; the driver may give or take one.
+    nlohmann::json drop = DropInfo ? nlohmann::json(*DropInfo) : nlohmann::json(nullptr);
+    r.Field("DropInfo", drop);
+    if (r.reading() && r.input().contains("DropInfo"))
+        DropInfo = drop.is_null() ? std::nullopt : std::optional<::DropInfo>(drop.get<::DropInfo>());
     r.Method("ToFaint", [this](const nlohmann::json&) {
         ToFaint();
         return nlohmann::json();

@@ -83,4 +83,8 @@ void DefenseGate::Reflect(Reflector& r) {
         InitHealth();
         return nlohmann::json();
     });
+    r.Method("AddHealth", [this](const nlohmann::json& args) {
+        AddHealth(args.at(0).get<int>());
+        return nlohmann::json(Health);
+    });
 }

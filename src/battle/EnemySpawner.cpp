@@ -370,6 +370,7 @@ void EnemySpawner::AddKindExtras(Actor& actor, Kind kind, const Vector3& positio
 }
 
 void EnemySpawner::Reflect(Reflector& r) {
+    r.Field("levelInfos", levelInfos);
     r.Field("prefabNames", prefabNames);
     r.Field("enemySpawnRemain", enemySpawnRemain);
     r.Field("totalBigLevelEnemyExceptBossCount", totalBigLevelEnemyExceptBossCount);

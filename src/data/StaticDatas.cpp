@@ -121,6 +121,8 @@ void StaticDatas::RegisterNamedRoot() {
         PM_CONFIG_TUNABLES(PM_DRIVER_FIELD)
         PM_BUILT_IN_TUNABLES(PM_DRIVER_FIELD)
 #undef PM_DRIVER_FIELD
+        // The tutorial's step table (built in, not a tunable).
+        r.Field("GuideStaticDatas", GuideStaticDatas);
         r.Field("lastLevelSucceedVideosIndex", lastLevelSucceedVideosIndex);
     });
 }

@@ -375,6 +375,8 @@ void PlayerController::Reflect(Reflector& r) {
     if (r.writing()) {
         std::string id = weaponInfo ? weaponInfo->ID : std::string();
         r.Field("WeaponId", id);
+        nlohmann::json info = weaponInfo ? nlohmann::json(*weaponInfo) : nlohmann::json(nullptr);
+        r.Field("WeaponInfo", info);
     }
     r.Method("UpdateAim", [this](const nlohmann::json& args) {
         UpdateAim(Vector2(args.at(0).get<float>(), args.at(1).get<float>()));
