@@ -216,13 +216,8 @@ void BotEyes::Pickups(std::vector<BotTarget>& out) {
 }
 
 Vector2 BotEyes::Crosshair() {
-    std::vector<GameObject*> roots;
-    if (Engine* eng = Engine::Current()) eng->scene().GetRootObjects(roots);
-    for (GameObject* root : roots) {
-        if (!root->activeInHierarchy()) continue;
-        if (auto* cross = root->GetComponentInChildren<CrossHairHandler>())
-            if (auto* rect = cross->gameObject()->GetComponent<RectTransform>())
-                return rect->WorldRect().center();
-    }
+    if (CrossHairHandler* cross = CrossHairHandler::Shown())
+        if (auto* rect = cross->gameObject()->GetComponent<RectTransform>())
+            return rect->WorldRect().center();
     return Vector2{static_cast<float>(Screen::width()) * 0.5f, static_cast<float>(Screen::height()) * 0.5f};
 }

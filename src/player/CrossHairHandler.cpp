@@ -13,9 +13,23 @@ using namespace engine;
 
 namespace {
 const Color kOnTarget{1.f, 0.f, 0.f, 1.f};
+
+std::vector<Ref<CrossHairHandler>>& AwakeCrosshairs() {
+    static std::vector<Ref<CrossHairHandler>> awake;
+    return awake;
+}
+}  // namespace
+
+CrossHairHandler* CrossHairHandler::Shown() {
+    for (const Ref<CrossHairHandler>& c : AwakeCrosshairs())
+        if (CrossHairHandler* cross = c.get(); cross && cross->gameObject()->activeInHierarchy())
+            return cross;
+    return nullptr;
 }
 
 void CrossHairHandler::Awake() {
+    std::erase_if(AwakeCrosshairs(), [](const Ref<CrossHairHandler>& c) { return !c; });
+    AwakeCrosshairs().emplace_back(this);
     EventDispatcher::AddEventListener(Texts::EventDoFire, this, &CrossHairHandler::OnDoFire);
     EventDispatcher::AddEventListener(Texts::EventOnAim, this, &CrossHairHandler::OnAim);
     EventDispatcher::AddEventListener(Texts::EventOnKill, this, &CrossHairHandler::OnKill);

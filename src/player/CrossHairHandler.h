@@ -30,6 +30,10 @@ public:
 
     void Reflect(engine::Reflector& r) override;
 
+    // The crosshair on an active object, or none: the ones awake are listed as they wake, so
+    // finding it needs no search of the scene.
+    static CrossHairHandler* Shown();
+
 protected:
     void Awake() override;
     void Start() override;

@@ -1,6 +1,7 @@
 #include "player/SettingUtils.h"
 
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "platform/input/Screen.h"
@@ -34,6 +35,18 @@ Table BuildDefaults() {
     };
 }
 
+// What the store held for a key, and the store's change count when it was read.
+struct Read {
+    float value = 0.f;
+    std::uint64_t changes = 0;
+};
+
+// The aim reads its rates every frame it turns; the store is asked again only after it changed.
+std::map<std::string, Read, std::less<>>& ReadValues() {
+    static std::map<std::string, Read, std::less<>> values;
+    return values;
+}
+
 bool NearZero(float v) {
     return std::fabs(v) < 1e-6f;
 }
@@ -52,6 +65,7 @@ const std::map<std::string, float, std::less<>>& SettingUtils::DefaultPrefsValue
 
 void SettingUtils::ResetDefaults() {
     Defaults() = BuildDefaults();
+    ReadValues().clear();  // a key the store lacks read as the old default
 }
 
 float SettingUtils::GetDefaultPrefsValue(std::string_view key) {
@@ -62,8 +76,15 @@ float SettingUtils::GetDefaultPrefsValue(std::string_view key) {
 
 float SettingUtils::GetStoredValue(std::string_view key) {
     KeyValueStore& store = KeyValueStore::Instance();
-    if (store.HasKey(key)) return store.GetFloat(key, GetDefaultPrefsValue(key));
-    return GetDefaultPrefsValue(key);
+    auto& values = ReadValues();
+    auto it = values.find(key);
+    if (it != values.end() && it->second.changes == store.changes()) return it->second.value;
+    const float def = GetDefaultPrefsValue(key);
+    const float value = store.HasKey(key) ? store.GetFloat(key, def) : def;
+    if (it == values.end()) it = values.emplace(std::string(key), Read{}).first;
+    // Stamped after the reads: the store opening its file on first use counts as a change.
+    it->second = {value, store.changes()};
+    return value;
 }
 
 float SettingUtils::GetStoredScale(std::string_view key) {
@@ -72,7 +93,7 @@ float SettingUtils::GetStoredScale(std::string_view key) {
 }
 
 void SettingUtils::SetStoredValue(std::string_view key, float scale) {
-    KeyValueStore::Instance().SetFloat(key, GetDefaultPrefsValue(key) * scale);
+    KeyValueStore::Instance().SetFloat(key, GetDefaultPrefsValue(key) * scale);  // read back on next use
 }
 
 float SettingUtils::GetDragLimitAngle(float pitch) {

@@ -33,6 +33,7 @@ TEST_F(EngineFixture, UIScalerMatchesHeightOnScreensWiderThanTheReference) {
     for (const Step& s : steps) {
         Screen::SetSize(s.w, s.h);
         Frames(1);
+        ui->Layout();  // headless, the frame laid out only before Update changed the match
         EXPECT_EQ(scaler->matchWidthOrHeight, s.match) << s.w << "x" << s.h;
         EXPECT_NEAR(go->GetComponent<Canvas>()->scaleFactor(), s.scale, 1e-4f) << s.w << "x" << s.h;
     }

@@ -57,6 +57,36 @@ TEST_F(SettingUtilsTest, StoredValuesWinAndScalesAreRelativeToTheDefault) {
     EXPECT_FLOAT_EQ(SettingUtils::GetDragLimitAngle(7.f), 7.f);
 }
 
+// Values are kept in memory between frames; every change to the store is seen at the next read.
+TEST_F(SettingUtilsTest, ReadsFollowEveryChangeOfTheStore) {
+    auto& store = engine::KeyValueStore::Instance();
+    EXPECT_FLOAT_EQ(SettingUtils::GetStoredValue("FreePerspectiveX"), 50.f);
+    store.SetFloat("FreePerspectiveX", 20.f);
+    EXPECT_FLOAT_EQ(SettingUtils::GetStoredValue("FreePerspectiveX"), 20.f);
+    {
+        engine::KeyValueStore::Batch batch;
+        store.SetFloat("FreePerspectiveX", 30.f);
+        EXPECT_FLOAT_EQ(SettingUtils::GetStoredValue("FreePerspectiveX"), 30.f);
+        batch.Rollback();
+    }
+    EXPECT_FLOAT_EQ(SettingUtils::GetStoredValue("FreePerspectiveX"), 20.f);
+    store.DeleteKey("FreePerspectiveX");
+    EXPECT_FLOAT_EQ(SettingUtils::GetStoredValue("FreePerspectiveX"), 50.f);
+    store.SetFloat("FreePerspectiveX", 10.f);
+    EXPECT_FLOAT_EQ(SettingUtils::GetStoredValue("FreePerspectiveX"), 10.f);
+    store.DeleteAll();
+    EXPECT_FLOAT_EQ(SettingUtils::GetStoredValue("FreePerspectiveX"), 50.f);
+    store.SetFloat("FreePerspectiveX", 10.f);
+    store.Close();  // a closed store gives defaults
+    EXPECT_FLOAT_EQ(SettingUtils::GetStoredValue("FreePerspectiveX"), 50.f);
+    store.Open(path_);
+    EXPECT_FLOAT_EQ(SettingUtils::GetStoredValue("FreePerspectiveX"), 10.f);
+    engine::Screen::SetSize(540, 960);  // a key the store lacks follows new defaults
+    SettingUtils::ResetDefaults();
+    EXPECT_FLOAT_EQ(SettingUtils::GetStoredValue("YawAngleRate"), 60.f / 540.f);
+    engine::Screen::SetSize(1080, 1920);
+}
+
 TEST_F(SettingUtilsTest, DragFilterDropsTheMinorPartOfAStraightDrag) {
     struct Case {
         Vector2 in, out;

@@ -4,6 +4,7 @@
 #include <any>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/core/Object.h"
 #include "platform/routine/Routine.h"
@@ -14,21 +15,46 @@ class GameObject;
 class Transform;
 class Reflector;
 
-// Declares the serialized type name of a component class.
+// Declares the serialized type name of a component class, and an identity of the class that
+// GetComponent compares for a final class in place of a dynamic_cast (whose failures compare
+// the mangled names of every base, character by character).
 #define PM_COMPONENT(ClassName)                               \
 public:                                                       \
     static constexpr std::string_view kTypeName = #ClassName; \
+    using PmComponentClass = ClassName;                       \
     std::string_view TypeName() const override {              \
         return kTypeName;                                     \
     }                                                         \
+    static const void* StaticTypeId() {                       \
+        static const char id = 0;                             \
+        return &id;                                           \
+    }                                                         \
+    const void* TypeId() const override {                     \
+        return StaticTypeId();                                \
+    }                                                         \
                                                               \
 private:
+
+template <class T>
+concept DeclaresItsClass = requires {
+    typename T::PmComponentClass;
+}
+&&std::is_same_v<typename T::PmComponentClass, T>;
 
 class Component : public Object {
 public:
     ~Component() override;
 
     virtual std::string_view TypeName() const = 0;
+    virtual const void* TypeId() const = 0;
+    // Whether `c` is a T. A final class that declares itself is known by its identity alone.
+    template <class T>
+    static T* As(Component* c) {
+        if constexpr (std::is_final_v<T> && DeclaresItsClass<T>)
+            return c->TypeId() == T::StaticTypeId() ? static_cast<T*>(c) : nullptr;
+        else
+            return dynamic_cast<T*>(c);
+    }
     // Serializable fields; one function serves prefab loading, dumping and scripting.
     virtual void Reflect(Reflector&) {}
     // By-name messages (SendMessage). Return true when the name was handled.

@@ -332,6 +332,7 @@ bool KeyValueStore::Open(const std::string& path) {
     Close();
     openDefaultOnUse_ = false;
     ++generation_;
+    ++changes_;
     if (path.empty()) {
         spdlog::error("KeyValueStore: no file given");
         return false;
@@ -361,6 +362,7 @@ bool KeyValueStore::Open(const std::string& path) {
 void KeyValueStore::Close() {
     if (impl_->batchDepth > 0) spdlog::warn("KeyValueStore: closing {} inside a batch", impl_->path);
     impl_->CloseDb();
+    ++changes_;
 }
 
 bool KeyValueStore::IsOpen() const {
@@ -381,6 +383,7 @@ KeyValueStore::Impl& KeyValueStore::Ready() {
 }
 
 bool KeyValueStore::SetInt(std::string_view key, int value) {
+    ++changes_;
     return Ready().Write(key, [value](sqlite3_stmt* stmt) { sqlite3_bind_int(stmt, 2, value); });
 }
 
@@ -397,6 +400,7 @@ bool KeyValueStore::SetFloat(std::string_view key, float value) {
         spdlog::warn("KeyValueStore: NaN for \"{}\" not stored", key);
         return false;
     }
+    ++changes_;
     return Ready().Write(key, [value](sqlite3_stmt* stmt) { sqlite3_bind_double(stmt, 2, value); });
 }
 
@@ -414,6 +418,7 @@ float KeyValueStore::GetFloat(std::string_view key, float defaultValue) {
 }
 
 bool KeyValueStore::SetString(std::string_view key, std::string_view value) {
+    ++changes_;
     return Ready().Write(key, [value](sqlite3_stmt* stmt) {
         sqlite3_bind_text(stmt, 2, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
     });
@@ -471,12 +476,14 @@ bool KeyValueStore::Flush() {
 bool KeyValueStore::DeleteKey(std::string_view key) {
     Impl& impl = Ready();
     if (impl.db == nullptr) return false;
+    ++changes_;
     return impl.Step(impl.remove.Use(key), impl.remove, key, "delete of");
 }
 
 bool KeyValueStore::DeleteAll() {
     Impl& impl = Ready();
     if (impl.db == nullptr) return false;
+    ++changes_;
     return impl.Step(impl.removeAll.UseWithoutKey(), impl.removeAll, "*", "delete of");
 }
 
@@ -560,6 +567,7 @@ bool KeyValueStore::Batch::End(bool keep) {
     }
     // A commit that failed (disk full, another process holding the lock) is
     // undone, so the store never keeps half of a save.
+    ++store_->changes_;
     impl.Exec("ROLLBACK TO batch");
     impl.Exec("RELEASE batch");
     return false;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -88,6 +89,9 @@ public:
     // Moves the write-ahead log into the main file. Every commit is already durable; this
     // keeps the log short and leaves one self-contained file when the app goes away.
     bool Flush();
+    // Moves on with every write, delete, open, close and rolled-back batch: whoever keeps values
+    // read from the store in memory reads them again when this has moved.
+    std::uint64_t changes() const { return changes_; }
 
 private:
     struct Impl;
@@ -98,6 +102,7 @@ private:
     std::unique_ptr<Impl> impl_;
     unsigned generation_ = 0;  // changes on every Open, so a Batch never ends on another file
     bool openDefaultOnUse_ = false;
+    std::uint64_t changes_ = 0;
 };
 
 }  // namespace engine

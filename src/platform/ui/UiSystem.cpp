@@ -52,13 +52,10 @@ void UiSystem::OnBeginFrame() {
     if (feedFromInput) events_.ProcessInput();
 }
 
-void UiSystem::OnRender() {
-    LayoutForRender();
-}
-
 void UiSystem::LayoutForRender() {
-    // The layout from the start of the frame misses what Update changed; lay out again once in the
-    // render phase, whether the renderer asks before or after this system's turn.
+    // The layout from the start of the frame misses what Update changed: lay out again, once, when
+    // the renderer asks for the draw list. With nothing drawing (headless) there is no second layout;
+    // whoever reads the layout after Update lays out first (see DrawnCheck).
     if (renderLayoutFrame_ == Time::frameCount()) return;
     Layout();
     renderLayoutFrame_ = Time::frameCount();

@@ -52,7 +52,6 @@ public:
     Vector2 screenSize() const;
 
     void OnBeginFrame() override;
-    void OnRender() override;
 
 private:
     struct Inherited {
