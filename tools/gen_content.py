@@ -556,7 +556,7 @@ def write_animation():
 
 # The battle world's components on the gate, the pickups, the power-up crates,
 # the fence and the barrel.
-GAME_COMPONENTS.update({"DefenseGate", "PropHandler", "InfinityAmmoTrigger", "RapidReloadTigger",
+GAME_COMPONENTS.update({"DefenseGate", "BarricadeDamage", "PropHandler", "InfinityAmmoTrigger", "RapidReloadTigger",
                         "TempWeaponTrigger", "FenceTrigger", "FenceHandler", "ExplosiveBarrelScript"})
 
 GATE_Z = 7.0
@@ -646,17 +646,42 @@ def tape_clip(name, sag, shake):
          "rotation": [[t, 0, 0, (6 if sag > 0.3 and t > 0 else 0)] for t, _, _ in keys]}]}
 
 
-def gate_prefab():
-    post = "#6B4A33"
-    tape = "#F2C230"
+def barricade_pieces():
+    """The barricade across the road at the defence line, in the pieces that break away as hearts go:
+    (name, parts) in breaking order. Posts stand every 2 m; two rows of planks run between them,
+    sandbags lie at their feet; the wire on top is the gate's "Tape" (its clips shake and sag it)."""
+    wood, dark_wood, bag, bag_dark = "#8A6440", "#5E4128", "#A89470", "#7E6C4E"
+    xs = [-GATE_HALF_WIDTH + i * 2.0 for i in range(8)]
+    rng = random.Random(7)
+    spans = []
+    for i in range(7):
+        x0, x1 = xs[i], xs[i + 1]
+        cx, w = (x0 + x1) / 2, (x1 - x0) + 0.2
+        planks = [part("Box", (cx, y, 0.05), (w, 0.16, 0.05), wood if (i + j) % 2 else dark_wood,
+                       (0, 0, rng.uniform(-4, 4))) for j, y in enumerate((0.42, 0.78))]
+        planks.append(part("Box", (cx, 0.6, 0.09), (w * 1.02, 0.1, 0.04), dark_wood,
+                           (0, 0, 22 if i % 2 else -22)))  # a cross brace
+        bags = [part("Box", (cx + dx, 0.12, -0.25), (0.62, 0.24, 0.42), bag if k % 2 else bag_dark,
+                     (0, rng.uniform(-8, 8), 0)) for k, dx in enumerate((-0.6, 0.0, 0.6))]
+        bags.append(part("Box", (cx - 0.3, 0.34, -0.25), (0.6, 0.2, 0.4), bag, (0, rng.uniform(-8, 8), 0)))
+        spans.append((i, planks, bags))
+    # Planks go first, from the middle of the road outwards, then the sandbags.
+    order = sorted(range(7), key=lambda i: abs(i - 3))
+    pieces = [("Planks%d" % i, spans[i][1]) for i in order] + [("Sandbags%d" % i, spans[i][2]) for i in order]
     posts = []
-    for i in range(8):
-        x = -GATE_HALF_WIDTH + i * (2 * GATE_HALF_WIDTH / 7)
-        posts.append(part("Cylinder", (x, 0.55, 0), (0.14, 0.55, 0.14), post))
-        posts.append(part("Box", (x, 0.06, 0), (0.5, 0.12, 0.5), "#55504A"))
-    barrier = [part("Box", (x, 0.45, -0.6), (1.6, 0.9, 0.6), "#8A7A5C") for x in (-6, -3.6, 3.6, 6)]  # sandbags
-    tape_parts = [part("Box", (0, 0, 0), (2 * GATE_HALF_WIDTH, 0.08, 0.02), tape),
-                  part("Box", (0, -0.35, 0), (2 * GATE_HALF_WIDTH, 0.08, 0.02), tape)]
+    for x in xs:
+        posts.append(part("Box", (x, 0.55, 0), (0.16, 1.1, 0.16), dark_wood))
+        posts.append(part("Cone", (x, 1.15, 0), (0.16, 0.12, 0.16), dark_wood))
+    return posts, pieces
+
+
+def gate_prefab():
+    posts, pieces = barricade_pieces()
+    wire = "#3A3A3C"
+    tape_parts = [part("Cylinder", (0, 0, 0), (0.025, GATE_HALF_WIDTH, 0.025), wire, (0, 0, 90)),
+                  part("Cylinder", (0, -0.3, 0), (0.025, GATE_HALF_WIDTH, 0.025), wire, (0, 0, 90))]
+    tape_parts += [part("Box", (x * 0.5 - GATE_HALF_WIDTH, 0, 0), (0.06, 0.06, 0.06), wire, (45, 45, 0))
+                   for x in range(0, int(4 * GATE_HALF_WIDTH) + 1)]  # barbs
     anim = {"type": "Animation", "playAutomatically": False, "clip": "SA_Prop_PoliceTape_04_00",
             "clips": ["Props/Clips/SA_Prop_PoliceTape_04_00", "Props/Clips/SA_Prop_PoliceTape_04_01",
                       "Props/Clips/SA_Prop_PoliceTape_04_02"]}
@@ -664,9 +689,13 @@ def gate_prefab():
     # trigger volume, which reaches out in front of that line.
     comps = [box_collider((2 * GATE_HALF_WIDTH + 2, 2.6, 3.0), (0, 1.3, GATE_Z + 0.6), trigger=True), anim]
     comps += game("DefenseGate", Animation=".:Animation")
+    comps += game("BarricadeDamage", Pieces=["Barricade/" + name for name, _ in pieces])
+    barricade = node("Barricade", (0, 0, GATE_Z), children=[node(name, comps=[renderer(parts)])
+                                                             for name, parts in pieces])
     kids = [node("GatePoint", (0, 0, GATE_Z)),
-            node("Posts", (0, 0, GATE_Z), comps=[renderer(posts + barrier)]),
-            node("Tape", (0, 0.95, GATE_Z), comps=[renderer(tape_parts, shading="unlit")])]
+            node("Posts", (0, 0, GATE_Z), comps=[renderer(posts)]),
+            barricade,
+            node("Tape", (0, 0.95, GATE_Z), comps=[renderer(tape_parts)])]
     emit("Props/Clips/SA_Prop_PoliceTape_04_00.clip", tape_clip("SA_Prop_PoliceTape_04_00", 0.0, False))
     emit("Props/Clips/SA_Prop_PoliceTape_04_01.clip", tape_clip("SA_Prop_PoliceTape_04_01", 0.15, True))
     emit("Props/Clips/SA_Prop_PoliceTape_04_02.clip", tape_clip("SA_Prop_PoliceTape_04_02", 0.45, True))

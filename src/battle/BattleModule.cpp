@@ -4,6 +4,7 @@
 #include "battle/AddsustainingForce.h"
 #include "battle/BalloonHandler.h"
 #include "battle/BodyPart.h"
+#include "battle/BarricadeDamage.h"
 #include "battle/DefenseGate.h"
 #include "battle/ExplosiveBarrelScript.h"
 #include "battle/FaceToMoveDir.h"
@@ -24,6 +25,7 @@ using engine::ComponentRegistry;
 void RegisterBattleModule() {
     ComponentRegistry::Register<GameWorld>();
     ComponentRegistry::Register<DefenseGate>();
+    ComponentRegistry::Register<BarricadeDamage>();
     ComponentRegistry::Register<PropHandler>();
     ComponentRegistry::Register<InfinityAmmoTrigger>();
     ComponentRegistry::Register<RapidReloadTigger>();

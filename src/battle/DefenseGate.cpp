@@ -58,6 +58,7 @@ void DefenseGate::OnEnemyArrived(Collider* other) {
     actor->ForceDead();
     Health -= 1;
     EventDispatcher::TriggerEvent(Texts::EventOnHPLost);
+    EventDispatcher::TriggerEvent(Texts::EventShakeCameraHard);
     PlayTape(Health < 2 ? "SA_Prop_PoliceTape_04_02" : "SA_Prop_PoliceTape_04_01");
     if (Health > 0) {
         EventDispatcher::TriggerEvent(Texts::EventOnHealthChanged, Health);

@@ -6,7 +6,9 @@
 #include "battle/BodyPart.h"
 #include "battle/ExplosiveBarrelScript.h"
 #include "battle/GameWorld.h"
+#include "common/EventDispatcher.h"
 #include "common/GameHelper.h"
+#include "common/Texts.h"
 #include "data/DamageMessage.h"
 #include "data/GameDataManager.h"
 #include "data/WeaponInfo.h"
@@ -50,6 +52,7 @@ std::vector<engine::Ref<Actor>>& Explosion::receivers() {
 void Explosion::DoExplosion(const engine::Vector3& position, float radius, float power,
                             const WeaponInfo& weaponInfo) {
     GameHelper::SetupLayers();
+    EventDispatcher::TriggerEvent(Texts::EventShakeCameraHard);
     if (!weaponInfo.HitExplodeName.empty()) {
         if (GameWorld::Instance)
             GameWorld::Instance->SpawnEffect(weaponInfo.HitExplodeName, position, engine::Quat::identity,

@@ -14,6 +14,8 @@ struct Texts {
     static constexpr std::string_view EventOnAim = "EventOnAim";
     static constexpr std::string_view EventOnKill = "EventOnKill";
     static constexpr std::string_view EventShakeCamera = "EventShakeCamera";
+    // A blast or a gate hit: the camera shakes harder and longer than for a shot.
+    static constexpr std::string_view EventShakeCameraHard = "EventShakeCameraHard";
     static constexpr std::string_view EventShakeUI = "EventShakeUI";
     static constexpr std::string_view EventSwitchWeapon = "EventSwitchWeapon";
     static constexpr std::string_view EventSwitchTempWeapon = "EventSwitchTempWeapon";

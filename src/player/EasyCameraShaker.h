@@ -1,6 +1,7 @@
 #pragma once
-// A short roll jitter of a camera on every "EventShakeCamera" (each shot). The
-// roll is left where the jitter ends; the player's camera smoothing brings it back.
+// A short roll jitter of a camera on every "EventShakeCamera" (each shot), and a harder one that
+// also pitches the view on "EventShakeCameraHard" (a blast, a gate hit). The roll is left where the
+// jitter ends; the player's camera smoothing brings it back.
 #include "platform/core/Component.h"
 #include "platform/render/Camera.h"
 
@@ -15,6 +16,8 @@ public:
 
     // Starts (or restarts) the jitter.
     void OnShakeCamera();
+    // Starts a jitter kHardStrength times as wide, for twice the duration.
+    void OnShakeCameraHard();
 
     void Reflect(engine::Reflector& r) override;
 
@@ -25,4 +28,6 @@ protected:
 
 private:
     engine::Transform* Target() const;
+    float strength_ = 1.f;  // of the jitter in progress
+    float duration_ = 0.f;
 };

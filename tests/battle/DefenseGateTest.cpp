@@ -5,10 +5,12 @@
 
 #include "BattleFixture.h"
 #include "battle/Actor.h"
+#include "battle/BarricadeDamage.h"
 #include "battle/BodyPart.h"
 #include "battle/DefenseGate.h"
 #include "battle/EnemySpawner.h"
 #include "common/Texts.h"
+#include "data/StaticDatas.h"
 #include "platform/animation/Animation.h"
 #include "platform/physics/Collider.h"
 
@@ -131,4 +133,41 @@ TEST_F(DefenseGateTest, ABossTakesAllTheHealthAndStaysStanding) {
     EXPECT_EQ(flow->losses, 1);
     EXPECT_TRUE(boss->IsAliving());
     EXPECT_EQ(reported, (std::vector<int>{0}));
+}
+
+TEST_F(DefenseGateTest, TheBarricadeBreaksAsHeartsGoAndStandsAgainWhenHealed) {
+    auto* barricade = gate->GetComponent<BarricadeDamage>();
+    ASSERT_NE(barricade, nullptr) << "the gate model carries its barricade";
+    ASSERT_GE(barricade->Pieces.size(), 5u);
+    auto standing = [&] {
+        return std::count_if(barricade->Pieces.begin(), barricade->Pieces.end(),
+                             [](const auto& p) { return p && p->activeSelf(); });
+    };
+    const std::string hard(Texts::EventShakeCameraHard);
+    EventCounter events({hard});
+    gate->InitHealth();
+    const auto all = static_cast<long>(barricade->Pieces.size());
+    EXPECT_EQ(standing(), all);
+    long last = all;
+    for (int lost = 1; lost < StaticDatas::MaxHealth; ++lost) {
+        Arrive(*Enemy("201"));
+        EXPECT_LT(standing(), last) << "each heart lost breaks some of it";
+        EXPECT_GT(standing(), 0) << "while hearts are left, some of it stands";
+        last = standing();
+    }
+    EXPECT_EQ(events.counts[hard], StaticDatas::MaxHealth - 1) << "each gate hit shakes the camera hard";
+    // The first pieces to go are the planks in the middle of the road.
+    EXPECT_FALSE(barricade->Pieces.front()->activeSelf());
+    gate->InitHealth();
+    EXPECT_EQ(standing(), all);
+}
+
+TEST(BarricadeDamageTest, StandingPiecesFollowTheHealthLeft) {
+    struct Case {
+        int pieces, health, max, standing;
+    } cases[] = {{14, 5, 5, 14}, {14, 4, 5, 12}, {14, 1, 5, 3}, {14, 0, 5, 0}, {14, 7, 5, 14},
+                 {14, -1, 5, 0}, {3, 2, 5, 2},   {0, 3, 5, 0},  {6, 3, 0, 6}};
+    for (const Case& c : cases)
+        EXPECT_EQ(BarricadeDamage::Standing(c.pieces, c.health, c.max), c.standing)
+            << c.pieces << " pieces, " << c.health << " of " << c.max;
 }
