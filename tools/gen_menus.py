@@ -363,9 +363,11 @@ def spin_wheel_panel():
         # Room for two lines: a big win ("YOU WON 1.1K COINS + 306 DIAMONDS!") does not fit one.
         text("TextResult", "", 48, "coin", anchor=(0.5, 1), box=(1000, 130), pos=(0, -345), pivot=(0.5, 1),
              active=False),
-        *wheel_face(80),
+        # The wheel sits low enough for the pointer to stay clear of the result above it, and the
+        # super fire's caption between the wheel and SPIN.
+        *wheel_face(20),
         text("TextSuperFireReady", "SUPER FIRE READY FOR THE NEXT BATTLE!", 48, "primary", box=(960, 130),
-             pos=(0, -380), active=False),
+             pos=(0, -428), active=False),
         text("TextTrialCannon", "TRIAL", 40, box=(400, 60), pos=(0, -440), active=False),
         button("BtnSpin", "SPIN", (480, 160), anchor=(0.5, 0), pos=(0, 300), pivot=(0.5, 0), color="confirm",
                icon_kind="video", call_=call("SpinWheelPanel", "OnClickStartSpin")),
