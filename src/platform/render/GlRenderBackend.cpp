@@ -166,6 +166,8 @@ struct MeshProgram {
 struct GlRenderBackend::Impl {
     std::shared_ptr<bool> context = std::make_shared<bool>(true);
     GlProgram billboard, ui;
+    bool billboardTried = false, billboardBuilt = false;
+    std::uint64_t billboardCameraSerial = 0;
     // By lighting (4: see kMeshFragmentBody), textured, grey, testing the scene's depth (2 each).
     std::array<std::unique_ptr<MeshProgram>, 32> meshPrograms;
     std::array<bool, 32> meshProgramFailed{};  // tried once, not again
@@ -218,12 +220,10 @@ void KeepHeapTopForFrames() {
 bool GlRenderBackend::Initialize() {
     Impl& s = *impl_;
     KeepHeapTopForFrames();
-    // The variant nearly every scene uses, built now so a broken driver shows at start-up.
-    if (!MeshProgramFor(MeshLighting::Face, false, false, false) ||
-        !s.billboard.Build(GlShaderSources::kBillboardVertex, GlShaderSources::kBillboardFragment,
-                           "billboard") ||
-        !s.ui.Build(GlShaderSources::kUiVertex, GlShaderSources::kUiFragment, "ui"))
-        return false;
+    // Only the interface's program is built now (the first frame draws it, and a broken driver shows at
+    // start-up); a software driver compiles each program to machine code, so mesh and particle programs
+    // wait until something first draws with them.
+    if (!s.ui.Build(GlShaderSources::kUiVertex, GlShaderSources::kUiFragment, "ui")) return false;
     const std::uint8_t whitePx[4] = {255, 255, 255, 255};
     s.white = MakeTexture(1, 1, whitePx, true, false);
     const auto dot = SoftDot(32);
@@ -322,9 +322,24 @@ void GlRenderBackend::BeginCamera(const CameraState& camera) {
     glDisable(GL_SCISSOR_TEST);
     if (camera.clearColor && camera.skyTop.a > 0.f) DrawSky(camera);
 
-    ++s.cameraSerial;  // mesh programs take the new camera when next used
+    ++s.cameraSerial;  // mesh and particle programs take the new camera when next used
+}
+
+GlProgram* GlRenderBackend::BillboardProgram() {
+    Impl& s = *impl_;
+    if (!s.billboardTried) {
+        s.billboardTried = true;
+        s.billboardBuilt = s.billboard.Build(GlShaderSources::kBillboardVertex,
+                                             GlShaderSources::kBillboardFragment, "billboard");
+        if (!s.billboardBuilt) spdlog::error("the particle shader failed: particles are not drawn");
+    }
+    if (!s.billboardBuilt) return nullptr;
     s.billboard.Use();
-    SetCameraUniforms(s.billboard, camera);
+    if (s.billboardCameraSerial != s.cameraSerial) {
+        SetCameraUniforms(s.billboard, s.camera);
+        s.billboardCameraSerial = s.cameraSerial;
+    }
+    return &s.billboard;
 }
 
 // The sky over the cleared background: one quad from the horizon to the top of the view, fading
@@ -369,10 +384,10 @@ MeshProgram* GlRenderBackend::MeshProgramFor(MeshLighting lighting, bool texture
     if (!slot) {
         if (s.meshProgramFailed[static_cast<size_t>(index)]) return nullptr;
         auto made = std::make_unique<MeshProgram>();
-        const std::string defines = "#define PM_LIGHTING " + std::to_string(kind) +
-                                    "\n#define PM_TEXTURED " + (textured ? "1" : "0") +
-                                    "\n#define PM_GRAYSCALE " + (grayscale ? "1" : "0") +
-                                    "\n#define PM_SCENE_DEPTH " + (sceneDepth ? "1" : "0") + "\n";
+        const std::string defines = "#define PM_LIGHTING " + std::to_string(kind) + "\n#define PM_TEXTURED " +
+                                    (textured ? "1" : "0") + "\n#define PM_GRAYSCALE " +
+                                    (grayscale ? "1" : "0") + "\n#define PM_SCENE_DEPTH " +
+                                    (sceneDepth ? "1" : "0") + "\n";
         const std::string vertex = defines + GlShaderSources::kMeshVertexBody;
         const std::string fragment = defines + GlShaderSources::kMeshFragmentBody;
         if (!made->program.Build(vertex.c_str(), fragment.c_str(), "mesh")) {
@@ -565,7 +580,7 @@ void GlRenderBackend::DrawBillboards(std::span<const BillboardVertex> vertices, 
     glDisable(GL_CULL_FACE);
     // No depth attachment here: the shader hides what lies behind the scene's surfaces itself.
     UseColorOnlyTarget();
-    s.billboard.Use();
+    if (!BillboardProgram()) return;
     glUniform1i(s.billboard.Location("uTexture"), 0);
     glUniform1i(s.billboard.Location("uAdditive"), additive ? 1 : 0);
     glUniform1i(s.billboard.Location("uSceneDepth"), 1);

@@ -52,6 +52,9 @@ private:
     // cannot be built.
     // `sceneDepth`: for the colour-only target, hiding what lies behind the scene's depth itself.
     MeshProgram* MeshProgramFor(MeshLighting lighting, bool textured, bool grayscale, bool sceneDepth);
+    // The particles' program, built when first drawn, in use and holding the current camera; null if
+    // it failed to build.
+    GlProgram* BillboardProgram();
     void SetTransparentState(bool transparent, bool additive);
     void SubmitInstances(const Mesh& mesh, std::span<const MeshInstance> instances, const Material& material,
                          const Texture2D* texture);
