@@ -11,7 +11,6 @@
 #include "battle/BodyPart.h"
 #include "battle/GameWorld.h"
 #include "battle/PropHandler.h"
-#include "common/BoundedCount.h"
 #include "common/EventDispatcher.h"
 #include "common/GameFlow.h"
 #include "common/GameHelper.h"
@@ -417,9 +416,7 @@ engine::Routine Actor::CorpseRoutine() {
 
 void Actor::DoDrop(bool isHeadKill, BodyPart* part) {
     if (isDropped) return;
-    int coins = GameDataManager::GetBaseEnemyDropCoinCount();
-    if (IsBoss()) coins = BoundedCount::Mul(coins, StaticDatas::BossCoinRatio);
-    if (isHeadKill) coins = BoundedCount::Mul(coins, StaticDatas::HeadKillCoinRatio);
+    const int coins = GameDataManager::GetKillCoinCount(IsBoss(), isHeadKill);
     ::DropInfo coin;
     coin.Type = DropType::Coin;
     coin.PrefabPath = kCoinPrefab;

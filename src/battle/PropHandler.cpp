@@ -2,7 +2,6 @@
 
 #include "battle/DefenseGate.h"
 #include "battle/GameWorld.h"
-#include "common/BoundedCount.h"
 #include "common/EasyDiamondParameter.h"
 #include "common/EventDispatcher.h"
 #include "common/GameFlow.h"
@@ -148,8 +147,7 @@ void PropHandler::RewardHealth() {
     if (gate && gate->Health < StaticDatas::MaxHealth) {
         gate->AddHealth(dropInfo.RewardCount);
     } else {
-        const int coins = BoundedCount::Mul(GameDataManager::GetBaseEnemyDropCoinCount(),
-                                            StaticDatas::HPConvertToCoinRatio);
+        const int coins = GameDataManager::GetHealthAsCoinCount();
         GameObject* from = Hud("HPGroup");
         GameObject* to = Hud("ImgCoin");
         EventDispatcher::TriggerEvent(

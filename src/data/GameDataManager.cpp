@@ -157,6 +157,17 @@ int GameDataManager::GetBaseEnemyDropCoinCount() {
     return BoundedCount::Clamp(static_cast<double>(StaticDatas::BaseEnemyDropCoin) * std::ceil(ratio));
 }
 
+int GameDataManager::GetKillCoinCount(bool isBoss, bool isHeadKill) {
+    int coins = GetBaseEnemyDropCoinCount();
+    if (isBoss) coins = BoundedCount::Mul(coins, StaticDatas::BossCoinRatio);
+    if (isHeadKill) coins = BoundedCount::Mul(coins, StaticDatas::HeadKillCoinRatio);
+    return coins;
+}
+
+int GameDataManager::GetHealthAsCoinCount() {
+    return BoundedCount::Mul(GetBaseEnemyDropCoinCount(), StaticDatas::HPConvertToCoinRatio);
+}
+
 WeaponInfo& GameDataManager::GetWeaponInfo(const std::string& weaponId) {
     const auto it = WeaponInfos.find(weaponId);
     if (it == WeaponInfos.end() || !it->second)

@@ -84,6 +84,10 @@ public:
 
     // Coins of a normal kill before the head and boss multipliers.
     static int GetBaseEnemyDropCoinCount();
+    // Coins of one kill (the boss and head-shot multipliers applied) and of a health
+    // pick-up taken at full health; both stop at the largest int.
+    static int GetKillCoinCount(bool isBoss, bool isHeadKill);
+    static int GetHealthAsCoinCount();
 
     // The weapon record of an id; throws std::out_of_range naming an unknown id.
     static WeaponInfo& GetWeaponInfo(const std::string& weaponId);

@@ -99,6 +99,14 @@ void StaticDatas::Apply(const GameConfig& config) {
     }
 }
 
+GameConfig StaticDatas::InForce() {
+    GameConfig config;
+#define PM_IN_FORCE_FIELD(name, type, value, range) config.name = name;
+    PM_CONFIG_TUNABLES(PM_IN_FORCE_FIELD)
+#undef PM_IN_FORCE_FIELD
+    return config;
+}
+
 GameConfig StaticDatas::BuiltInConfig() {
     GameConfig config;
 #define PM_BUILT_IN_FIELD(name, type, value, range) config.name = value;

@@ -35,6 +35,8 @@ public:
     // warning naming the field; returns how many were replaced. Run before a record is
     // cached, so a refused value is never stored.
     static int KeepInRange(GameConfig& config);
+    // The values in force as a configuration record (the two file flags clear).
+    static GameConfig InForce();
     // The built-in values as a configuration record (LevelAirDropProb 0.65).
     static GameConfig BuiltInConfig();
     // Back to the built-in values, cursor included (a fresh process, for tests and tools).
