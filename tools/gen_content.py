@@ -618,7 +618,7 @@ def camera_base_prefab():
     cam = {"type": "Camera", "fieldOfView": 55, "nearClipPlane": 0.1, "farClipPlane": 400,
            "clearFlags": "SolidColor", "backgroundColor": [0.86, 0.72, 0.55, 1], "depth": 0}
     # The battle camera rolls a little on every shot (the shaker shakes its own object).
-    shaker = {"type": "EasyCameraShaker", "ShakeDuration": 0.25}
+    shaker = {"type": "EasyCameraShaker", "ShakeDuration": 0.2}
     return node("CameraBase",
                 children=[node("MainCamera", (0, 1.7, -0.4), (6, 0, 0), comps=[cam, shaker], tag="MainCamera")])
 
