@@ -15,7 +15,7 @@ target_link_options(pellmark PRIVATE
   -sFETCH=1 -lidbfs.js -sFORCE_FILESYSTEM=1
   -sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency,ccall
   # htons and ntohs: Debian's emscripten 3.1.6 leaves them out of the socket calls that need them.
-  -sEXPORTED_FUNCTIONS=_main,_pm_read_value,_htons,_ntohs
+  -sEXPORTED_FUNCTIONS=_main,_pm_read_value,_pm_run_script,_pm_graphics_restored,_pm_frame_now,_htons,_ntohs
   "@${CMAKE_BINARY_DIR}/web-link.rsp"
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/src/platform/web/platform.js"
   ${pm_web_files})

@@ -2,6 +2,7 @@
 # The WebAssembly build: the libraries from Debian's source packages, then the game, into build/web/.
 #   tools/web.sh build              build (installs what is missing)
 #   tools/web.sh serve [--port N] [--lan]   serve build/web/ (after a build)
+#   tools/web.sh measure            the download, the first frame and the fps in headless Chromium
 # The library sources live under build/web-deps/ (never committed); each library is built once per
 # source version, so a second build only compiles the game.
 set -euo pipefail
@@ -163,6 +164,7 @@ case "${1:-build}" in
   build) web_build ;;
   serve) shift; web_serve "$@" ;;
   fetch) web_install; web_fetch ;;
+  measure) exec /usr/bin/python3 tests/web/web_measure.py ;;
   libs) web_install; web_fetch; web_emscripten_env; web_libs ;;
   *) echo "usage: tools/web.sh build | serve [--port N] [--lan]"; exit 2 ;;
 esac

@@ -28,6 +28,7 @@
 #include "bot/RunDigestWatch.h"
 #include "common/GameHelper.h"
 #include "data/GameDataLoader.h"
+#include "platform/automation/PageDriver.h"
 #include "platform/automation/ScriptRunner.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FrameLoop.h"
@@ -87,6 +88,24 @@ int RecordedLoop(Engine& eng, const GameOptions& o, const EngineServices& servic
     return recording.Finish(watch.Digest()) ? 0 : 5;
 }
 
+// Every driver command, for a script file and for the page's script (in the browser).
+void RegisterCommands(ScriptRunner& runner, const EngineServices& services) {
+    EventCommands::Register(runner);
+    PointerCommands::Register(runner);
+    ScriptCommands::Register(runner);
+    UiCheckCommands::Register(runner, [&services](std::vector<std::uint8_t>& rgba, int& w, int& h) {
+        return services.ReadPixels(rgba, w, h);
+    });
+    ScreenRectCommands::Register(runner);
+    BattleScriptCommands::Register(runner);
+    PlayerScriptCommands::Register(runner);
+    FightScriptCommands::Register(runner);
+    runner.AddCommand("screenshot", [&services](const ScriptRunner::Args& a) {
+        if (a.size() != 1) throw ScriptError{"usage: screenshot FILE"};
+        if (!services.Screenshot(a[0])) throw ScriptError{"screenshot " + a[0] + " failed"};
+    });
+}
+
 // The exit code; none when the frames go on after this returns (in the browser).
 std::optional<int> RunLoop(Engine& eng, const GameOptions& o, const EngineServices& services,
                            RunRecording* recording, const ReplayFile* replay) {
@@ -95,20 +114,7 @@ std::optional<int> RunLoop(Engine& eng, const GameOptions& o, const EngineServic
     if (recording) return RecordedLoop(eng, o, services, *recording);
     if (!o.script.empty()) {
         ScriptRunner runner(eng, std::cout);
-        EventCommands::Register(runner);
-        PointerCommands::Register(runner);
-        ScriptCommands::Register(runner);
-        UiCheckCommands::Register(runner, [&services](std::vector<std::uint8_t>& rgba, int& w, int& h) {
-            return services.ReadPixels(rgba, w, h);
-        });
-        ScreenRectCommands::Register(runner);
-        BattleScriptCommands::Register(runner);
-        PlayerScriptCommands::Register(runner);
-        FightScriptCommands::Register(runner);
-        runner.AddCommand("screenshot", [&services](const ScriptRunner::Args& a) {
-            if (a.size() != 1) throw ScriptError{"usage: screenshot FILE"};
-            if (!services.Screenshot(a[0])) throw ScriptError{"screenshot " + a[0] + " failed"};
-        });
+        RegisterCommands(runner, services);
         return runner.RunFile(o.script);
     }
     if (o.frames || o.seconds) {
@@ -139,6 +145,7 @@ struct Session {
     Engine eng;
     EngineServices services;
     StartupTimer startup;
+    std::unique_ptr<ScriptRunner> pageRunner;  // in the browser: the page's driver lines
     explicit Session(const GameOptions& o)
         : eng(EngineOptions{.fixedFrameTime = 1.f / 60.f, .seed = o.seed}), services(eng, o), startup(eng) {}
 };
@@ -195,6 +202,9 @@ int GameApp::Run(const GameOptions& options) {
     const std::optional<int> ran = RunLoop(eng, o, services, recording.get(), replay ? &*replay : nullptr);
     if (!ran) {
         // The page's frames go on using the session: it lives as long as the page.
+        session->pageRunner = std::make_unique<ScriptRunner>(eng, std::cout);
+        RegisterCommands(*session->pageRunner, services);
+        PageDriver::Attach(session->pageRunner.get());
         static std::unique_ptr<Session> pageSession;
         pageSession = std::move(session);
         return 0;

@@ -180,6 +180,17 @@ async def run(url):
         await game.started()
         kept = await game.value("GameMenu.Coin")
         check(kept == coins, f"a reload keeps the coins won ({coins} -> {kept})")
+
+        # The WebGL context is lost and given back: the menu is drawn again, the game goes on.
+        await page.evaluate("window.pmGl = Module.ctx.getExtension('WEBGL_lose_context'); pmGl.loseContext()")
+        await asyncio.sleep(0.5)
+        await page.evaluate("pmGl.restoreContext()")
+        await page.wait_for("Module.pmContextRestores > 0", 10)
+        frames = await page.evaluate("Module.pmFrames")
+        await page.wait_for(f"Module.pmFrames > {frames + 10}", 10)
+        box, label, _ = find_play_button(await page.screenshot_png())
+        check(box is not None and label > 0.03, "after a lost WebGL context the menu is drawn again")
+        check(await game.value("GameMenu.Coin") == coins, "and the game went on where it was")
         check(not page.errors, "the console has no errors" + "".join("\n    " + e for e in page.errors))
         await page.close()
     finally:

@@ -29,14 +29,28 @@ struct Stepper {
 }  // namespace
 
 #ifdef __EMSCRIPTEN__
-bool FrameLoop::Run(Step step, double) {
+namespace {
+Stepper& PageStepper() {
     static Stepper stepper;
+    return stepper;
+}
+}  // namespace
+
+// The page's script runs one step at once when the page is hidden: the browser stops its frames
+// then, and the step lets the game see it lost the focus and save.
+extern "C" EMSCRIPTEN_KEEPALIVE void pm_frame_now() {
+    Stepper& stepper = PageStepper();
+    if (stepper.step && !stepper.Advance(Clock::now())) emscripten_cancel_main_loop();
+}
+
+bool FrameLoop::Run(Step step, double) {
+    Stepper& stepper = PageStepper();
     stepper.step = std::move(step);
     // Not simulating an endless loop: that unwinds the stack with an exception, which (with
     // WebAssembly's own exceptions) runs the destructors of everything the step uses.
     emscripten_set_main_loop(
         [] {
-            if (!stepper.Advance(Clock::now())) emscripten_cancel_main_loop();
+            if (!PageStepper().Advance(Clock::now())) emscripten_cancel_main_loop();
         },
         0, 0);
     return false;

@@ -191,6 +191,12 @@ struct GlRenderBackend::Impl {
 GlRenderBackend::GlRenderBackend() : impl_(std::make_unique<Impl>()) {}
 
 GlRenderBackend::~GlRenderBackend() {
+    // Names from a lost context mean nothing on its successor: the few programs and buffers of an
+    // abandoned renderer are left to the page (a context is lost rarely, and each loss costs this).
+    if (!impl_->context) {
+        static_cast<void>(impl_.release());
+        return;
+    }
     if (impl_->frameFence) glDeleteSync(impl_->frameFence);
     glDeleteBuffers(1, &impl_->instanceVbo);
     impl_->context.reset();  // GPU copies still held by meshes and textures must not touch GL any more
@@ -237,6 +243,10 @@ bool GlRenderBackend::Initialize() {
     glGenRenderbuffers(1, &s.colorRb);
     ResizeTarget(16, 16);
     return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
+void GlRenderBackend::AbandonContext() {
+    impl_->context.reset();
 }
 
 void GlRenderBackend::ResizeTarget(int width, int height) {

@@ -19,6 +19,9 @@ public:
     ~GlRenderBackend() override;
     // False when the shaders or the framebuffer could not be made.
     bool Initialize();
+    // The context is gone (the browser lost it): nothing made on it is deleted any more, and
+    // meshes and textures make new copies on the next renderer's context.
+    void AbandonContext();
 
     bool draws() const override { return true; }
     void BeginFrame(int width, int height) override;

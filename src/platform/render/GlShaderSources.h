@@ -7,8 +7,10 @@ namespace engine::GlShaderSources {
 // The mesh program is built in variants, one per way of lighting, with and without a texture, in
 // colour or grey: the software renderer runs every branch of a shader for every pixel, so each
 // variant keeps only what its surfaces need. Both stages are these texts after the definitions
-// PM_LIGHTING (0 flat per pixel, 1 smooth, 2 unlit, 3 flat faces lit per vertex), PM_TEXTURED, PM_GRAYSCALE and PM_SCENE_DEPTH (0 or 1; 1: transparent surfaces drawn
-// without a depth buffer, which test the scene's depth texture themselves).
+// PM_LIGHTING (0 flat per pixel, 1 smooth, 2 unlit, 3 flat faces lit per vertex), PM_TEXTURED,
+// PM_GRAYSCALE and PM_SCENE_DEPTH (0 or 1; 1: transparent surfaces drawn without a depth buffer,
+// which test the scene's depth texture themselves).
+
 // Shared by both stages of the mesh program: the scene's light on a surface at `world` facing `n`:
 // ambient, the directional light, the one point light (a muzzle flash: gone at its range) and a rim
 // along the silhouette for materials that ask for one.

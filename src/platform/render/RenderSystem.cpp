@@ -21,6 +21,10 @@
 #include "platform/render/ViewVolume.h"
 #include "platform/render/Window.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -75,6 +79,27 @@ RenderSystem::~RenderSystem() {
     backend_.reset();  // before the window: the backend needs its context
     window_.reset();
 }
+
+void RenderSystem::RestoreGraphics() {
+    auto* lost = dynamic_cast<GlRenderBackend*>(backend_.get());
+    if (!window_ || !lost) return;
+    lost->AbandonContext();
+    auto gl = std::make_unique<GlRenderBackend>();
+    gl->presentToWindow = lost->presentToWindow;
+    if (!gl->Initialize()) {
+        spdlog::error("the OpenGL renderer could not start again; drawing nothing");
+        backend_ = std::make_unique<NullRenderBackend>();
+        return;
+    }
+    backend_ = std::move(gl);
+}
+
+#ifdef __EMSCRIPTEN__
+// Called by the page's script when the canvas has its WebGL context again.
+extern "C" EMSCRIPTEN_KEEPALIVE void pm_graphics_restored() {
+    if (RenderSystem* render = RenderSystem::current()) render->RestoreGraphics();
+}
+#endif
 
 void RenderSystem::UpdateScreenSize() {
     if (!window_) return;

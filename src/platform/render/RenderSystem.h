@@ -60,6 +60,10 @@ public:
     Window* window() const { return window_.get(); }
     const RenderStats& stats() const { return stats_; }
 
+    // The browser gave back a lost WebGL context: the renderer starts again on it (meshes and
+    // textures upload themselves again when next drawn). The game goes on as it was.
+    void RestoreGraphics();
+
     void OnRender() override;
     // Draws a frame now, outside the frame loop.
     void RenderFrame();
