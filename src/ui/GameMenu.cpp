@@ -275,6 +275,7 @@ void GameMenu::Play() {
     Sdk("StopPlayVideo", {});
     SetActive(winPanel, false);
     SetActive(losePanel, false);
+    ShowLevelInPlay();
     RunLevelStartAdDecision();
     auto& ports = FlowPorts::Get();
     if (ports.WorldPlay) ports.WorldPlay(currentLevel);
@@ -289,11 +290,16 @@ void GameMenu::Play() {
 void GameMenu::NextLevel() {
     SetActive(winPanel, false);
     currentsubLevel = 0;
-    // The HUD's level numbers follow the level now started, as they do from the main menu.
-    EventDispatcher::TriggerEvent(Texts::EventOnLevelChanged, currentLevel);
+    ShowLevelInPlay();
     if (BattleHUDPanelRef) BattleHUDPanelRef->ShowBattleInfo(true);
     RunLevelStartAdDecision();
     if (auto& play = FlowPorts::Get().WorldPlay) play(currentLevel);
+}
+
+void GameMenu::ShowLevelInPlay() {
+    // The HUD's level numbers follow the level a battle starts, from the main menu or by NEXT
+    // LEVEL, whatever changed the level since the menu last drew it.
+    EventDispatcher::TriggerEvent(Texts::EventOnLevelChanged, currentLevel);
 }
 
 void GameMenu::RunLevelStartAdDecision() {

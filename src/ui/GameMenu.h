@@ -59,6 +59,7 @@ public:
     // ---- flow (bound to controls)
     void Play();
     void NextLevel();
+    void ShowLevelInPlay();
     void OnClickContinue();
     void Retry();
     void BackToMain();
