@@ -11,6 +11,7 @@
 #include "battle/BodyPart.h"
 #include "battle/GameWorld.h"
 #include "battle/PropHandler.h"
+#include "common/CameraSound.h"
 #include "common/EventDispatcher.h"
 #include "common/GameFlow.h"
 #include "common/GameHelper.h"
@@ -22,6 +23,7 @@
 #include "data/StaticDatas.h"
 #include "data/WeaponInfo.h"
 #include "platform/animation/Animator.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -312,12 +314,15 @@ void Actor::OnTakeDamage(const ::WeaponInfo& attacker, BodyPart* part) {
     if (headHit) HitHead(attacker, *part);
     if (health > 0 && headHealth > 0) return;
     ToState(ActorState::Died);
+    if (auto clip = engine::Resources::Load<engine::AudioClip>("Sounds/Events/death"))
+        engine::AudioSource::PlayClipAtPoint(clip, transform()->position());
     ScheduleDeadEffect();
     DoDrop(headHit, part);
 }
 
 void Actor::HitHead(const ::WeaponInfo& attacker, BodyPart& part) {
     headHealth -= attacker.Damage();
+    CameraSound::Play("Sounds/Events/headshot");
     Transform* at = part.transform();
     const float s = EffectScale();
     Scale(Effect(kHeadShotEffects[0], at->position(), at->rotation(), 4.f), s);

@@ -1,6 +1,7 @@
 #include "player/GrenadeScript.h"
 
 #include "battle/Explosion.h"
+#include "common/CameraSound.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -9,7 +10,6 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/resources/Reflector.h"
 #include "platform/resources/Resources.h"
-#include "player/BlastSound.h"
 
 using namespace engine;
 
@@ -29,7 +29,7 @@ Routine GrenadeScript::Fuse() {
     co_await WaitForSeconds{grenadeTimer};
     exploded = true;
     if (WeaponInfo) Explosion::DoExplosion(transform()->position(), radius, power, *WeaponInfo);
-    BlastSound::Play(ExplosionSoundClip);
+    CameraSound::Play(ExplosionSoundClip);
     Object::Destroy(gameObject());
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "battle/Explosion.h"
+#include "common/CameraSound.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -14,7 +15,6 @@
 #include "platform/render/Camera.h"
 #include "platform/resources/Reflector.h"
 #include "platform/resources/Resources.h"
-#include "player/BlastSound.h"
 
 using namespace engine;
 
@@ -68,7 +68,7 @@ bool ProjectileScript::OnMessage(std::string_view name, const std::any&) {
 void ProjectileScript::OnContact() {
     ++explosions;
     if (WeaponInfo) Explosion::DoExplosion(transform()->position(), radius, power, *WeaponInfo);
-    BlastSound::Play(ExplosionSoundClip);
+    CameraSound::Play(ExplosionSoundClip);
     if (!isArrow) {
         gone_ = true;
         Object::Destroy(gameObject());

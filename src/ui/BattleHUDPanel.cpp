@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/CameraSound.h"
 #include "common/EventDispatcher.h"
 #include "common/Texts.h"
 #include "common/TimerDelay.h"
@@ -99,6 +100,7 @@ void BattleHUDPanel::ShowBattleInfo(bool show) {
 void BattleHUDPanel::PlayBossWarnint() {
     if (!BossWarning) return;
     BossWarning->SetActive(true);
+    CameraSound::Play("Sounds/Events/boss_warning");
     auto warning = BossWarning;
     TimerDelay::Schedule(3.f, [warning] {
         if (warning) warning->SetActive(false);

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <spdlog/spdlog.h>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/audio/AudioClip.h"
 
@@ -13,6 +15,7 @@ namespace {
 struct DeviceChunk {
     std::weak_ptr<bool> mixer;
     std::vector<Sint16> pcm;
+    float peak = 0.f;  // the largest sample, of full scale
     Mix_Chunk* chunk = nullptr;
     ~DeviceChunk() {
         if (!chunk) return;
@@ -43,6 +46,8 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(int voices) {
     Uint16 format = 0;
     Mix_QuerySpec(&backend->frequency_, &format, &backend->channels_);
     backend->generations_.assign(static_cast<size_t>(Mix_AllocateChannels(voices)), 0);
+    backend->peaks_.assign(backend->generations_.size(), 0.f);
+    backend->headroom_.Resize(backend->generations_.size());
     return backend;
 }
 
@@ -69,7 +74,9 @@ void* SdlAudioBackend::ChunkFor(const AudioClip& clip) {
         const auto j = static_cast<size_t>(at);
         const float f = static_cast<float>(at - static_cast<double>(j));
         const float a = src[std::min(j, src.size() - 1)], b = src[std::min(j + 1, src.size() - 1)];
-        const auto s = static_cast<Sint16>(std::clamp(a + (b - a) * f, -1.f, 1.f) * 32767.f);
+        const float x = std::clamp(a + (b - a) * f, -1.f, 1.f);
+        dc->peak = std::max(dc->peak, std::abs(x));
+        const auto s = static_cast<Sint16>(x * 32767.f);
         for (int c = 0; c < channels_; ++c)
             dc->pcm[i * static_cast<size_t>(channels_) + static_cast<size_t>(c)] = s;
     }
@@ -83,9 +90,13 @@ AudioVoice SdlAudioBackend::Play(const AudioClip& clip, float volume, bool loop)
     if (clip.sampleCount() == 0) return {};
     auto* chunk = static_cast<Mix_Chunk*>(ChunkFor(clip));
     if (!chunk) return {};
+    ReleaseEnded();
+    // Its volume is set at once, within the room the voices already playing leave.
     const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (channel < 0 || static_cast<size_t>(channel) >= generations_.size()) return {};  // every voice is busy
-    Mix_Volume(channel, ToMixVolume(volume));
+    const auto ch = static_cast<size_t>(channel);
+    peaks_[ch] = static_cast<const DeviceChunk*>(clip.deviceHandle.get())->peak;
+    Mix_Volume(channel, ToMixVolume(headroom_.Admit(ch, peaks_[ch], volume)));
     if (paused_) Mix_Pause(channel);  // a sound started during the global pause waits for it to end
     return {channel, ++generations_[static_cast<size_t>(channel)]};
 }
@@ -95,8 +106,15 @@ bool SdlAudioBackend::Owns(AudioVoice voice) const {
            generations_[static_cast<size_t>(voice.channel)] == voice.generation;
 }
 
+void SdlAudioBackend::ReleaseEnded() {
+    for (size_t ch = 0; ch < generations_.size(); ++ch)
+        if (!Mix_Playing(static_cast<int>(ch))) headroom_.Release(ch);
+}
+
 void SdlAudioBackend::Stop(AudioVoice voice) {
-    if (Owns(voice)) Mix_HaltChannel(voice.channel);
+    if (!Owns(voice)) return;
+    Mix_HaltChannel(voice.channel);
+    headroom_.Release(static_cast<size_t>(voice.channel));
 }
 
 bool SdlAudioBackend::IsPlaying(AudioVoice voice) const {
@@ -104,7 +122,10 @@ bool SdlAudioBackend::IsPlaying(AudioVoice voice) const {
 }
 
 void SdlAudioBackend::SetVolume(AudioVoice voice, float volume) {
-    if (Owns(voice)) Mix_Volume(voice.channel, ToMixVolume(volume));
+    if (!Owns(voice)) return;
+    ReleaseEnded();
+    const auto ch = static_cast<size_t>(voice.channel);
+    Mix_Volume(voice.channel, ToMixVolume(headroom_.Change(ch, peaks_[ch], volume)));
 }
 
 void SdlAudioBackend::SetPaused(bool paused) {

@@ -4,6 +4,7 @@
 // with the clip.
 #include <memory>
 #include <vector>
+#include "platform/audio/MixHeadroom.h"
 
 #include "platform/audio/AudioBackend.h"
 
@@ -26,11 +27,15 @@ private:
     SdlAudioBackend() = default;
     bool Owns(AudioVoice voice) const;
     void* ChunkFor(const AudioClip& clip);
+    // Frees the headroom of voices that have ended since the last look.
+    void ReleaseEnded();
 
     int frequency_ = 44100;
     int channels_ = 2;
     bool paused_ = false;
     std::vector<std::uint32_t> generations_;
+    std::vector<float> peaks_;  // of the clip each voice plays
+    MixHeadroom headroom_;
     std::shared_ptr<bool> open_ = std::make_shared<bool>(true);
 };
 

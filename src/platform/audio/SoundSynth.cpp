@@ -215,8 +215,9 @@ std::vector<float> SoundSynth::Render(const nlohmann::json& recipe, int sampleRa
     std::vector<float> mix(SampleCount(recipe, sampleRate), 0.f);
     for (const auto& layer : layers) RenderLayer(mix, layer, sampleRate);
     const float gain = recipe.value("gain", 0.8f);
-    // Soft clipping keeps loud mixes of layers from wrapping or cracking.
-    for (float& x : mix) x = std::tanh(x * gain);
+    // Soft clipping keeps loud mixes of layers from wrapping or cracking, under a ceiling that
+    // leaves the mixer and the device's converter a decibel of room.
+    for (float& x : mix) x = kCeiling * std::tanh(x * gain);
     return mix;
 }
 

@@ -21,6 +21,8 @@ namespace engine {
 class SoundSynth {
 public:
     static constexpr int kDefaultRate = 44100;
+    // No rendered sample goes beyond this (-1 dBFS).
+    static constexpr float kCeiling = 0.891f;
     // Throws nlohmann::json exceptions on malformed fields.
     static std::vector<float> Render(const nlohmann::json& recipe, int sampleRate = kDefaultRate);
     // The length of what Render gives, without rendering it.

@@ -1,4 +1,4 @@
-#include "player/BlastSound.h"
+#include "common/CameraSound.h"
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -8,7 +8,7 @@
 
 using namespace engine;
 
-void BlastSound::Play(const std::string& path) {
+void CameraSound::Play(const std::string& path) {
     if (path.empty()) return;
     auto clip = Resources::Load<AudioClip>(path);
     Camera* cam = Camera::main();
