@@ -77,12 +77,12 @@ public:
     std::vector<Actor*>& actors() { return actors_; }
 
     // 60 enemies spawned, risen from the ground and walking; false (the benchmark skipped) without a navmesh.
-    bool StartWalking(benchmark::State& state) {
+    bool StartWalking(benchmark::State& state, int count = kEnemies) {
         if (!ok_) {
             state.SkipWithError("navmesh bake failed");
             return false;
         }
-        SpawnEnemies(kEnemies);
+        SpawnEnemies(count);
         eng().RunSeconds(4);
         return true;
     }
@@ -165,16 +165,16 @@ void TimeFrames(benchmark::State& state, Battle& battle) {
     Report(state, allocations);
 }
 
-// 60 enemies walking: the steady frame of a running level.
+// 60 enemies walking: the steady frame of a running level; 120 and 240 show how the cost grows.
 void WalkingFrame(benchmark::State& state) {
     Battle battle;
-    if (!battle.StartWalking(state)) return;  // risen from the ground, walking
+    if (!battle.StartWalking(state, static_cast<int>(state.range(0)))) return;  // risen, walking
     TimeFrames(state, battle);
     int walking = 0;
     for (Actor* a : battle.actors()) walking += a->IsWalking();
     state.counters["walking"] = walking;
 }
-BENCHMARK(WalkingFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(WalkingFrame)->Arg(kEnemies)->Arg(120)->Arg(240)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 // The whole battle frame: 60 walking enemies, the gunner firing into them, the HUD.
 void WholeBattleFrame(benchmark::State& state) {

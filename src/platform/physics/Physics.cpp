@@ -63,7 +63,10 @@ struct RayFilter {
         if (!PhysicsWorldImpl::Accepts(c, mask, triggers)) return nullptr;
         return skip && c->transform()->IsChildOf(skip) ? nullptr : c;
     }
-    bool Tests(const btBroadphaseProxy* proxy) const { return RayTests(impl, proxy, skip); }
+    bool Tests(const btBroadphaseProxy* proxy) const {
+        return RayTests(impl, proxy, skip) &&
+               impl->AnyInLayers(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask);
+    }
 };
 
 class ClosestRay final : public btCollisionWorld::RayResultCallback {

@@ -611,6 +611,21 @@ bool PhysicsWorldImpl::Accepts(const Collider* c, std::uint32_t mask, bool inclu
     return layer >= 0 && layer < 32 && (mask & (1u << layer)) != 0;
 }
 
+bool PhysicsWorldImpl::AnyInLayers(const btCollisionObject* obj, std::uint32_t mask) const {
+    if (mask == ~0u) return true;
+    const int h = obj->getUserIndex();
+    if (h < 0) return false;
+    auto inMask = [mask](const Collider* c) {
+        if (!c) return false;
+        const int layer = c->gameObject()->layer();
+        return layer >= 0 && layer < 32 && (mask & (1u << layer)) != 0;
+    };
+    if (obj->getUserIndex2() == int(NativeKind::Collider)) return inMask(colliders_[size_t(h)].collider);
+    for (int c : bodies_[size_t(h)].children)
+        if (inMask(colliders_[size_t(c)].collider)) return true;
+    return false;
+}
+
 bool PhysicsWorldImpl::PairAllowed(const btCollisionObject* a, const btCollisionObject* b) const {
     struct Side {
         const Rigidbody* body = nullptr;

@@ -68,6 +68,9 @@ public:
     const Transform* TransformOf(const btCollisionObject* obj) const;
     // A query's filter: layer mask and the trigger rule.
     static bool Accepts(const Collider* c, std::uint32_t mask, bool includeTriggers);
+    // Whether any collider an object stands for is on a layer of the mask: a query leaves the
+    // others out before Bullet tests their shapes.
+    bool AnyInLayers(const btCollisionObject* obj, std::uint32_t mask) const;
     static bool IsTriggerQuery(QueryTriggerInteraction q) { return q == QueryTriggerInteraction::Collide; }
 
     btDiscreteDynamicsWorld& world() { return *world_; }
