@@ -282,14 +282,32 @@ AIMED = {"single", "auto", "shotgun", "projectile"}
 EXPLOSIVE = {"launcher": (5.0, 1800.0), "grenade": (6.0, 2200.0)}
 
 
+# The weapons of the slots keep upgrading for longer than their tables name, at prices that
+# rise more gently, so a saving player meets an upgrade every level or two through level 30
+# instead of a weapon at its last level and coins piling up.
+SLOT_EXTRA_LEVELS = 16
+PRICE_GROWTH = 1.22
+
+
+def upgrade_levels(w):
+    return w[12] + (SLOT_EXTRA_LEVELS if set(w[4]) & {0, 1, 2} else 0)
+
+
+def attack_grow(w):
+    """From level 20 the enemies gain health by the level (a walker's more than triples); a slot
+    weapon's level growth term keeps its damage in step: about 0.15 of its attack a level."""
+    return max(w[11], int(round(0.15 * w[8]))) if set(w[4]) & {0, 1, 2} else w[11]
+
+
 def level_curve(levels_count, attack, ammo, kind):
     """Attack, magazine and reload speed rise; prices rise geometrically."""
     rows = []
-    base_price = 250 + int(attack * 12)
+    # the first upgrade costs about what the first two levels pay, so a player buys one early
+    base_price = 60 + int(attack * 4)
     for k in range(levels_count):
         grown_ammo = ammo if ammo <= 1 else ammo + int(round(ammo * 0.12 * k))
         last = k == levels_count - 1
-        coins = 0 if last else int(round(base_price * (1.5 ** k) / 10.0)) * 10
+        coins = 0 if last else int(round(base_price * (PRICE_GROWTH ** k) / 10.0)) * 10
         diamond = 0 if last or k < levels_count - 3 else 10 * (k - levels_count + 4)
         rows.append({"Level": k + 1, "Reload": round(1.0 + 0.09 * k, 2), "Ammo": grown_ammo,
                      "Attack": round(attack * (1.0 + 0.2 * k), 1), "Coins": coins, "Diamond": diamond})
@@ -298,6 +316,7 @@ def level_curve(levels_count, attack, ammo, kind):
 
 def weapon_record(w):
     wid, name, prefab, kind, slots, unlock, coins, diamond, attack, ammo, reload, grow, lv, cross = w
+    grow, lv = attack_grow(w), upgrade_levels(w)
     rec = {
         "ID": wid, "Name": name, "PrefabName": prefab,
         "HitActorName": FX + "effects_hit_blood", "HitActorLife": 1.5,
@@ -332,7 +351,7 @@ def weapons():
 
 
 def weapon_levels():
-    return {w[0]: level_curve(w[12], w[8], w[9], w[3]) for w in WEAPONS}
+    return {w[0]: level_curve(upgrade_levels(w), w[8], w[9], w[3]) for w in WEAPONS}
 
 
 def readme(tables):

@@ -231,7 +231,8 @@ void BalanceReport::MeetEnemies() {
 }
 
 void BalanceReport::MeasureWeapons(LevelRecord& r) const {
-    const int gameLevel = GameFlow::Instance ? GameFlow::Instance->currentLevel : r.level;
+    // The level just played: after a win the flow has moved on to the next one.
+    const int gameLevel = r.level;
     double best = -1;
     for (const std::string& id : r.slotWeapons) {
         const auto info = GameDataManager::WeaponInfos.find(id);

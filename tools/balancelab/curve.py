@@ -7,7 +7,7 @@ Each check gives the levels (or spans) that break it and why, for the report's t
 - expert wins every level without a continue;
 - difficulty rises: the default bot's gate hits and fight time trend upward, no level is
   more than twice as hard as its two neighbours, and each level's boss sub-level is its
-  hardest part (the longest fight of the level);
+  hardest part (hardness: seconds of fight plus ten for each gate hit);
 - the economy keeps pace: a default player buys an upgrade or an unlock at least every
   second level, and the held weapon's damage a second grows as fast as the enemies' health.
 """
@@ -137,11 +137,17 @@ def check_rising(rows):
             out.append(("default", lv, "%.0f hardness (s + 10 per gate hit) against %.0f for its neighbours" % (
                 h[lv], sum(near) / len(near))))
     boss = per_level(rows, "default", "boss_seconds")
+    boss_hits = per_level(rows, "default", "boss_gate_hits")
     whole = per_level(rows, "default", "game_seconds")
+    hits = per_level(rows, "default", "gate_hits")
     for lv in levels:
-        if lv in boss and whole.get(lv, 0) > 0 and boss[lv] < whole[lv] - boss[lv]:
-            out.append(("default", lv, "the boss sub-level (%.0f s) is shorter than the rest of the level (%.0f s)" % (
-                boss[lv], whole[lv] - boss[lv])))
+        if lv not in boss or whole.get(lv, 0) <= 0:
+            continue
+        at_boss = boss[lv] + 10.0 * boss_hits.get(lv, 0)
+        before = (whole[lv] - boss[lv]) + 10.0 * (hits.get(lv, 0) - boss_hits.get(lv, 0))
+        if at_boss < before:
+            out.append(("default", lv, "the boss sub-level (hardness %.0f) is easier than the rest of the level (%.0f)" % (
+                at_boss, before)))
     return out
 
 
