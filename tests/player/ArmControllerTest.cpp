@@ -132,15 +132,15 @@ TEST_F(ArmControllerTest, AFullMagazineNeverReloadsAndInfiniteAmmunitionNeverRun
 }
 
 TEST_F(ArmControllerTest, ReloadStartsAtThePointForTheRoundsLeft) {
-    ArmControllerScript* arm = Hold("1011");  // [0, 0.25, 0.5, 0.75]
+    ArmControllerScript* arm = Hold("1011");  // [0, 0.125, 0.25, ..., 0.875]
     Release();
     Frames(30);
-    ASSERT_EQ(player_->weaponInfo->ReloadAnimationPercent.size(), 4u);
+    ASSERT_EQ(player_->weaponInfo->ReloadAnimationPercent.size(), 8u);
     arm->currentAmmo = 1;
     arm->ManualReload();
     const AnimatorStateInfo s = arm->animator()->GetCurrentAnimatorStateInfo(0);
     EXPECT_EQ(s.name, "Reload");
-    EXPECT_NEAR(s.normalizedTime, 0.25f, 1e-3);
+    EXPECT_NEAR(s.normalizedTime, 0.125f, 1e-3);
 }
 
 TEST_F(ArmControllerTest, OneByOneReloadInsertsRoundsThenCloses) {
