@@ -229,7 +229,7 @@ def hud_panel():
                                          CLIPS + "/WeaponSlotStayOut"], clip="WeaponSlotStayOut", playAutomatically=False)]
     hud_comps = [
         comp("BattleHUDPanel", SpriteAUTOFire=[ui.icon_path("auto"), ui.icon_path("auto_off")], ImgAUTOFire="~BtnAUTOFire/ImgAUTOFire",
-             ImgHPLostPrefab="UIPrefab/ImgHPLost", BossWarning="~BossWarning", ImgHurt="~ImgHurt:Image", HurtAnim="~:Animation",
+             ImgHPLostPrefab="UIPrefab/ImgHPLost", HeadShotPrefab="UIPrefab/HeadShotPop", BossWarning="~BossWarning", ImgHurt="~ImgHurt:Image", HurtAnim="~:Animation",
              GroupInfinityAmmo="~GroupInfinityAmmo", ImgInfinityAmmo="~GroupInfinityAmmo/ImgInfinityAmmo:Image",
              GroupRapidReload="~GroupRapidReload", ImgRapidReload="~GroupRapidReload/ImgRapidReload:Image",
              GroupFence="~GroupFence", ImgFence="~GroupFence/ImgFence:Image", PlayCtrlPanel="~FireArea/AimSpot",
@@ -366,6 +366,11 @@ def write_small_prefabs():
         comp("CanvasGroup"),
         comp("Animation", clips=[CLIPS + "/HPLostPop"], clip="HPLostPop"),
     ], [text("Text", "-1", 80, "danger", pos=(0, -120), box=(200, 100))]))
+    # A head kill: the word pops over the battle, big and amber, and fades.
+    ui.write_prefab("UIPrefab/HeadShotPop", node("HeadShotPop", rect(size=(640, 140)), [
+        comp("CanvasGroup"),
+        comp("Animation", clips=[CLIPS + "/HPLostPop"], clip="HPLostPop"),
+    ], [text("Text", "HEADSHOT", 96, "primary", box=(640, 140))]))
     ui.write_prefab("UIPrefab/DiamondSpawner", node("DiamondSpawner", rect(size=(90, 90)), [
         comp("DiamondSpawner", ImgIcon=".:Image", SpriteDiamond=ui.icon_path("diamond"), SpriteCoin=ui.icon_path("coin")),
         ui.image(ui.icon_path("coin"), raycast=False),

@@ -328,6 +328,7 @@ void Actor::HitHead(const ::WeaponInfo& attacker, BodyPart& part) {
     Scale(Effect(kHeadShotEffects[0], at->position(), at->rotation(), 4.f), s);
     if (state == ActorState::Died || (health > 0 && headHealth > 0)) return;
     DeadByHead = true;
+    EventDispatcher::TriggerEvent(Texts::EventOnHeadShot);
     if (HeadMeshTransform) HeadMeshTransform->gameObject()->SetActive(false);
     // The burst sprays sideways out of the neck: its up axis along the part's left.
     const engine::Quaternion sideways = engine::Quat::FromToRotation(engine::Vec3::up, -at->right());

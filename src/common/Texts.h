@@ -13,6 +13,8 @@ struct Texts {
     static constexpr std::string_view EventDoFire = "EventDoFire";
     static constexpr std::string_view EventOnAim = "EventOnAim";
     static constexpr std::string_view EventOnKill = "EventOnKill";
+    // An enemy killed by a shot to its head (after "EventOnKill"'s own bookkeeping).
+    static constexpr std::string_view EventOnHeadShot = "EventOnHeadShot";
     static constexpr std::string_view EventShakeCamera = "EventShakeCamera";
     // A blast or a gate hit: the camera shakes harder and longer than for a shot.
     static constexpr std::string_view EventShakeCameraHard = "EventShakeCameraHard";

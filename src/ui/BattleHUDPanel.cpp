@@ -43,6 +43,7 @@ void BattleHUDPanel::Subscribe(bool on) {
             EventDispatcher::RemoveEventListener(ev, this, fn);
     };
     bind(Texts::EventOnHPLost, &H::OnHPLost);
+    bind(Texts::EventOnHeadShot, &H::OnHeadShot);
     bind(Texts::EventOnEnterInfinityAmmo, &H::OnEnterInfinityAmmo);
     bind(Texts::EventOnExitInfinityAmmo, &H::OnExitInfinityAmmo);
     bind(Texts::EventOnEnterRapidReload, &H::OnEnterRapidReload);
@@ -69,6 +70,15 @@ void BattleHUDPanel::Update() {
         float start = 0.f, duration = 0.f;
         if (timer(kind, start, duration) && *images[kind])
             (*images[kind])->fillAmount = RemainingFill(now, start, duration);
+    }
+}
+
+void BattleHUDPanel::OnHeadShot() {
+    if (auto prefab = engine::Resources::LoadPrefab(HeadShotPrefab)) {
+        engine::GameObject* pop = engine::Instantiate(*prefab, transform());
+        // Above the aim, below the level numbers: where the eyes already are.
+        pop->transform()->setLocalPosition({0.f, 260.f, 0.f});
+        engine::Object::Destroy(pop, 2.f);
     }
 }
 
@@ -127,6 +137,7 @@ void BattleHUDPanel::Reflect(engine::Reflector& r) {
     r.Field("BtnAUTOFire", BtnAUTOFire);
     r.Field("PlayCtrlPanel", PlayCtrlPanel);
     r.Field("ImgHPLostPrefab", ImgHPLostPrefab);
+    r.Field("HeadShotPrefab", HeadShotPrefab);
     r.Field("BossWarning", BossWarning);
     r.Field("ImgHurt", ImgHurt);
     r.Field("HurtAnim", HurtAnim);

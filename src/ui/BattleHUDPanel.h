@@ -21,6 +21,7 @@ public:
     engine::Ref<engine::Image> ImgAUTOFire;
     engine::Ref<engine::GameObject> BtnAUTOFire, PlayCtrlPanel;
     std::string ImgHPLostPrefab;
+    std::string HeadShotPrefab;  // "HEADSHOT" over the battle on a head kill
     engine::Ref<engine::GameObject> BossWarning;
     engine::Ref<engine::Image> ImgHurt;
     engine::Ref<engine::Animation> HurtAnim;
@@ -47,6 +48,7 @@ protected:
 
 private:
     void OnHPLost();
+    void OnHeadShot();
     void ShowAutoFire();
     void Subscribe(bool on);
     void OnEnterInfinityAmmo() { SetGroup(GroupInfinityAmmo, true); }
