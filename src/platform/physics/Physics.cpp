@@ -64,8 +64,10 @@ struct RayFilter {
         return skip && c->transform()->IsChildOf(skip) ? nullptr : c;
     }
     bool Tests(const btBroadphaseProxy* proxy) const {
-        return RayTests(impl, proxy, skip) &&
-               impl->AnyInLayers(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask);
+        // The layers first: they are cheaper to read than the walk up from the object to `skip`.
+        return OurObject(proxy) &&
+               impl->AnyInLayers(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask) &&
+               RayTests(impl, proxy, skip);
     }
 };
 

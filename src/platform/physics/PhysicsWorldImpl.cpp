@@ -627,6 +627,13 @@ bool PhysicsWorldImpl::AnyInLayers(const btCollisionObject* obj, std::uint32_t m
 }
 
 bool PhysicsWorldImpl::PairAllowed(const btCollisionObject* a, const btCollisionObject* b) const {
+    // The common case first: two kinematic bodies (a walking crowd's) never touch.
+    if (a->getUserIndex2() == int(NativeKind::Body) && b->getUserIndex2() == int(NativeKind::Body) &&
+        a->getUserIndex() >= 0 && b->getUserIndex() >= 0) {
+        const Rigidbody* ra = bodies_[size_t(a->getUserIndex())].rb;
+        const Rigidbody* rb = bodies_[size_t(b->getUserIndex())].rb;
+        if (ra && rb && ra->isKinematic() && rb->isKinematic()) return false;
+    }
     struct Side {
         const Rigidbody* body = nullptr;
         int layer = 0;
