@@ -30,6 +30,7 @@
 #include "data/GameDataLoader.h"
 #include "platform/automation/PageDriver.h"
 #include "platform/automation/ScriptRunner.h"
+#include "platform/core/ContentFaults.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Settings.h"
@@ -195,9 +196,16 @@ int GameApp::Run(const GameOptions& options) {
     Engine& eng = session->eng;
     const EngineServices& services = session->services;
     eng.SetSceneBuilder([](Scene& scene, const std::string& name) { SceneLoader::Build(scene, name); });
+    // Content that cannot be used as written stops a headless run (a window keeps running and
+    // shows what it can): a run that played nothing must not pass for a good one.
+    if (o.headless) ContentFaults::SetHandler([&eng] { eng.RequestQuit(); });
     AutoplayRunner::HoldClock(o);
     eng.LoadSceneNow("Main");
     if (!GameLoader::Instance) spdlog::warn("the main scene has no GameLoader");
+    if (o.headless && ContentFaults::Count() > 0) {
+        spdlog::critical("the content is broken: {}", ContentFaults::First());
+        return 3;
+    }
 
     const std::optional<int> ran = RunLoop(eng, o, services, recording.get(), replay ? &*replay : nullptr);
     if (!ran) {
@@ -210,6 +218,10 @@ int GameApp::Run(const GameOptions& options) {
         return 0;
     }
     int code = *ran;
+    if (o.headless && ContentFaults::Count() > 0) {
+        spdlog::critical("the content is broken: {}", ContentFaults::First());
+        code = 3;
+    }
     if (!o.screenshot.empty() && !services.Screenshot(o.screenshot) && code == 0) code = 4;
     if (GameLoader::Instance) GameLoader::Instance->OnApplicationQuit();
     return code;

@@ -1,5 +1,7 @@
 #include "battle/EnemySpawner.h"
 
+#include "platform/core/ContentFaults.h"
+
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -145,9 +147,12 @@ Routine EnemySpawner::SpawnBatchEnemies(const std::vector<SpawnInfo>* spawnInfos
 Routine EnemySpawner::SpawnPlaceEnemies(const SpawnInfo* spawnInfo) {
     GameWorld& world = World();
     Transform* anchor = world.GetAnchorById(spawnInfo->Place);
+    // A layout written for another scene: loud, so a content slip cannot play on unnoticed.
     if (anchor == world.transform())
-        spdlog::warn("EnemySpawner: spawn place '{}' is not an anchor; enemies rise at the battle world",
-                     spawnInfo->Place);
+        engine::ContentFaults::Report("level layout " + world.CurrentPrefabName + ": spawn field Place '" +
+                                      spawnInfo->Place + "' is no anchor of the scene " +
+                                      GameFlow::Current().CurrentSceneName +
+                                      "; enemies rise at the battle world");
     if (spawnInfo->Delay > 0.f) co_await WaitForSeconds{spawnInfo->Delay};
     // A stream of no enemies spawns none (the count is checked before each spawn).
     int remaining = spawnInfo->Total;

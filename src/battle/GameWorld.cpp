@@ -1,5 +1,8 @@
 #include "battle/GameWorld.h"
 
+#include "data/DataLoadError.h"
+#include "platform/core/ContentFaults.h"
+
 #include <spdlog/spdlog.h>
 
 #include <stdexcept>
@@ -88,9 +91,14 @@ GameWorld::~GameWorld() {
 
 void GameWorld::Awake() {
     Instance = this;
-    GameDataLoader::LoadAll();
-    // An enemy model without a node the actor looks up is refused here, not mid-level.
-    ActorModelCheck::CheckAll();
+    // A broken table, or an enemy model without a node the actor looks up, is refused here
+    // with its file and record named, not mid-level.
+    try {
+        GameDataLoader::LoadAll();
+        ActorModelCheck::CheckAll();
+    } catch (const DataLoadError& e) {
+        engine::ContentFaults::Report(e.what());
+    }
     if (Engine* eng = Engine::Current())
         sceneLoadedListener_ = eng->AddSceneLoadedListener([this](const std::string&) { SceneWasLoaded(); });
 }

@@ -91,6 +91,10 @@ void AddWeapon(std::string_view path, std::size_t index, const WeaponInfo& weapo
     if (weapon.Coins < 0 || weapon.Diamond < 0) Fail(path, named + ": negative price");
     if (weapon.UnlockLevel < 0) Fail(path, named + ": negative UnlockLevel");
     if (weapon.FireCount < 0) Fail(path, named + ": negative FireCount");
+    for (int slot : weapon.SlotLimit) {
+        if (GameDataManager::DefaultWeaponBySlot.count(slot) == 0)
+            Fail(path, named + ": SlotLimit " + std::to_string(slot) + " is no weapon slot");
+    }
     auto ptr = std::make_shared<WeaponInfo>(weapon);
     if (!infos.emplace(weapon.ID, ptr).second)
         Fail(path, "record " + record + ": repeated ID \"" + weapon.ID + "\"");

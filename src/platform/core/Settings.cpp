@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "platform/core/BoundedJson.h"
+#include "platform/core/ContentFaults.h"
 #include "platform/core/Layers.h"
 
 namespace engine {
@@ -158,9 +159,20 @@ std::string Settings::UserFilePath() {
 }
 
 void Settings::ApplyLayers() {
-    if (const auto* names = Lookup("layers"); names && names->is_array()) {
-        for (size_t i = 0; i < names->size() && i < static_cast<size_t>(Layers::kCount); ++i)
-            if ((*names)[i].is_string()) Layers::SetName(static_cast<int>(i), (*names)[i].get<std::string>());
+    if (const auto* names = Lookup("layers"); names && !names->is_null()) {
+        if (!names->is_array()) {
+            ContentFaults::Report(
+                std::string("settings: field \"layers\" must be a list of layer names, got ") +
+                names->type_name());
+            return;
+        }
+        for (size_t i = 0; i < names->size() && i < static_cast<size_t>(Layers::kCount); ++i) {
+            if ((*names)[i].is_string())
+                Layers::SetName(static_cast<int>(i), (*names)[i].get<std::string>());
+            else if (!(*names)[i].is_null())
+                ContentFaults::Report("settings: layers[" + std::to_string(i) +
+                                      "] must be a layer name, got " + (*names)[i].dump());
+        }
     }
     if (const auto* pairs = Lookup("ignoreLayerCollisions"); pairs && pairs->is_array()) {
         for (const auto& p : *pairs) {

@@ -1,5 +1,7 @@
 #include "platform/resources/Prefab.h"
 
+#include "platform/core/ContentFaults.h"
+
 #include <spdlog/spdlog.h>
 #include <fstream>
 #include <sstream>
@@ -90,11 +92,17 @@ GameObject* BuildNode(Build& b, const nlohmann::json& node, Transform* parent, i
     GameObject* fileRoot = scope ? scope : go;
     ApplyNodeHeader(*b.source, go, node);
     if (auto it = node.find("components"); it != node.end() && it->is_array()) {
-        for (const auto& cj : *it) {
+        for (std::size_t i = 0; i < it->size(); ++i) {
+            const nlohmann::json& cj = (*it)[i];
+            if (!cj.is_object() || !cj.value("type", nlohmann::json()).is_string())
+                throw std::runtime_error(*b.source + ": '" + go->name() + "' components[" +
+                                         std::to_string(i) +
+                                         "] must be an object with a \"type\" text, got " + cj.dump());
             const std::string type = cj.value("type", "");
             auto c = ComponentRegistry::Create(type);
             if (!c) {
-                spdlog::error("{}: unknown component type '{}' on '{}'", *b.source, type, go->name());
+                ContentFaults::Report(*b.source + ": unknown component type '" + type + "' on '" +
+                                      go->name() + "'");
                 continue;
             }
             Component* raw = go->AddComponent(std::move(c));
@@ -178,7 +186,7 @@ std::shared_ptr<Prefab> Prefab::LoadAsset(const std::string& file, std::string_v
     try {
         return Parse(ss.str(), file);
     } catch (const std::exception& e) {
-        spdlog::error("prefab '{}' cannot be loaded: {}", path, e.what());
+        ContentFaults::Report("prefab '" + std::string(path) + "' cannot be loaded: " + e.what());
         return nullptr;
     }
 }
@@ -199,7 +207,7 @@ GameObject* Instantiate(const Prefab& prefab, Transform* parent) {
     try {
         return BuildTree(prefab.root(), parent, prefab.source());
     } catch (const std::exception& e) {
-        spdlog::error("Instantiate failed: {}", e.what());
+        ContentFaults::Report(std::string("Instantiate failed: ") + e.what());
         return nullptr;
     }
 }
@@ -216,7 +224,7 @@ GameObject* Instantiate(const GameObject& original, Transform* parent) {
     try {
         return BuildTree(dump, parent, "copy of " + original.name());
     } catch (const std::exception& e) {
-        spdlog::error("Instantiate failed: {}", e.what());
+        ContentFaults::Report(std::string("Instantiate failed: ") + e.what());
         return nullptr;
     }
 }

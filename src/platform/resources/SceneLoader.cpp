@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/core/ContentFaults.h"
 #include "platform/core/Scene.h"
 #include "platform/resources/Prefab.h"
 #include "platform/resources/Resources.h"
@@ -24,12 +25,14 @@ bool SceneLoader::Build(Scene& scene, const std::string& name) {
     try {
         doc = nlohmann::json::parse(ss.str());
     } catch (const nlohmann::json::parse_error& e) {
-        spdlog::error("scene {}: malformed JSON at byte {}: {}", *file, e.byte, e.what());
+        ContentFaults::Report(
+            fmt::format("scene {}: malformed JSON at byte {}: {}", *file, e.byte, e.what()));
         return false;
     }
     if (!doc.is_object()) {
-        spdlog::error("scene {}: the top level must be an object with an \"objects\" list, got {}", *file,
-                      doc.type_name());
+        ContentFaults::Report(
+            fmt::format("scene {}: the top level must be an object with an \"objects\" list, got {}", *file,
+                        doc.type_name()));
         return false;
     }
     const auto objects = doc.find("objects");
@@ -38,7 +41,9 @@ bool SceneLoader::Build(Scene& scene, const std::string& name) {
         return true;
     }
     if (!objects->is_array()) {
-        spdlog::error("scene {}: \"objects\" must be a list of object nodes", *file);
+        ContentFaults::Report(
+            fmt::format("scene {}: field \"objects\" must be a list of object nodes, got {}", *file,
+                        objects->type_name()));
         return false;
     }
     Scene* previous = Scene::Current();
@@ -48,7 +53,7 @@ bool SceneLoader::Build(Scene& scene, const std::string& name) {
         try {
             BuildObject(node, nullptr, *file);
         } catch (const std::exception& e) {
-            spdlog::error("scene {}: {}", *file, e.what());
+            ContentFaults::Report(fmt::format("scene {}: {}", *file, e.what()));
             ok = false;
         }
     }
