@@ -198,7 +198,8 @@ def hud_panel():
                          text("Label", "AUTO", ui.SMALL_SIZE, anchor=(0.5, 0), box=(150, 44), pos=(0, 4), pivot=(0.5, 0))]),
         button("BtnReload", None, (150, 150), anchor=(1, 0), pos=(-ui.SAFE, 420), pivot=(1, 0), color="panel",
                icon_kind="reload", call_=gm("OnClickBtnReloadWeapon")),
-        text("TextAmmo", "", 48, anchor=(1, 0), box=(260, 60), pos=(-ui.SAFE - 170, 460), pivot=(1, 0), align="MiddleRight"),
+        # Above the fire buttons, off the gun.
+        text("TextAmmo", "", 48, anchor=(1, 0), box=(260, 60), pos=(-ui.SAFE, 770), pivot=(1, 0), align="MiddleRight"),
         button("BtnSuperFireSlot", None, (170, 170), anchor=(1, 0), pos=(-ui.SAFE, 170), pivot=(1, 0), color="danger",
                icon_kind="fire", call_=ui.call("", "OnClickSuperFire", component="BtnSuperFireSlot"),
                children=[icon("ImgVideo", "video", 64, anchor=(1, 1), pos=(-4, -4)),

@@ -35,6 +35,7 @@ OUT = {}
 
 SKIN = "#D9A27A"
 SLEEVE = "#3D4A3A"
+SLEEVE_CUFF = "#2E382C"
 GLOVE = "#3A3633"
 STEEL = "#737A84"
 DARK = "#464A52"
@@ -202,14 +203,16 @@ def gun_parts(w, kind):
 
 
 def arms_parts(kind):
-    right = [part("Box", (0.04, -0.12, -0.22), (0.09, 0.09, 0.34), SLEEVE, (8, -6, 0)),
-             part("Box", (0.0, -0.05, -0.02), (0.07, 0.07, 0.09), GLOVE)]
+    # Forearms reach in from the lower right corner; the left hand holds the gun from below.
+    right = [part("Box", (0.03, -0.11, -0.2), (0.07, 0.07, 0.3), SLEEVE, (10, -6, 0)),
+             part("Box", (0.03, -0.06, -0.36), (0.085, 0.085, 0.06), SLEEVE_CUFF, (10, -6, 0)),
+             part("Box", (0.0, -0.05, -0.02), (0.06, 0.065, 0.08), GLOVE)]
     if kind in ("grenade", "melee"):
-        left = [part("Box", (-0.3, -0.2, -0.2), (0.09, 0.09, 0.32), SLEEVE, (10, 8, 0)),
-                part("Box", (-0.3, -0.16, 0.0), (0.08, 0.07, 0.09), SKIN)]
+        left = [part("Box", (-0.22, -0.18, -0.2), (0.07, 0.07, 0.28), SLEEVE, (10, 8, 0)),
+                part("Box", (-0.22, -0.15, -0.02), (0.065, 0.06, 0.08), SKIN)]
     else:
-        left = [part("Box", (-0.14, -0.1, 0.0), (0.09, 0.09, 0.36), SLEEVE, (4, 20, 0)),
-                part("Box", (-0.03, -0.02, 0.18), (0.07, 0.06, 0.08), GLOVE)]
+        left = [part("Box", (-0.07, -0.1, -0.02), (0.065, 0.065, 0.28), SLEEVE, (6, 24, 0)),
+                part("Box", (-0.02, -0.04, 0.14), (0.06, 0.055, 0.075), GLOVE)]
     return right + left
 
 # -------------------------------------------------------------- animation ----
@@ -472,9 +475,11 @@ def weapon_prefab(w, magazine):
     if hand:
         arm["currentProjectile"] = g + "InHand"
     # Where the model is held, in the camera's axes (the model sits at half of it).
-    held = {"melee": (0.26, -0.36, 1.0), "grenade": (0.26, -0.34, 0.9), "projectile": (0.1, -0.3, 1.0)}
+    # Out far enough that the gun and the hands on it stand in the lower right third of the screen,
+    # under the aim and clear of the texts (the ammo count sits above the fire buttons).
+    held = {"melee": (0.34, -0.46, 1.4), "grenade": (0.34, -0.44, 1.3), "projectile": (0.16, -0.4, 1.5)}
     aim = {"type": "AimScript", "aimSpeed": 6.5, "moveSpeed": 15,
-           "defaultPosition": r3(held.get(kind, (0.18, -0.3, 1.0))), "fovSpeed": 3,
+           "defaultPosition": r3(held.get(kind, (0.24, -0.4, 1.5))), "fovSpeed": 3,
            "defaultFov": 40 if p == "Sniper_Longshot" else 60}
     comps = [arm, aim, {"type": "Animator", "controller": "Weapons/Animator/" + p, "speed": 1},
              {"type": "AudioSource", "loop": False, "playOnAwake": False}]
