@@ -23,6 +23,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
 #include "player/AimScript.h"
@@ -81,8 +82,8 @@ Vector2 PlayerController::AimScreenPoint(const Vector3& angles, int screenWidth,
             static_cast<float>(screenHeight) * 0.5f - angles.x * perDegree.y};
 }
 
-Vector2 PlayerController::ClampToView(Vector2 point, int screenWidth, int screenHeight) {
-    const float margin = kViewMargin * ReferenceScale(screenWidth, screenHeight);
+Vector2 PlayerController::ClampToView(Vector2 point, int screenWidth, int screenHeight, float reach) {
+    const float margin = std::max(kViewMargin * ReferenceScale(screenWidth, screenHeight), reach);
     const float w = static_cast<float>(screenWidth), h = static_cast<float>(screenHeight);
     return {Mathf::Clamp(point.x, std::min(margin, w * 0.5f), std::max(w - margin, w * 0.5f)),
             Mathf::Clamp(point.y, std::min(margin, h * 0.5f), std::max(h - margin, h * 0.5f))};
@@ -237,7 +238,10 @@ void PlayerController::FollowAim(float dt) {
 }
 
 Vector3 PlayerController::AimTarget(const Camera& cam) const {
-    const Ray ray = cam.ScreenPointToRay(AimScreenPoint(FireAngles, Screen::width(), Screen::height()));
+    const int w = Screen::width(), h = Screen::height();
+    // Where the crosshair can be: wholly on screen.
+    const Ray ray =
+        cam.ScreenPointToRay(ClampToView(AimScreenPoint(FireAngles, w, h), w, h, crossHairReach_));
     const Vector3 end = ray.GetPoint(kAimLineLength);
     RaycastHit hit;
     if (Physics::Linecast(ray.origin, end, hit,
@@ -340,10 +344,26 @@ void PlayerController::MoveCrossHair() {
     // Where the shot lands, kept on screen: a point behind the camera shows where the aim points.
     const Vector3 screen = cam->WorldToScreenPoint(aimPoint);
     const Vector2 point = screen.z > 0.f ? Vector2(screen.x, screen.y) : AimScreenPoint(FireAngles, w, h);
+    crossHairReach_ = CrossHairReach();
     Vector3 world;
     if (RectTransformUtility::ScreenPointToWorldPointInRectangle(
-            *canvas->rectTransform(), ClampToView(point, w, h), UICamera.get(), world))
+            *canvas->rectTransform(), ClampToView(point, w, h, crossHairReach_), UICamera.get(), world))
         CrossHairParent->transform()->setPosition(world);
+}
+
+float PlayerController::CrossHairReach() {
+    crossHairParts_.clear();
+    CrossHairParent->GetComponentsInChildren(crossHairParts_);
+    const Vector3 centre = CrossHairParent->transform()->position();
+    float reach = 0.f;
+    for (const RectTransform* part : crossHairParts_) {
+        if (!part->gameObject()->activeInHierarchy() || !part->gameObject()->GetComponent<Graphic>())
+            continue;
+        const Rect r = part->WorldRect();
+        reach = std::max({reach, std::fabs(r.x - centre.x), std::fabs(r.x + r.width - centre.x),
+                          std::fabs(r.y - centre.y), std::fabs(r.y + r.height - centre.y)});
+    }
+    return reach;
 }
 
 void PlayerController::RefreshAmmoText() {

@@ -7,6 +7,7 @@
 // ArmControllerScript.
 #include <map>
 #include <string>
+#include <vector>
 
 #include "battle/BattlePlayer.h"
 #include "platform/core/Component.h"
@@ -19,6 +20,7 @@ class AimScript;
 namespace engine {
 class Camera;
 class Canvas;
+class RectTransform;
 }  // namespace engine
 
 class PlayerController : public engine::Component, public BattlePlayer {
@@ -83,8 +85,10 @@ public:
     // Pixels the crosshair moves per degree of yaw (x) and of pitch (y): as many upwards as
     // sideways while the screen's height has room for it.
     static engine::Vector2 AimPixelsPerDegree(int screenWidth, int screenHeight);
-    // A screen point moved inside the view, the margin kept clear of the edges.
-    static engine::Vector2 ClampToView(engine::Vector2 point, int screenWidth, int screenHeight);
+    // A screen point moved inside the view, the margin kept clear of the edges, and at least
+    // `reach` pixels (how far the crosshair's drawing reaches from its centre) from them.
+    static engine::Vector2 ClampToView(engine::Vector2 point, int screenWidth, int screenHeight,
+                                       float reach = 0.f);
 
     void Reflect(engine::Reflector& r) override;
 
@@ -107,6 +111,8 @@ private:
     // end of the aim line.
     engine::Vector3 AimTarget(const engine::Camera& cam) const;
     void TurnModelTowards(const engine::Vector3& target, float factor);
+    // How far the crosshair's shown parts reach from its centre, in pixels (it grows while firing).
+    float CrossHairReach();
     void DecideFire();
     void SetFoundTarget(bool found);
     void MoveCrossHair();
@@ -115,4 +121,6 @@ private:
     static inline PlayerController* current_ = nullptr;
     int shownRounds_ = -1, shownMagazine_ = -1;
     engine::Ref<engine::GameObject> ownCrossHairLayer_;
+    std::vector<engine::RectTransform*> crossHairParts_;  // kept to measure without allocating
+    float crossHairReach_ = 0.f;
 };

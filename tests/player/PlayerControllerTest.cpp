@@ -9,6 +9,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputEvent.h"
 #include "platform/input/InputSystem.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "player/AimScript.h"
@@ -112,14 +113,27 @@ TEST_F(PlayerControllerTest, CameraFollowsTheAimAndTheShotGoesUnderTheCrosshair)
         const Vector3 cam = Quat::ToEuler(camera_->transform()->localRotation());
         EXPECT_NEAR(Mathf::DeltaAngle(0, cam.x), angles.x * PlayerController::kCameraFollow, 0.05f);
         EXPECT_NEAR(Mathf::DeltaAngle(0, cam.y), angles.y * PlayerController::kCameraFollow, 0.05f);
-        // The aim line ends where the crosshair sits, and the crosshair is on screen.
-        const Vector2 want = PlayerController::AimScreenPoint(angles, 1080, 1920);
+        // The aim line ends where the crosshair sits: where the angles put it, or at the edge
+        // of the view, the whole crosshair on screen.
         const Vector3 end = camera_->WorldToScreenPoint(p->aimPoint);
-        EXPECT_NEAR(end.x, want.x, 3.f);
-        EXPECT_NEAR(end.y, want.y, 3.f);
         const Vector3 cross = p->CrossHairParent->transform()->position();
-        EXPECT_NEAR(cross.x, want.x, 3.f);
-        EXPECT_NEAR(cross.y, want.y, 3.f);
+        EXPECT_NEAR(end.x, cross.x, 3.f);
+        EXPECT_NEAR(end.y, cross.y, 3.f);
+        if (std::fabs(angles.y) < 25.f) {
+            const Vector2 want = PlayerController::AimScreenPoint(angles, 1080, 1920);
+            EXPECT_NEAR(cross.x, want.x, 3.f);
+            EXPECT_NEAR(cross.y, want.y, 3.f);
+        }
+        std::vector<Graphic*> parts;
+        p->CrossHairParent->GetComponentsInChildren(parts);
+        ASSERT_FALSE(parts.empty());
+        for (const Graphic* part : parts) {
+            const Rect r = part->rectTransform()->WorldRect();
+            EXPECT_GE(r.x, 0.f) << part->gameObject()->name();
+            EXPECT_GE(r.y, 0.f) << part->gameObject()->name();
+            EXPECT_LE(r.x + r.width, 1080.f) << part->gameObject()->name();
+            EXPECT_LE(r.y + r.height, 1920.f) << part->gameObject()->name();
+        }
     }
     // The field of view eases to the model's own.
     EXPECT_NEAR(camera_->fieldOfView, p->aimScript->defaultFov, 0.5f);
