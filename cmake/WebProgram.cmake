@@ -19,7 +19,8 @@ target_link_options(pellmark PRIVATE
   "@${CMAKE_BINARY_DIR}/web-link.rsp"
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/src/platform/web/platform.js"
   ${pm_web_files})
-set_property(TARGET pellmark APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/src/platform/web/platform.js")
+set_property(TARGET pellmark APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/src/platform/web/platform.js"
+                                                          "${CMAKE_SOURCE_DIR}/web/index.html")
 set_target_properties(pellmark PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${PM_WEB_OUT}")
 add_custom_command(TARGET pellmark POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/web/index.html" "${PM_WEB_OUT}/index.html")

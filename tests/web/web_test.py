@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """The browser build in a real browser: serves build/web/ on 127.0.0.1, opens it in headless
-Chromium at a phone's 540x960 and plays it by touch through the DevTools protocol. The main menu
-is drawn (its PLAY button found in a screenshot by colour, its label inside), a touch on PLAY
-starts the battle, a held touch dragged over the field fires (the ammunition goes down) and
-wins coins, leaving the page saves them and a reload keeps them, and the console shows no error.
+Chromium at a phone's 540x960 and plays it by touch through the DevTools protocol. The game
+downloads its configuration (the browser's fetch), the main menu is drawn (its PLAY button found
+in a screenshot by colour, its label inside), a touch on PLAY starts the battle, a held touch
+dragged over the field fires (the ammunition goes down) and wins coins, leaving the page saves
+them and a reload keeps them, a lost WebGL context is restored, and the console shows no error.
 
 Exits 77 (skipped) when build/web/, Chromium or python3-websockets is missing."""
 import asyncio
@@ -38,9 +39,22 @@ except ImportError as missing:
     skip(f"{missing.name} is missing (apt-get install python3-websockets python3-pil)")
 
 
+# The remote game configuration the page downloads (through the browser's fetch) at start.
+CONFIG = b'{"IsUpdateNow":true,"MaxHealth":7}'
+
+
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
     def log_message(self, *args):
         pass
+
+    def do_GET(self):
+        if self.path != "/config.json":
+            return super().do_GET()
+        self.send_response(200)
+        self.send_header("Content-Type", "application/json")
+        self.send_header("Content-Length", str(len(CONFIG)))
+        self.end_headers()
+        self.wfile.write(CONFIG)
 
 
 def serve(folder):
@@ -142,10 +156,12 @@ async def run(url):
                         deviceScaleFactor=1, mobile=True)
         await page.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
         game = Game(page)
-        await page.send("Page.navigate", url=url)
+        await page.send("Page.navigate", url=f"{url}?config-url={url}config.json")
         await game.started()
         first = await page.evaluate("Module.pmFirstFrameMs")
         print(f"first frame {first:.0f} ms after the page began loading")
+        await game.wait_value("StaticDatas.MaxHealth", 7, 10)
+        check(True, "the configuration downloaded through the browser's fetch is applied")
 
         box, label, _ = find_play_button(await page.screenshot_png())
         check(box is not None, "the main menu shows the PLAY button's colour")
