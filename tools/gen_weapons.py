@@ -107,9 +107,16 @@ def gun_parts(w, kind):
     parts, mag, tip = [], [], 0.3
     if kind == "gun" and p.startswith(("Pistol_", "Revolver_", "MachinePistol_")):
         big = 1.25 if p in ("Pistol_HandCannon", "Revolver_Bulldog") else 1.0
-        parts += [part("Box", (0, 0.05, 0.09), (0.045, 0.05, 0.2 * big), DARK),
-                  part("Box", (0, -0.03, 0.0), (0.04, 0.1, 0.05), "#3A2E28", (15, 0, 0))]
-        if p.startswith("Revolver_") or p == "Pistol_HandCannon":
+        if p.startswith("Revolver_"):
+            # A round barrel over a wooden grip, the drum in front of the hand: no pistol's slide.
+            parts += [part("Cylinder", (0, 0.055, 0.13 * big), (0.03, 0.1 * big, 0.03), STEEL, (90, 0, 0)),
+                      part("Box", (0, 0.06, 0.0), (0.04, 0.045, 0.07), DARK),
+                      part("Box", (0, -0.04, -0.02), (0.04, 0.11, 0.05), WOOD, (22, 0, 0)),
+                      part("Cylinder", (0, 0.04, 0.045), (0.07, 0.035, 0.07), STEEL, (90, 0, 0))]
+        else:
+            parts += [part("Box", (0, 0.05, 0.09), (0.045, 0.05, 0.2 * big), DARK),
+                      part("Box", (0, -0.03, 0.0), (0.04, 0.1, 0.05), "#3A2E28", (15, 0, 0))]
+        if p == "Pistol_HandCannon":
             parts.append(part("Cylinder", (0, 0.04, 0.05), (0.06, 0.03, 0.06), STEEL, (90, 0, 0)))
         if p == "MachinePistol_Stinger":
             mag.append(part("Box", (0, -0.1, 0.05), (0.03, 0.14, 0.035), DARK))

@@ -99,12 +99,17 @@ std::shared_ptr<const engine::Sprite> ModelIcons::Render(const std::string& mode
     engine::GameObject* stage = engine::GameObject::Create("IconStage");
     stage->SetActive(false);
     engine::GameObject* model = engine::Instantiate(*prefab, stage->transform());
+    // A weapon's icon shows the weapon, not the gunner's hands on it.
+    if (engine::Transform* arms = model->transform()->Find("Rig/Arms"))
+        engine::Object::DestroyImmediate(arms->gameObject());
 
     engine::CameraState camera;
     camera.background = {1, 0, 1, 1};  // the key colour, made transparent below
-    camera.lightDirection = glm::normalize(engine::Vector3{0.4f, -1.f, 0.6f});
-    camera.lightColor = {0.85f, 0.82f, 0.78f, 1};
-    camera.ambient = {0.5f, 0.5f, 0.55f, 1};
+    // A key light from above and over the viewer's shoulder (the side views look along -X), so the
+    // faces turned to the viewer are lit and dark guns read against the card.
+    camera.lightDirection = glm::normalize(engine::Vector3{-0.6f, -0.7f, 0.35f});
+    camera.lightColor = {1.05f, 1.f, 0.94f, 1};
+    camera.ambient = {0.55f, 0.56f, 0.62f, 1};
     std::vector<std::uint8_t> rgba;
     bool drawn = false;
     bool empty = false;
