@@ -11,7 +11,7 @@ def serve(workers, port):
 
     # One thread a worker: each task is a game process that wants a core to itself.
     cluster = LocalCluster(n_workers=workers, threads_per_worker=1, processes=True, host="127.0.0.1",
-                           scheduler_port=port, dashboard_address=None, silence_logs=40)
+                           scheduler_port=port, dashboard_address="127.0.0.1:0", silence_logs=40)
     client = Client(cluster)
     client.wait_for_workers(workers)
     pids = client.run(os.getpid)
