@@ -43,6 +43,15 @@ def rrect(x, y, w, h, r, color):
     return {"type": "roundedRect", "rect": [x, y, w, h], "radius": r, "color": color}
 
 
+def arc(cx, cy, r, t, half_angle, color):
+    """A band `t` thick along a circle of radius `r`, opening to the right over +-half_angle degrees."""
+    steps = 10
+    angles = [math.radians(-half_angle + 2 * half_angle * i / steps) for i in range(steps + 1)]
+    outer = [(cx + (r + t / 2) * math.cos(a), cy + (r + t / 2) * math.sin(a)) for a in angles]
+    inner = [(cx + (r - t / 2) * math.cos(a), cy + (r - t / 2) * math.sin(a)) for a in reversed(angles)]
+    return poly([(round(x, 1), round(y, 1)) for x, y in outer + inner], color)
+
+
 def poly(points, color):
     return {"type": "polygon", "points": [list(p) for p in points], "color": color}
 
@@ -78,8 +87,10 @@ def write_icons():
     s(ASSETS + "/Dimond", 128, 128, [poly(gem, "#2BA7C4FF"), poly([(64, 10), (112, 48), (64, 56), (16, 48)], "#8CE8F8FF"),
                                      poly([(64, 56), (112, 48), (64, 118)], "#5BD6F0FF")])
     # Settings toggles: a speaker with waves or a cross; a phone with shake marks; a switch.
-    speaker = [poly([(22, 48), (46, 48), (72, 24), (72, 104), (46, 80), (22, 80)], "#FFFFFFFF")]
-    s(ASSETS + "/settings_voiced", 128, 128, speaker + [ring(72, 64, 26, 7, "#FFFFFFFF"), ring(72, 64, 44, 7, "#FFFFFF99")])
+    speaker = [poly([(16, 48), (40, 48), (66, 24), (66, 104), (40, 80), (16, 80)], "#FFFFFFFF")]
+    # Sound waves as arcs on the speaker's open side only (whole rings round it read as an eye).
+    s(ASSETS + "/settings_voiced", 128, 128, speaker + [arc(66, 64, 24, 7, 50, "#FFFFFFFF"),
+                                                        arc(66, 64, 42, 7, 50, "#FFFFFF99")])
     s(ASSETS + "/settings_silence", 128, 128, speaker + [
         poly([(84, 44), (92, 36), (116, 84), (108, 92)], "#E5484DFF"),
         poly([(108, 36), (116, 44), (92, 92), (84, 84)], "#E5484DFF")])

@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/resources/Reflector.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 
 namespace engine {
 
@@ -41,8 +42,24 @@ void Button::OnDisable() {
 }
 
 void Button::ApplyTint() {
-    if (Graphic* g = targetGraphic.get())
-        g->tint = !IsInteractable() ? disabledColor : pressed_ ? pressedColor : normalColor;
+    Graphic* g = targetGraphic.get();
+    if (!g) return;
+    const bool disabled = !IsInteractable();
+    g->tint = disabled ? disabledColor : pressed_ ? pressedColor : normalColor;
+    ApplyGray(*g, disabled);
+}
+
+void Button::ApplyGray(Graphic& g, bool gray) {
+    auto* image = dynamic_cast<Image*>(&g);
+    if (!image || gray == grayed_) return;
+    if (gray) {
+        ownMaterial_ = image->material();
+        image->setMaterial(Material::UiGray());
+    } else {
+        image->setMaterial(ownMaterial_);
+        ownMaterial_.reset();
+    }
+    grayed_ = gray;
 }
 
 void Button::Reflect(Reflector& r) {

@@ -1,6 +1,9 @@
 #pragma once
 // A pressable control: calls onClick when a press and release land on it while
 // it is interactable, and tints its target graphic while pressed or disabled.
+#include <memory>
+
+#include "platform/gfx/Material.h"
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UiEvent.h"
@@ -38,7 +41,12 @@ protected:
 
 private:
     void ApplyTint();
+    void ApplyGray(Graphic& g, bool gray);
     bool pressed_ = false;
+    // While the button cannot be pressed its image is drawn in grey (whatever its colour): the
+    // image's own material is kept here meanwhile.
+    bool grayed_ = false;
+    std::shared_ptr<const Material> ownMaterial_;
 };
 
 }  // namespace engine
