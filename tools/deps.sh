@@ -8,6 +8,8 @@ PM_PACKAGES=(
   libbullet-dev librecast-dev libglm-dev nlohmann-json3-dev libsqlite3-dev
   libcurl4-openssl-dev libspdlog-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev openssl
+  # the real-window test: an X server of its own, the mouse driven through it, its picture taken
+  xvfb xdotool imagemagick
   # tools/balance (sweeps on a Dask cluster, the report's charts) and its tests
   python3-distributed python3-matplotlib
 )

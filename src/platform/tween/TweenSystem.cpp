@@ -131,6 +131,12 @@ int TweenSystem::KillAll(const Object* target) {
     return killed;
 }
 
+bool TweenSystem::Drives(const Object* target) const {
+    for (const TweenData& d : pool_)
+        if (d.alive && d.target && d.target->target == target) return true;
+    return false;
+}
+
 void TweenSystem::KillAll() {
     for (std::uint32_t i = 0; i < pool_.size(); ++i)
         if (pool_[i].alive && !pool_[i].nested) Release(i);

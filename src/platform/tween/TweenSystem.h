@@ -35,6 +35,8 @@ public:
     void Complete(TweenId id);
     // Kills every tween whose target is `target`; returns how many.
     int KillAll(const Object* target);
+    // Whether a live tween (alone or in a sequence) drives `target` now.
+    bool Drives(const Object* target) const;
     void KillAll();
     int activeCount() const;
 

@@ -10,6 +10,7 @@
 #include "platform/core/Transform.h"
 #include "platform/gfx/Texture2D.h"
 #include "platform/input/Screen.h"
+#include "platform/tween/TweenSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DrawnCheck.h"
@@ -198,6 +199,16 @@ bool HiddenUnder(const std::vector<Item>& items, size_t index, const Vector2& p)
     return false;
 }
 
+// On its way somewhere (a reward flying into its counter from where it was won): a tween moves
+// it or a parent, and where it passes is not where it is placed.
+bool InMotion(const Transform* t) {
+    const TweenSystem* tweens = TweenSystem::Current();
+    if (!tweens) return false;
+    for (; t; t = t->parent())
+        if (tweens->Drives(t)) return true;
+    return false;
+}
+
 void CheckOffScreen(const std::vector<Item>& items, Faults& out) {
     const Rect screen = ScreenRect();
     std::set<const GameObject*> told;
@@ -206,7 +217,7 @@ void CheckOffScreen(const std::vector<Item>& items, Faults& out) {
         Rect r = ShownRect(it);
         if (auto* text = dynamic_cast<Text*>(it.graphic)) r = GlyphBounds(*text, it.bounds).Intersect(r);
         if (Area(r) <= 0 || Area(r.Intersect(screen)) <= 0 || Within(r, screen, kSlack)) continue;
-        if (AcrossTheScreen(r, screen)) continue;
+        if (AcrossTheScreen(r, screen) || InMotion(it.graphic->transform())) continue;
         if (!told.insert(it.graphic->gameObject()).second) continue;
         out.push_back(fmt::format("off-screen: '{}' is partly off the screen: {} on {:.0f} x {:.0f}",
                                   PathOf(it.graphic->gameObject()), Describe(r), screen.width,

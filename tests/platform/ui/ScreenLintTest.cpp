@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "UiFixture.h"
+#include "platform/tween/TweenSystem.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/Text.h"
@@ -120,7 +122,16 @@ TEST_F(ScreenLintTest, WhatAMaskOrAScreenWideBandHidesIsNoFault) {
     button_->interactable = false;
     Button* hidden = AddButton("Hidden", {200, 200}, {0, 300});
     hidden->transform()->setLocalScale({0, 0, 0});
+    // A reward flying in from the edge is on its way, not placed there.
+    const auto tweens = TweenSystem::Install(eng());
+    auto* flying = MakeRect(canvas_->transform(), "Flying", {90, 90}, {-520, 0});
+    flying->gameObject()->AddComponent<Image>()->raycastTarget = false;
+    Tweens::Move(flying->transform(), {270, 900, 0}, 1.f);
     EXPECT_TRUE(Lint().empty()) << Joined(Lint());
+    tweens->KillAll();
+    EXPECT_NE(Joined(Lint()).find("off-screen: 'Canvas/Flying'"), std::string::npos)
+        << "placed there, it is a fault";
+    eng().RemoveSystem(tweens.get());
 }
 
 TEST_F(ScreenLintTest, ContrastIsReadFromTheFramesPixelsWhenARendererDraws) {
