@@ -212,12 +212,15 @@ bool InMotion(const Transform* t) {
 void CheckOffScreen(const std::vector<Item>& items, Faults& out) {
     const Rect screen = ScreenRect();
     std::set<const GameObject*> told;
-    for (const Item& it : items) {
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Item& it = items[i];
         if (!Shown(it)) continue;
         Rect r = ShownRect(it);
         if (auto* text = dynamic_cast<Text*>(it.graphic)) r = GlyphBounds(*text, it.bounds).Intersect(r);
         if (Area(r) <= 0 || Area(r.Intersect(screen)) <= 0 || Within(r, screen, kSlack)) continue;
         if (AcrossTheScreen(r, screen) || InMotion(it.graphic->transform())) continue;
+        // Under a window drawn over it (an advert, a dialog's backdrop) it is not seen at all.
+        if (HiddenUnder(items, i, r.Intersect(screen).center())) continue;
         if (!told.insert(it.graphic->gameObject()).second) continue;
         out.push_back(fmt::format("off-screen: '{}' is partly off the screen: {} on {:.0f} x {:.0f}",
                                   PathOf(it.graphic->gameObject()), Describe(r), screen.width,
