@@ -31,10 +31,8 @@ public:
     // The camera turns by this share of the aim angles and the crosshair crosses the view with all
     // of them; together they reach 36 degrees to either side, where the enemies walk up to the gate.
     static constexpr float kCameraFollow = 0.65f;
-    // Reference pixels (1080 x 1920) between the crosshair's centre and the screen edges: the
-    // interface's 48 px edge plus the reticle's reach (its arms spread up to about 90 px when
-    // firing), so the whole reticle stays on screen.
-    static constexpr float kViewMargin = 96.f;
+    // Reference pixels (1080 x 1920) the crosshair keeps clear of the screen edges.
+    static constexpr float kViewMargin = 48.f;
     static constexpr const char* kFallbackCrossHair = "1001";
 
     // Aim angles in degrees: x pitch (negative looks up), y yaw, z 0.

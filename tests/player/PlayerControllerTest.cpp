@@ -84,15 +84,14 @@ TEST_F(PlayerControllerTest, TheAimAnglesPlaceTheCrosshairAcrossTheView) {
         Vector2 expected;
     };
     const Case cases[] = {
-        // 1080 x 1920: 96 px kept clear of each edge (the reticle's reach), 444 px from the centre
-        // at 30 degrees.
+        // 1080 x 1920: 48 px kept clear of each edge, 492 px from the centre at 30 degrees.
         {{0, 0, 0}, 1080, 1920, {540, 960}},
-        {{0, 30, 0}, 1080, 1920, {984, 960}},
-        {{30, -30, 0}, 1080, 1920, {96, 516}},
-        // 540 x 960: a 100 px drag (11.1 degrees) moves the crosshair 82 px, not to the edge.
-        {{0, 100 * 60.f / 540.f, 0}, 540, 960, {270 + 222 * 100 * 2.f / 540.f, 480}},
-        // A wide screen scales by its height (54 px margin); the vertical travel stops there.
-        {{-30, 30, 0}, 1920, 1080, {1920 - 54, 1080 - 54}},
+        {{0, 30, 0}, 1080, 1920, {1032, 960}},
+        {{30, -30, 0}, 1080, 1920, {48, 468}},
+        // 540 x 960: a 100 px drag (11.1 degrees) moves the crosshair 91 px, not to the edge.
+        {{0, 100 * 60.f / 540.f, 0}, 540, 960, {270 + 246 * 100 * 2.f / 540.f, 480}},
+        // A wide screen scales by its height (27 px margin); the vertical travel stops there.
+        {{-30, 30, 0}, 1920, 1080, {1920 - 27, 1080 - 27}},
     };
     for (const Case& c : cases) {
         const Vector2 at = PlayerController::AimScreenPoint(c.angles, c.width, c.height);
@@ -100,8 +99,8 @@ TEST_F(PlayerControllerTest, TheAimAnglesPlaceTheCrosshairAcrossTheView) {
         EXPECT_NEAR(at.y, c.expected.y, 0.01f) << c.angles.x << " at " << c.width;
     }
     const Vector2 clamped = PlayerController::ClampToView({-500, 5000}, 1080, 1920);
-    EXPECT_FLOAT_EQ(clamped.x, 96.f);
-    EXPECT_FLOAT_EQ(clamped.y, 1920.f - 96.f);
+    EXPECT_FLOAT_EQ(clamped.x, 48.f);
+    EXPECT_FLOAT_EQ(clamped.y, 1920.f - 48.f);
 }
 
 TEST_F(PlayerControllerTest, CameraFollowsTheAimAndTheShotGoesUnderTheCrosshair) {
