@@ -182,3 +182,24 @@ TEST_F(EventSystemTest, CanvasGroupFadesLocksOrLetsThePointerThrough) {
     EXPECT_EQ(over, 0);
     EXPECT_EQ(under, 1) << "a click-through group lets the pointer reach the button behind";
 }
+
+TEST_F(EventSystemTest, AButtonThatCannotBePressedIsDrawnInGreyAndGetsItsOwnLookBack) {
+    Canvas* canvas = MakeCanvas();
+    int clicks = 0;
+    Button* button = MakeButton(canvas->transform(), "Buy", {200, 100}, {0, 0}, &clicks);
+    auto* image = button->GetComponent<Image>();
+    auto own = std::make_shared<Material>();
+    image->setMaterial(own);
+    image->color = {0.35f, 0.76f, 0.42f, 1.f};  // the buy green
+    Frames(1);
+    EXPECT_EQ(image->material(), own);
+    button->interactable = false;
+    Frames(1);
+    ASSERT_TRUE(image->material());
+    EXPECT_TRUE(image->material()->grayscale) << "disabled reads grey, not a darker green";
+    EXPECT_EQ(image->tint, button->disabledColor);
+    button->interactable = true;
+    Frames(1);
+    EXPECT_EQ(image->material(), own);
+    EXPECT_EQ(image->tint, button->normalColor);
+}
