@@ -134,10 +134,10 @@ bool ActorRagdollAndIK::Probe(const Vector3& from, const Vector3& direction, Vec
                               Vector3& normal) const {
     const float length = engine::Vec3::Magnitude(direction);
     if (length <= 0) return false;
-    // The feet and the body stand on the scene alone: the walking crowd's bodies and the props are
-    // left out of the ray, not tested and then thrown away (the crowd keeps its members apart).
+    // The enemy's own bodies are left out of the ray, not tested and then thrown away.
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(from, direction / length, hit, length, GameHelper::SceneLayerMasks,
+    if (!engine::Physics::Raycast(from, direction / length, hit, length,
+                                  GameHelper::SceneLayerMasks | GameHelper::FireObjectsLayerMasks,
                                   engine::QueryTriggerInteraction::Ignore, transform()))
         return false;
     point = hit.point;
