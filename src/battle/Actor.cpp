@@ -44,6 +44,8 @@ namespace {
 
 constexpr float kCrossFade = 0.05f;
 constexpr float kArriveDistance = 0.5f;
+constexpr float kFlinchTime = 0.18f;    // seconds a hit jerks the chest back
+constexpr float kFlinchDegrees = 14.f;  // how far back, at the start
 // A walker that has come no closer to its destination for this long is stuck (its corridor caught
 // on an edge of the mesh, or wedged between props) and hops this far towards the gate.
 constexpr float kWalkStallSeconds = 8.f;
@@ -312,12 +314,26 @@ void Actor::OnTakeDamage(const ::WeaponInfo& attacker, BodyPart* part) {
     health -= attacker.Damage();
     const bool headHit = part && part->IsHead();
     if (headHit) HitHead(attacker, *part);
-    if (health > 0 && headHealth > 0) return;
+    if (health > 0 && headHealth > 0) {
+        flinch_ = kFlinchTime;
+        return;
+    }
     ToState(ActorState::Died);
     if (auto clip = engine::Resources::Load<engine::AudioClip>("Sounds/Events/death"))
         engine::AudioSource::PlayClipAtPoint(clip, transform()->position());
     ScheduleDeadEffect();
     DoDrop(headHit, part);
+}
+
+// After the animation has posed the body: the chest leans back by the flinch still left, so every
+// hit that does not kill shows on the body (the pose the next frame animates is clean again).
+void Actor::LateUpdate() {
+    if (flinch_ <= 0.f) return;
+    flinch_ = std::max(0.f, flinch_ - engine::Time::deltaTime());
+    Transform* chest = HipsTransform.get();
+    if (!chest || state == ActorState::Died) return;
+    const float k = flinch_ / kFlinchTime;
+    chest->setLocalRotation(chest->localRotation() * engine::Quat::Euler(-kFlinchDegrees * k, 0.f, 0.f));
 }
 
 void Actor::HitHead(const ::WeaponInfo& attacker, BodyPart& part) {

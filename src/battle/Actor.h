@@ -117,6 +117,7 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
     void FixedUpdate() override;
 
 private:
@@ -145,4 +146,6 @@ private:
     float walkClosest_ = 0.f;
     float walkStalled_ = 0.f;
     bool lost_ = false;
+    // A hit that does not kill jerks the chest back; this much of the flinch is left (seconds).
+    float flinch_ = 0.f;
 };

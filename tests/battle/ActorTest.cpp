@@ -302,3 +302,24 @@ TEST_F(ActorTest, AnEnemyThatDriftsOutOfReachIsTakenOffTheField) {
     EXPECT_TRUE(near->IsAliving()) << "an enemy on the field stays";
     EXPECT_EQ(kills, 0) << "taken off, not killed by the player";
 }
+
+TEST_F(ActorTest, AHitThatDoesNotKillJerksTheChestBackForAMoment) {
+    // Two walkers risen together stand in the same pose; only the one hit leans back.
+    Actor* hit = Spawn(ActorId(false));
+    Actor* calm = Spawn(ActorId(false));
+    ASSERT_TRUE(hit && calm);
+    Seconds(3);
+    auto gap = [&] {
+        return engine::Quat::Angle(hit->HipsTransform->rotation(), calm->HipsTransform->rotation());
+    };
+    hit->transform()->SetPositionAndRotation(calm->transform()->position() + engine::Vector3{1, 0, 0},
+                                             calm->transform()->rotation());
+    Frames(1);
+    const float before = gap();
+    Hit(Part(*hit, "Chest_jnt")->gameObject(), Weapon(1));
+    EXPECT_TRUE(hit->IsAliving());
+    Frames(1);
+    EXPECT_GT(gap(), before + 5.f) << "the hit one's chest turns away from the other's";
+    Seconds(0.5f);
+    EXPECT_LT(gap(), before + 1.f) << "and comes back";
+}
