@@ -64,9 +64,8 @@ async def measure(url):
         if '"code":0' not in answer:
             raise RuntimeError(answer)
         await asyncio.sleep(1)
-        on_field = await game.value("GameWorld.currentEnemies.size")
         fps = await frames_per_second(page, 5)
-        print(f"battle with {ENEMIES} more enemies ({on_field} counted by the level): {fps:.0f} frames a second")
+        print(f"battle with {ENEMIES} enemies added: {fps:.0f} frames a second")
     finally:
         await page.close()
         browser.close()

@@ -269,20 +269,8 @@ int HttpClient::Pump() {
     }
     worker_->pumping = true;
     int ran = 0;
-    for (Completion& completion : batch) {
-        if (completion.state->cancelled) continue;
-        completion.state->finished = true;
-        ++ran;
-        if (!completion.onDone) continue;
-        // One faulty handler must not swallow the completions queued behind it.
-        try {
-            completion.onDone(completion.response);
-        } catch (const std::exception& error) {
-            spdlog::error("HttpClient: a request's callback failed: {}", error.what());
-        } catch (...) {
-            spdlog::error("HttpClient: a request's callback failed");
-        }
-    }
+    for (Completion& completion : batch)
+        if (HttpRequest::Finish(*completion.state, completion.onDone, completion.response)) ++ran;
     batch.clear();
     worker_->pumping = false;
     return ran;

@@ -10,8 +10,6 @@
 #include <functional>
 #include <vector>
 
-#include <spdlog/spdlog.h>
-
 #include "platform/net/HttpClient.h"
 
 namespace engine {
@@ -150,20 +148,8 @@ int HttpClient::Pump() {
     std::swap(batch, worker_->completed);
     worker_->pumping = true;
     int ran = 0;
-    for (auto& transfer : batch) {
-        if (transfer->state->cancelled) continue;
-        transfer->state->finished = true;
-        ++ran;
-        if (!transfer->onDone) continue;
-        // One faulty handler must not swallow the completions queued behind it.
-        try {
-            transfer->onDone(transfer->response);
-        } catch (const std::exception& error) {
-            spdlog::error("HttpClient: a request's callback failed: {}", error.what());
-        } catch (...) {
-            spdlog::error("HttpClient: a request's callback failed");
-        }
-    }
+    for (auto& transfer : batch)
+        if (HttpRequest::Finish(*transfer->state, transfer->onDone, transfer->response)) ++ran;
     batch.clear();
     worker_->pumping = false;
     return ran;

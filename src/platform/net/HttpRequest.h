@@ -1,6 +1,9 @@
 #pragma once
 #include <atomic>
+#include <functional>
 #include <memory>
+
+#include "platform/net/HttpResponse.h"
 
 namespace engine {
 
@@ -11,6 +14,11 @@ public:
         std::atomic<bool> cancelled{false};
         std::atomic<bool> finished{false};  // its callback has run (or never will)
     };
+
+    // Runs a finished request's callback unless it was cancelled; true when it counts as run. One
+    // faulty handler must not swallow the completions queued behind it: its exception is logged.
+    static bool Finish(State& state, const std::function<void(const HttpResponse&)>& onDone,
+                       const HttpResponse& response);
 
     HttpRequest() = default;
     explicit HttpRequest(std::shared_ptr<State> state) : state_(std::move(state)) {}
