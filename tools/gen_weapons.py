@@ -411,6 +411,15 @@ def muzzle_nodes(tip, kind):
     if kind != "flamethrower":
         smoke["bursts"] = [{"time": 0.0, "count": 4}]
     nodes.append(node("Smoke", (0, 0.045, tip + 0.04), comps=[smoke]))
+    if kind in ("gun", "minigun"):
+        # A tracer: one hot streak that leaves the muzzle along the shot and burns out down range.
+        nodes.append(node("Tracer", (0, 0.045, tip + 0.05), comps=[{
+            "type": "ParticleSystem", "playOnAwake": False, "looping": False, "simulationSpace": "World",
+            "material": {"color": "#FFFFFF", "shading": "unlit", "transparent": True},
+            "duration": 0.1, "startLifetime": [0.07, 0.09], "startSpeed": [140, 160], "startSize": [0.07, 0.09],
+            "startColor": "#FFE7A0FF", "colorOverLifetime": ["#FFE7A0FF", "#FFB04A00"], "rateOverTime": 0,
+            "bursts": [{"time": 0.0, "count": 1}], "shape": "Cone", "shapeRadius": 0.0, "shapeAngle": 0.5,
+            "blendMode": "Additive"}]))
     return nodes
 
 
@@ -466,6 +475,8 @@ def weapon_prefab(w, magazine):
            "useLightFlash": kind in ("gun", "shotgun", "launcher", "minigun", "flamethrower"),
            "lightFlash": g + "FlashLight:Light", "playSmoke": kind in ("gun", "shotgun", "launcher"),
            "smokeParticles": g + "Smoke:ParticleSystem",
+           "playTracers": kind in ("gun", "minigun"),
+           "bulletTracerParticles": g + "Tracer:ParticleSystem" if kind in ("gun", "minigun") else None,
            "casingOnReload": kind == "gun" and p.startswith("Revolver_"), "casingDelay": 0.3,
            "casingPrefab": "Weapons/Casings/" + ("Shell" if kind == "shotgun" else "Brass"),
            "casingSpawnPoints": [g + "CasingPoint"],
