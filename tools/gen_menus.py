@@ -235,9 +235,10 @@ def comment_panel():
     return shell("CommentPanel", "RATE US", (920, 1000), [
         node("GroupOne", ui.full(), [], [
             text("Question", "Are you enjoying Pellmark?", 56, box=(800, 160), pos=(0, 180)),
-            button("BtnNo", "NOT REALLY", (360, 150), anchor=(0.5, 0), pos=(-200, 220), pivot=(0.5, 0),
-                   color="panel_header", call_=call("CommentPanel", "OnClickNo")),
-            button("BtnYes", "YES!", (360, 150), anchor=(0.5, 0), pos=(200, 220), pivot=(0.5, 0), color="confirm",
+            # Both answers on one line each: wide enough for "NOT REALLY" at the body size.
+            button("BtnNo", "NOT REALLY", (390, 150), anchor=(0.5, 0), pos=(-210, 220), pivot=(0.5, 0),
+                   color="panel_header", label_size=48, call_=call("CommentPanel", "OnClickNo")),
+            button("BtnYes", "YES!", (390, 150), anchor=(0.5, 0), pos=(210, 220), pivot=(0.5, 0), color="confirm",
                    call_=call("CommentPanel", "OnClickToTwo")),
         ]),
         node("GroupTwo", ui.full(), [], [
@@ -520,7 +521,7 @@ def collection_reward_popup():
             mini_wheel((190, 80), 0.34),
             # Wide enough for its label on one line beside the video mark.
             button("ButtonSpinWheel", "SPIN THE WHEEL", (680, 150), anchor=(0.5, 0), pos=(0, 200), pivot=(0.5, 0),
-                   color="confirm", icon_kind="video", call_=call(owner, "OnClickBtnSpinWheel")),
+                   color="confirm", icon_kind="video", label_size=48, call_=call(owner, "OnClickBtnSpinWheel")),
             button("ButtonEquipCannon", "EQUIP NOW", (560, 150), anchor=(0.5, 0), pos=(0, 200), pivot=(0.5, 0),
                    color="primary", active=False, call_=call(owner, "OnClickBtnEquipNow")),
             button("BtnClose", "LATER", (360, 130), anchor=(0.5, 0), pos=(0, 50), pivot=(0.5, 0), color="panel_header",
