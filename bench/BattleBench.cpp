@@ -33,6 +33,7 @@
 #include "progress/UserData.h"
 #include "ui/FlowPorts.h"
 #include "ui/GameMenu.h"
+#include "ui/WorldFlowBattle.h"
 
 using namespace engine;
 
@@ -99,6 +100,12 @@ private:
     bool ok_ = false;
 };
 
+// The real battle world, except that the enemies are the benchmark's, not a level's.
+class BenchEnemiesBattle final : public WorldFlowBattle {
+public:
+    void Play(int /*level*/) override {}
+};
+
 // A level as the player meets it: the program's services, the battle set with its
 // gate, camera rig and spawn anchors, the real flow controller with the HUD shown,
 // and the gunner holding fire with a submachine gun under infinite ammunition (a
@@ -112,7 +119,7 @@ public:
         spawnPlaces_ = {"201", "202", "203", "204", "205", "206", "207", "214"};
         Object::DestroyImmediate(GameObject::Find("GameMenu"));  // the real flow takes the stand-in's place
         FlowPorts::InstallDefaults();
-        FlowPorts::Get().WorldPlay = nullptr;  // the enemies are the benchmark's, not a level's
+        FlowPorts::Get().Install(std::make_unique<BenchEnemiesBattle>());
         auto hud = Resources::LoadPrefab("UIPrefab/MainUI");
         if (hud) Instantiate(*hud, nullptr)->setName("GameMenu");
         eng().RunFrames(2);  // the saved game is read

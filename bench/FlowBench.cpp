@@ -14,10 +14,29 @@
 #include "platform/resources/Resources.h"
 #include "ui/FlowPorts.h"
 #include "ui/GameMenu.h"
+#include "ui/WorldFlowBattle.h"
 
 using namespace engine;
 
 namespace {
+
+// A level in play: the bar moves every second and a power-up runs.
+class RunningLevel final : public WorldFlowBattle {
+public:
+    explicit RunningLevel(const int& remaining) : remaining_(remaining) {}
+    std::optional<int> RemainEnemies() const override {
+        return remaining_ - static_cast<int>(Time::time()) % 50;
+    }
+    std::optional<int> TotalEnemies() const override { return 50; }
+    bool PowerUpTimer(int kind, float& start, float& duration) const override {
+        start = 0.f;
+        duration = 1000.f;
+        return kind == 0;
+    }
+
+private:
+    const int& remaining_;
+};
 
 struct Battle : GameBench {
     int remaining = 50;
@@ -27,15 +46,8 @@ struct Battle : GameBench {
         auto prefab = Resources::LoadPrefab("UIPrefab/MainUI");
         if (prefab) Instantiate(*prefab, nullptr)->setName("GameMenu");
         engine.RunFrames(2);
-        auto& ports = FlowPorts::Get();
-        // A level in play: the bar moves every second, a power-up runs, the finger holds the fire area.
-        ports.RemainEnemies = [this] { return remaining - static_cast<int>(Time::time()) % 50; };
-        ports.TotalEnemies = [] { return 50; };
-        ports.PowerUpTimer = [](int kind, float& start, float& duration) {
-            start = 0.f;
-            duration = 1000.f;
-            return kind == 0;
-        };
+        // A level in play, the finger holding the fire area.
+        FlowPorts::Get().Install(std::make_unique<RunningLevel>(remaining));
         if (GameMenu* m = GameMenu::Live()) {
             m->Play();
             m->OnFireTouchDown();

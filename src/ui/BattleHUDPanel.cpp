@@ -17,10 +17,9 @@
 
 void BattleHUDPanel::Awake() {
     Subscribe(true);
-    if (auto& reg = FlowPorts::Get().RegisterGuideTarget) {
-        reg("PlayCtrlPanel", PlayCtrlPanel.get());
-        reg("AUTOFireBtn", BtnAUTOFire.get());
-    }
+    FlowTutorial& tutorial = FlowPorts::Get().tutorial();
+    tutorial.RegisterGuideTarget("PlayCtrlPanel", PlayCtrlPanel.get());
+    tutorial.RegisterGuideTarget("AUTOFireBtn", BtnAUTOFire.get());
     SetGroup(GroupInfinityAmmo, false);
     SetGroup(GroupRapidReload, false);
     SetGroup(GroupFence, false);
@@ -62,13 +61,12 @@ float BattleHUDPanel::RemainingFill(float now, float start, float duration) {
 }
 
 void BattleHUDPanel::Update() {
-    auto& timer = FlowPorts::Get().PowerUpTimer;
-    if (!timer) return;
+    const FlowBattle& battle = FlowPorts::Get().battle();
     const engine::Ref<engine::Image>* images[3] = {&ImgInfinityAmmo, &ImgRapidReload, &ImgFence};
     const float now = engine::Time::time();
     for (int kind = 0; kind < 3; ++kind) {
         float start = 0.f, duration = 0.f;
-        if (timer(kind, start, duration) && *images[kind])
+        if (battle.PowerUpTimer(kind, start, duration) && *images[kind])
             (*images[kind])->fillAmount = RemainingFill(now, start, duration);
     }
 }
@@ -118,17 +116,15 @@ void BattleHUDPanel::PlayBossWarnint() {
 }
 
 void BattleHUDPanel::ShowAutoFire() {
-    auto& get = FlowPorts::Get().GetAutoFire;
-    const bool on = get && get();
+    const bool on = FlowPorts::Get().savedGame().GetAutoFire();
     if (ImgAUTOFire && SpriteAUTOFire.size() >= 2) ImgAUTOFire->SetSpritePath(SpriteAUTOFire[on ? 0 : 1]);
 }
 
 void BattleHUDPanel::OnClickBtnAUTOFire() {
-    auto& ports = FlowPorts::Get();
-    const bool on = ports.GetAutoFire && ports.GetAutoFire();
-    if (ports.SetAutoFire) ports.SetAutoFire(!on);
+    FlowSavedGame& saved = FlowPorts::Get().savedGame();
+    saved.SetAutoFire(!saved.GetAutoFire());
     ShowAutoFire();
-    if (ports.GuideEvent) ports.GuideEvent("ClickAUTOFire");
+    FlowPorts::Get().tutorial().GuideEvent("ClickAUTOFire");
 }
 
 void BattleHUDPanel::Reflect(engine::Reflector& r) {

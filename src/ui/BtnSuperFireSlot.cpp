@@ -3,19 +3,18 @@
 #include <algorithm>
 
 #include "common/EventDispatcher.h"
+#include "common/MessageBoxModel.h"
 #include "common/Texts.h"
 #include "platform/core/GameObject.h"
 #include "platform/resources/Reflector.h"
 #include "ui/FlowPorts.h"
 #include "ui/GameMenu.h"
-#include "common/MessageBoxModel.h"
 #include "ui/SlotPorts.h"
 
 void BtnSuperFireSlot::Awake() {
-    if (auto& reg = FlowPorts::Get().RegisterGuideTarget) reg("SuperFireGuideBtn", GuideButton.get());
+    FlowPorts::Get().tutorial().RegisterGuideTarget("SuperFireGuideBtn", GuideButton.get());
     Subscribe(true);
-    auto& selected = FlowPorts::Get().SelectedSlot;
-    if (selected) Remember(selected());
+    if (const auto selected = FlowPorts::Get().savedGame().SelectedSlot()) Remember(*selected);
 }
 
 void BtnSuperFireSlot::OnDestroy() {
@@ -53,25 +52,18 @@ void BtnSuperFireSlot::OnClickSuperFire() {
         return;
     }
     GameMenu* m = GameMenu::Live();
-    auto& ports = FlowPorts::Get();
+    FlowAds& ads = FlowPorts::Get().ads();
     const std::string level = m ? std::to_string(m->currentLevel) : "1";
-    const std::string prefab = ports.CurrentPrefabName ? ports.CurrentPrefabName() : std::string();
-    if (ports.LogEvent)
-        ports.LogEvent(std::string(Texts::StatisticsEventResetSuperFire),
-                       {"level", level, "prefabName", prefab});
+    const std::string prefab = FlowPorts::Get().battle().CurrentPrefabName().value_or(std::string());
+    ads.LogEvent(std::string(Texts::StatisticsEventResetSuperFire), {"level", level, "prefabName", prefab});
     EventDispatcher::TriggerEvent(Texts::EventShowLoading, true);
-    if (!ports.PlayRewardVideo) {
-        EventDispatcher::TriggerEvent(Texts::EventShowLoading, false);
-        return;
-    }
     auto self = engine::Ref<BtnSuperFireSlot>(this);
-    ports.PlayRewardVideo(
+    const bool started = ads.PlayRewardVideo(
         std::string(Texts::VideoParameterResetSuperFire), level, prefab,
         [self, level, prefab] {
             EventDispatcher::TriggerEvent(Texts::EventShowLoading, false);
-            if (auto& log = FlowPorts::Get().LogEvent)
-                log(std::string(Texts::StatisticsEventResetSuperFireSucceed),
-                    {"level", level, "prefabName", prefab});
+            FlowPorts::Get().ads().LogEvent(std::string(Texts::StatisticsEventResetSuperFireSucceed),
+                                            {"level", level, "prefabName", prefab});
             if (BtnSuperFireSlot* b = self.get()) b->ChooseSuperFire();
         },
         [] { EventDispatcher::TriggerEvent(Texts::EventShowLoading, false); },
@@ -81,10 +73,11 @@ void BtnSuperFireSlot::OnClickSuperFire() {
             model.Content = std::string(Texts::String_VIDEO_PLAYED_FAILED);
             EventDispatcher::TriggerEvent(Texts::EventShowMessageBox, true, model);
         });
+    if (!started) EventDispatcher::TriggerEvent(Texts::EventShowLoading, false);
 }
 
 void BtnSuperFireSlot::OnGuideClickSuperFire() {
-    if (auto& guide = FlowPorts::Get().GuideEvent) guide("UseSuperFire");
+    FlowPorts::Get().tutorial().GuideEvent("UseSuperFire");
     ChooseSuperFire();
 }
 
@@ -92,11 +85,11 @@ void BtnSuperFireSlot::ChooseSuperFire() {
     hasSeenVideo = true;
     if (ImgVideo) ImgVideo->SetActive(false);
     auto& ports = FlowPorts::Get();
-    if (ports.SelectedSlot) Remember(ports.SelectedSlot());
-    const std::string weapon = ports.SlotWeaponId ? ports.SlotWeaponId(SlotId) : std::string();
+    if (const auto selected = ports.savedGame().SelectedSlot()) Remember(*selected);
+    const std::string weapon = ports.savedGame().SlotWeaponId(SlotId);
     if (!weapon.empty()) EventDispatcher::TriggerEvent(Texts::EventSwitchWeapon, weapon);
     SlotPorts::Select(SlotId);
-    if (ports.IsUseTempWeapon && ports.IsUseTempWeapon())
+    if (ports.battle().IsUseTempWeapon())
         EventDispatcher::TriggerEvent(Texts::EventRecoverLastSelectSlotOnTemp);
 }
 

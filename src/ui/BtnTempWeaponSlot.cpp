@@ -12,8 +12,7 @@
 
 void BtnTempWeaponSlot::Awake() {
     Subscribe(true);
-    auto& selected = FlowPorts::Get().SelectedSlot;
-    if (selected) Remember(selected());
+    if (const auto selected = FlowPorts::Get().savedGame().SelectedSlot()) Remember(*selected);
 }
 
 void BtnTempWeaponSlot::OnEnable() {
@@ -42,12 +41,11 @@ void BtnTempWeaponSlot::Subscribe(bool on) {
 }
 
 bool BtnTempWeaponSlot::UsingTemp() {
-    auto& using_ = FlowPorts::Get().IsUseTempWeapon;
-    return using_ && using_();
+    return FlowPorts::Get().battle().IsUseTempWeapon();
 }
 
 void BtnTempWeaponSlot::SetUsingTemp(bool on) {
-    if (auto& set = FlowPorts::Get().SetUseTempWeapon) set(on);
+    FlowPorts::Get().battle().SetUseTempWeapon(on);
 }
 
 void BtnTempWeaponSlot::Remember(int slot) {
@@ -63,7 +61,7 @@ void BtnTempWeaponSlot::PlayClip(std::string_view clip) {
 }
 
 void BtnTempWeaponSlot::OnTriggerTempWeapon(const std::string& weaponId) {
-    if (auto& selected = FlowPorts::Get().SelectedSlot) Remember(selected());
+    if (const auto selected = FlowPorts::Get().savedGame().SelectedSlot()) Remember(*selected);
     SetUsingTemp(true);
     EventDispatcher::TriggerEvent(Texts::EventSwitchTempWeapon, weaponId);
     SlotPorts::Select(SlotId);

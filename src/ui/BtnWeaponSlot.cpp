@@ -67,9 +67,8 @@ void BtnWeaponSlot::Init(int slot) {
     auto& ports = FlowPorts::Get();
     auto unlock = GameDataManager::SlotUnlockInfoDic.find(slot);
     if (InMenu() && !SlotPorts::Owned(slot) && unlock != GameDataManager::SlotUnlockInfoDic.end() &&
-        unlock->second.UnlockType == UnlockType::Level && ports.CheckSlotCanUnlock &&
-        ports.CheckSlotCanUnlock(slot) && ports.UnlockSlot)
-        ports.UnlockSlot(slot, nullptr);
+        unlock->second.UnlockType == UnlockType::Level && ports.savedGame().CheckSlotCanUnlock(slot))
+        ports.savedGame().UnlockSlot(slot, nullptr);
     if (SlotPorts::Owned(slot) || trialSlot) {
         Show(ImgBackground, true);
         Show(ImgLock, false);
@@ -98,8 +97,7 @@ void BtnWeaponSlot::SetDiamondText(const std::string& text) {
 void BtnWeaponSlot::ShowLocked() {
     if (ImgWeapon) ImgWeapon->gameObject()->SetActive(false);
     Show(ImgBackground, false);
-    auto& check = FlowPorts::Get().CheckSlotCanUnlock;
-    const bool can = check && check(cacheSlotId);
+    const bool can = FlowPorts::Get().savedGame().CheckSlotCanUnlock(cacheSlotId);
     Show(ImgUnlock, InMenu() && can);
     Show(ImgLock, !(InMenu() && can));
     auto it = GameDataManager::SlotUnlockInfoDic.find(cacheSlotId);

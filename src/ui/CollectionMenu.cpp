@@ -43,7 +43,7 @@ void CollectionMenu::OnClickBtnBack() {
     menu->UpdateRedDot();
     menu->SetPlayerData();
     if (auto* main = menu->menuPanel.get()) main->SetActive(true);
-    if (auto& sdk = FlowPorts::Get().SdkLog) sdk("PlayVideo", {});
+    FlowPorts::Get().ads().SdkLog("PlayVideo", {});
 }
 
 void CollectionMenu::Reflect(engine::Reflector& r) {

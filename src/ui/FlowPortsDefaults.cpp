@@ -1,7 +1,5 @@
 #include <algorithm>
 
-#include "battle/DefenseGate.h"
-#include "battle/GameWorld.h"
 #include "common/GameFlow.h"
 #include "common/GameHelper.h"
 #include "common/OrvaneSDKHelper.h"
@@ -9,123 +7,87 @@
 #include "progress/PlayerDataStore.h"
 #include "progress/UserData.h"
 #include "ui/FlowPorts.h"
+#include "ui/WorldFlowBattle.h"
 
 namespace {
-
-// The battle world and its gate, whichever are live when the flow asks.
-void InstallBattlePorts(FlowPorts& p) {
-    const auto world = [] { return GameWorld::Instance; };
-    p.WorldPlay = [world](int level) {
-        if (GameWorld* w = world()) w->Play(level);
-    };
-    p.WorldNextSubLevel = [world](int subLevel) {
-        if (GameWorld* w = world()) w->NextSubLevel(subLevel);
-    };
-    p.WorldRestart = [world] {
-        if (GameWorld* w = world()) w->Restart();
-    };
-    p.WorldContinueGame = [world] {
-        if (GameWorld* w = world()) w->ContinueGame();
-    };
-    p.WorldChangeScene = [world](const SceneInfo& scene) {
-        if (GameWorld* w = world()) w->OnChangeBattleScene(scene);
-    };
-    p.CurrentPrefabName = [world] { return world() ? world()->CurrentPrefabName : std::string(); };
-    p.RemainEnemies = [world] { return world() ? world()->RemainBigLevelEnemyCount : 0; };
-    p.TotalEnemies = [world] { return world() ? world()->TotalBigLevelEnemyCount : 0; };
-    p.PowerUpTimer = [world](int kind, float& start, float& duration) {
-        GameWorld* w = world();
-        if (!w) return false;
-        switch (kind) {
-            case 0:
-                start = w->StartInfinityAmmoTime, duration = w->InfinityAmmoDuration;
-                return w->IsInfinityAmmo;
-            case 1:
-                start = w->StartRapidReloadTime, duration = w->RapidReloadDuration;
-                return w->IsRapidReload;
-            case 2:
-                start = w->StartFenceTime, duration = w->FenceDuration;
-                return w->IsFence;
-            default:
-                return false;
-        }
-    };
-    p.GateInitHealth = [] {
-        if (DefenseGate::self) DefenseGate::self->InitHealth();
-    };
-    p.GateHealth = [] { return DefenseGate::self ? DefenseGate::self->Health : 0; };
-    p.IsUseTempWeapon = [world] { return world() && world()->IsUseTempWeapon; };
-    p.SetUseTempWeapon = [world](bool on) {
-        if (GameWorld* w = world()) w->IsUseTempWeapon = on;
-    };
-}
 
 bool Contains(const auto& list, const auto& item) {
     return std::find(list.begin(), list.end(), item) != list.end();
 }
 
-void InstallProgress(FlowPorts& p) {
-    p.LoadProgress = [] { PlayerDataStore::Load(GameFlow::Current()); };
-    p.SaveProgress = [] { PlayerDataStore::Save(GameFlow::Current()); };
-    p.WeaponOwned = [](const std::string& id) { return Contains(UserData::WeaponOwnedList, id); };
-    p.WeaponLevel = [](const std::string& id) { return UserData::GetWeaponLevel(id); };
-    p.SlotOwned = [](int slot) { return Contains(UserData::SlotOwnedList, slot); };
-    p.SelectedSlot = [] { return UserData::CurrentSelectedSlotId; };
-    p.SlotWeaponId = [](int slot) {
+// The saved game of PlayerDataStore and UserData.
+class StoredSavedGame final : public FlowSavedGame {
+public:
+    void Load() override { PlayerDataStore::Load(GameFlow::Current()); }
+    void Save() override { PlayerDataStore::Save(GameFlow::Current()); }
+    bool WeaponOwned(const std::string& id) const override { return Contains(UserData::WeaponOwnedList, id); }
+    int WeaponLevel(const std::string& id) const override { return UserData::GetWeaponLevel(id); }
+    bool SlotOwned(int slot) const override { return Contains(UserData::SlotOwnedList, slot); }
+    std::optional<int> SelectedSlot() const override { return UserData::CurrentSelectedSlotId; }
+    std::string SlotWeaponId(int slot) const override {
         const auto it = UserData::SlotWeaponIdDic.find(slot);
         return it != UserData::SlotWeaponIdDic.end() ? it->second : std::string();
-    };
-    p.SelectSlot = [](int slot) { UserData::SetCurrentUsedSlotId(slot); };
-    p.CheckSlotCanUnlock = [](int slot) { return UserData::CheckSlotCanUnlock(slot); };
-    p.UnlockSlot = [](int slot, FlowPorts::Callback done) { UserData::UnlockSlot(slot, std::move(done)); };
-    p.GetAutoFire = [] { return UserData::IsAUTOFire; };
-    p.SetAutoFire = [](bool on) {
+    }
+    bool SelectSlot(int slot) override {
+        UserData::SetCurrentUsedSlotId(slot);
+        return true;
+    }
+    bool CheckSlotCanUnlock(int slot) const override { return UserData::CheckSlotCanUnlock(slot); }
+    void UnlockSlot(int slot, Callback done) override { UserData::UnlockSlot(slot, std::move(done)); }
+    bool GetAutoFire() const override { return UserData::IsAUTOFire; }
+    void SetAutoFire(bool on) override {
         UserData::IsAUTOFire = on;
         UserData::HasChangedAUTOFire = true;
-    };
-    p.IsNewRateShown = [] { return UserData::IsNewRateShown; };
-}
+    }
+    bool IsNewRateShown() const override { return UserData::IsNewRateShown; }
+};
 
-void PlayRewardVideo(const std::string& tag, const std::string& level, const std::string& prefab,
-                     FlowPorts::Callback onReward, FlowPorts::Callback onEnd, FlowPorts::Callback onFail) {
-    GameHelper::PlayRewardVideo(
-        [onReward = std::move(onReward)](const engine::AdPlacement&) {
-            if (onReward) onReward();
-        },
-        std::move(onEnd),
-        [onFail = std::move(onFail)](const engine::AdError&) {
-            if (onFail) onFail();
-        },
-        tag, level, prefab);
-}
-
-void InstallServices(FlowPorts& p) {
-    p.PlayRewardVideo = PlayRewardVideo;
-    p.PlayInterstitialAd = [](const std::string& tag, const std::string& level, FlowPorts::Callback onDone) {
+// The advertising and analytics wrappers of GameHelper and the SDK helper.
+class HelperAds final : public FlowAds {
+public:
+    bool PlayRewardVideo(const std::string& tag, const std::string& level, const std::string& prefab,
+                         Callback onReward, Callback onEnd, Callback onFail) override {
+        GameHelper::PlayRewardVideo(
+            [onReward = std::move(onReward)](const engine::AdPlacement&) {
+                if (onReward) onReward();
+            },
+            std::move(onEnd),
+            [onFail = std::move(onFail)](const engine::AdError&) {
+                if (onFail) onFail();
+            },
+            tag, level, prefab);
+        return true;
+    }
+    void PlayInterstitialAd(const std::string& tag, const std::string& level, Callback onDone) override {
         GameHelper::PlayInterstitialAd(std::move(onDone), tag, level);
-    };
-    p.LogEvent = [](const std::string& name, const std::vector<std::string>& kvs) {
+    }
+    void LogEvent(const std::string& name, const std::vector<std::string>& kvs) override {
         GameHelper::LogEvent(name, kvs);
-    };
-    p.SdkLog = [](const std::string& call, const std::vector<std::string>& args) {
+    }
+    void SdkLog(const std::string& call, const std::vector<std::string>& args) override {
         OrvaneSDKHelper::Report(call, args);
-    };
-    p.IsEurope = [] { return OrvaneSDKHelper::IsEurope(); };
-    p.IsPersonalizedAdAgree = [] { return OrvaneSDKHelper::IsPersonalizedAdAgree(); };
-    p.SetPersonalizedAdAgree = [](bool consent) { OrvaneSDKHelper::SetPersonalizedAdAgree(consent); };
-}
+    }
+    bool IsEurope() const override { return OrvaneSDKHelper::IsEurope(); }
+    bool IsPersonalizedAdAgree() const override { return OrvaneSDKHelper::IsPersonalizedAdAgree(); }
+    void SetPersonalizedAdAgree(bool consent) override { OrvaneSDKHelper::SetPersonalizedAdAgree(consent); }
+};
+
+class ListenerAudio final : public FlowAudio {
+public:
+    void PauseAll(bool paused) override { engine::AudioListener::setPause(paused); }
+};
 
 }  // namespace
 
 // The parts of the program the flow reaches: the saved game (PlayerDataStore, UserData), the
-// advertising and analytics wrappers of GameHelper, the SDK helper and the battle world.
-// The tutorial's ports are filled by its own module; the flow treats an empty port as
-// "nothing to do".
+// advertising and analytics wrappers of GameHelper, the SDK helper, the battle world and the
+// audio listener. The tutorial is installed by its own module (MenuPorts); the reward wheel
+// lives in the win panel, so none is installed.
 void FlowPorts::InstallDefaults() {
+    Reset();
     FlowPorts& p = Get();
-    p = FlowPorts{};
-    p.PauseAllAudio = [](bool paused) { engine::AudioListener::setPause(paused); };
-    InstallBattlePorts(p);
-    InstallProgress(p);
-    InstallServices(p);
+    p.Install(std::make_unique<WorldFlowBattle>());
+    p.Install(std::make_unique<StoredSavedGame>());
+    p.Install(std::make_unique<HelperAds>());
+    p.Install(std::make_unique<ListenerAudio>());
 }

@@ -23,11 +23,11 @@ void GDPRMenu::OnLinkClicked(const std::string& name) {
 }
 
 void GDPRMenu::OnClickStart() {
-    FlowPorts& ports = FlowPorts::Get();
-    if (ports.SetPersonalizedAdAgree) ports.SetPersonalizedAdAgree(true);
+    FlowAds& ads = FlowPorts::Get().ads();
+    ads.SetPersonalizedAdAgree(true);
     if (GameMenu* menu = GameMenu::Live()) {
         menu->IsGDPRAgreed = true;
-        if (ports.SdkLog) ports.SdkLog("LogGdprAgree", {});
+        ads.SdkLog("LogGdprAgree", {});
         menu->SetPlayerData();
     }
     gameObject()->SetActive(false);

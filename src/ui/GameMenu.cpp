@@ -46,7 +46,7 @@ GameMenu* GameMenu::Live() {
 void GameMenu::Awake() {
     Instance = this;
     GetPlayerDatas();
-    if (auto& pause = FlowPorts::Get().PauseAllAudio) pause(!EnableVoice);
+    FlowPorts::Get().audio().PauseAll(!EnableVoice);
     ShowCurrencies();
     SetActive(hudPanel, true);
     SetActive(winPanel, true);
@@ -56,7 +56,7 @@ void GameMenu::Awake() {
 
 void GameMenu::Start() {
     Sdk("LogMainPageShow", {});
-    if (auto& reg = FlowPorts::Get().RegisterGuideTarget) reg("MainPlayBtn", BtnPlay.get());
+    FlowPorts::Get().tutorial().RegisterGuideTarget("MainPlayBtn", BtnPlay.get());
     started_ = true;
     Restart();
 }
@@ -94,7 +94,7 @@ void GameMenu::Subscribe(bool on) {
 void GameMenu::Update() {
     if (state == GameState::Win) {
         Initialize();
-        if (auto& next = FlowPorts::Get().WorldNextSubLevel) next(currentsubLevel);
+        FlowPorts::Get().battle().NextSubLevel(currentsubLevel);
     }
     if (isFireDown) EventDispatcher::TriggerEvent(Texts::EventOnFireDownStay);
     const float now = engine::Time::time();
@@ -107,12 +107,11 @@ void GameMenu::Update() {
 // ------------------------------------------------------------------ helpers
 
 std::string GameMenu::PrefabName() const {
-    auto& name = FlowPorts::Get().CurrentPrefabName;
-    return name ? name() : std::string("MainScene");
+    return FlowPorts::Get().battle().CurrentPrefabName().value_or("MainScene");
 }
 
 void GameMenu::LogFlow(std::string_view name, const std::vector<std::string>& keyValues) {
-    if (auto& log = FlowPorts::Get().LogEvent) log(std::string(name), keyValues);
+    FlowPorts::Get().ads().LogEvent(std::string(name), keyValues);
 }
 
 void GameMenu::LogLevelEvent(std::string_view name) {
@@ -120,7 +119,7 @@ void GameMenu::LogLevelEvent(std::string_view name) {
 }
 
 void GameMenu::Sdk(std::string_view call, const std::vector<std::string>& args) {
-    if (auto& sdk = FlowPorts::Get().SdkLog) sdk(std::string(call), args);
+    FlowPorts::Get().ads().SdkLog(std::string(call), args);
 }
 
 void GameMenu::Save() {
@@ -128,11 +127,11 @@ void GameMenu::Save() {
 }
 
 void GameMenu::SetPlayerData() {
-    if (auto& save = FlowPorts::Get().SaveProgress) save();
+    FlowPorts::Get().savedGame().Save();
 }
 
 void GameMenu::GetPlayerDatas() {
-    if (auto& load = FlowPorts::Get().LoadProgress) load();
+    FlowPorts::Get().savedGame().Load();
 }
 
 void GameMenu::ShowCurrencies() {
@@ -150,7 +149,7 @@ void GameMenu::RaiseSlotNames() {
 void GameMenu::Restart() {
     state = GameState::Ready;
     EventDispatcher::TriggerEvent(Texts::EventOnLevelChanged, currentLevel);
-    if (auto& restart = FlowPorts::Get().WorldRestart) restart();
+    FlowPorts::Get().battle().Restart();
     SetActive(menuPanel, true);
     Sdk("PlayVideo", {});
     SetActive(hudPanel, false);
@@ -164,10 +163,10 @@ void GameMenu::Restart() {
     IsShowingWeaponCanTrial = false;
     HasSeenWeaopnTrialVideo = false;
     UpdateRedDot();
-    auto& selected = FlowPorts::Get().SelectedSlot;
-    EventDispatcher::TriggerEvent(Texts::EventUpdateSlotUsed, selected ? selected() : 1);
+    EventDispatcher::TriggerEvent(Texts::EventUpdateSlotUsed,
+                                  FlowPorts::Get().savedGame().SelectedSlot().value_or(1));
     RaiseSlotNames();
-    if (auto& guide = FlowPorts::Get().GuideEvent) guide("UpdateMainMenu");
+    FlowPorts::Get().tutorial().GuideEvent("UpdateMainMenu");
     TriggerWeaponMaxLevelFreeTrial();
 }
 
@@ -215,17 +214,16 @@ void GameMenu::LoadSceneBG() {
             spdlog::error("LoadSceneBG: scene '{}' is missing", CurrentSceneName);
         }
     }
-    if (auto& change = FlowPorts::Get().WorldChangeScene) change(info);
+    FlowPorts::Get().battle().ChangeScene(info);
 }
 
 void GameMenu::CheckGDPR() {
-    auto& ports = FlowPorts::Get();
-    const bool europe = ports.IsEurope && ports.IsEurope();
-    if (!europe) {
-        const bool agreed = !ports.IsPersonalizedAdAgree || ports.IsPersonalizedAdAgree();
+    FlowAds& ads = FlowPorts::Get().ads();
+    if (!ads.IsEurope()) {
+        const bool agreed = ads.IsPersonalizedAdAgree();
         if (IsGDPRAgreed && agreed) return;
         IsGDPRAgreed = true;
-        if (!agreed && ports.SetPersonalizedAdAgree) ports.SetPersonalizedAdAgree(true);
+        if (!agreed) ads.SetPersonalizedAdAgree(true);
         Save();
         return;
     }
@@ -277,14 +275,12 @@ void GameMenu::Play() {
     SetActive(losePanel, false);
     ShowLevelInPlay();
     RunLevelStartAdDecision();
-    auto& ports = FlowPorts::Get();
-    if (ports.WorldPlay) ports.WorldPlay(currentLevel);
-    if (ports.GateInitHealth) ports.GateInitHealth();
+    FlowPorts::Get().battle().Play(currentLevel);
+    FlowPorts::Get().battle().GateInitHealth();
     RaiseSlotNames();
-    if (ports.GuideEvent) {
-        ports.GuideEvent("StartPlay");
-        if (currentLevel == 3) ports.GuideEvent("EnterLevel3");
-    }
+    FlowTutorial& tutorial = FlowPorts::Get().tutorial();
+    tutorial.GuideEvent("StartPlay");
+    if (currentLevel == 3) tutorial.GuideEvent("EnterLevel3");
 }
 
 void GameMenu::NextLevel() {
@@ -293,7 +289,7 @@ void GameMenu::NextLevel() {
     ShowLevelInPlay();
     if (BattleHUDPanelRef) BattleHUDPanelRef->ShowBattleInfo(true);
     RunLevelStartAdDecision();
-    if (auto& play = FlowPorts::Get().WorldPlay) play(currentLevel);
+    FlowPorts::Get().battle().Play(currentLevel);
 }
 
 void GameMenu::ShowLevelInPlay() {
@@ -306,16 +302,12 @@ void GameMenu::RunLevelStartAdDecision() {
     Sdk("LogQuestBegin", {std::to_string(currentLevel)});
     if (currentLevel == 1 || (currentLevel <= 50 && currentLevel % 5 == 0))
         Sdk("LogByBranch", {"Level" + std::to_string(currentLevel)});
-    auto& ports = FlowPorts::Get();
     auto weak = engine::Ref<GameMenu>(this);
     auto initialize = [weak] {
         if (GameMenu* m = weak.get()) m->Initialize();
     };
     auto interstitial = [&](std::string_view tag) {
-        if (ports.PlayInterstitialAd)
-            ports.PlayInterstitialAd(std::string(tag), std::to_string(currentLevel), initialize);
-        else
-            Initialize();
+        FlowPorts::Get().ads().PlayInterstitialAd(std::string(tag), std::to_string(currentLevel), initialize);
     };
     if (AlreadyRewardVideo) {
         Initialize();
@@ -349,8 +341,7 @@ void GameMenu::Initialize() {
 }
 
 bool GameMenu::IsGuiding() const {
-    auto& guiding = FlowPorts::Get().IsGuiding;
-    return guiding && guiding();
+    return FlowPorts::Get().tutorial().IsGuiding();
 }
 
 void GameMenu::ToWin() {
@@ -420,14 +411,8 @@ void GameMenu::ToLost() {
 void GameMenu::OnClickContinue() {
     LogLevelEvent(Texts::StatisticsEventContinueGame);
     EventDispatcher::TriggerEvent(Texts::EventShowLoading, true);
-    auto& play = FlowPorts::Get().PlayRewardVideo;
-    if (!play) {
-        // No advertising in this program: the video cannot start, and nothing changes.
-        EventDispatcher::TriggerEvent(Texts::EventShowLoading, false);
-        return;
-    }
     auto weak = engine::Ref<GameMenu>(this);
-    play(
+    const bool started = FlowPorts::Get().ads().PlayRewardVideo(
         std::string(Texts::VideoParameterContinueGame), std::to_string(currentLevel), PrefabName(),
         [weak] {
             if (GameMenu* m = weak.get()) m->OnContinueRewarded();
@@ -439,6 +424,8 @@ void GameMenu::OnClickContinue() {
             model.Content = std::string(Texts::String_VIDEO_PLAYED_FAILED);
             EventDispatcher::TriggerEvent(Texts::EventShowMessageBox, true, model);
         });
+    // No advertising in this program: the video cannot start, and nothing changes.
+    if (!started) EventDispatcher::TriggerEvent(Texts::EventShowLoading, false);
 }
 
 void GameMenu::OnContinueRewarded() {
@@ -448,10 +435,9 @@ void GameMenu::OnContinueRewarded() {
     SetActive(losePanel, false);
     SetActive(hudPanel, true);
     if (BattleHUDPanelRef) BattleHUDPanelRef->InitImage();
-    auto& ports = FlowPorts::Get();
-    if (ports.WorldContinueGame) ports.WorldContinueGame();
+    FlowPorts::Get().battle().ContinueGame();
     state = GameState::Playing;
-    if (ports.GateInitHealth) ports.GateInitHealth();
+    FlowPorts::Get().battle().GateInitHealth();
 }
 
 void GameMenu::RewindClosedPanels() {
@@ -525,8 +511,8 @@ void GameMenu::OnFireTouchUp() {
 }
 
 void GameMenu::OnFireTouchDrag() {
-    auto& ports = FlowPorts::Get();
-    if (ports.IsGuiding && ports.IsGuiding() && ports.GuideEvent) ports.GuideEvent("EnterFire");
+    FlowTutorial& tutorial = FlowPorts::Get().tutorial();
+    if (tutorial.IsGuiding()) tutorial.GuideEvent("EnterFire");
 }
 
 void GameMenu::OnClickBtnReloadWeapon() {

@@ -126,8 +126,8 @@ void GameMenu::OnClickBtnSpinWheel() {
     SpinWheel* wheel = SpinWheelPanel ? SpinWheelPanel->GetComponentInChildren<SpinWheel>(true) : nullptr;
     if (wheel)
         wheel->Init(coins, LevelCacheDiamond, back, SpinOrigin::LevelWin);
-    else if (auto& init = FlowPorts::Get().InitSpinWheel)
-        init(coins, LevelCacheDiamond, back);
+    else
+        FlowPorts::Get().wheel().Open(coins, LevelCacheDiamond, back);
     if (SpinWheelPanel) SpinWheelPanel->SetActive(true);
     if (winPanel) winPanel->SetActive(false);
 }
@@ -173,16 +173,14 @@ void GameMenu::UpdateNewCollectionReward() {
 }
 
 void GameMenu::CheckRateShown() {
-    auto& shown = FlowPorts::Get().IsNewRateShown;
-    if (!StaticDatas::OpenRate || (shown && shown())) return;
+    if (!StaticDatas::OpenRate || FlowPorts::Get().savedGame().IsNewRateShown()) return;
     if (!CommentPanelObject) return;
     CommentPanelObject->SetActive(true);
     ButtonAction::InvokeOn(CommentPanelObject.get(), "", "Init", nlohmann::json::array());
 }
 
 void GameMenu::TriggerWeaponMaxLevelFreeTrial() {
-    auto& guiding = FlowPorts::Get().IsGuiding;
-    if (!(guiding && guiding())) {
+    if (!FlowPorts::Get().tutorial().IsGuiding()) {
         GameDataManager::CurrentWeaponMaxLevelTrailInterval = BoundedCount::Add(
             "CurrentWeaponMaxLevelTrailInterval", GameDataManager::CurrentWeaponMaxLevelTrailInterval, 1);
         if (GameDataManager::CurrentWeaponMaxLevelTrailInterval >=
@@ -205,10 +203,9 @@ bool FitsRegularSlot(const std::vector<int>& slots) {
 }  // namespace
 
 std::string GameMenu::GetTrialWeaponId(int& slotId) const {
-    auto& slotOwned = FlowPorts::Get().SlotOwned;
+    const FlowSavedGame& saved = FlowPorts::Get().savedGame();
     auto eligible = [&](const WeaponInfo& w) {
-        return !w.SlotLimit.empty() && slotOwned && slotOwned(w.SlotLimit.front()) &&
-               FitsRegularSlot(w.SlotLimit);
+        return !w.SlotLimit.empty() && saved.SlotOwned(w.SlotLimit.front()) && FitsRegularSlot(w.SlotLimit);
     };
     int total = 0;
     for (const std::string& id : GameDataManager::WeaponIds) {
@@ -235,17 +232,17 @@ std::string GameMenu::GetTrialWeaponId(int& slotId) const {
 }
 
 void GameMenu::UpdateRedDot() {
-    auto& ports = FlowPorts::Get();
+    const FlowSavedGame& saved = FlowPorts::Get().savedGame();
     for (const auto& [slot, weapons] : GameDataManager::WeaponDicBySlot) {
         SlotNewWeaponDic[slot] = false;
         SlotUpgradeDic[slot] = false;
-        const bool slotOwned = ports.SlotOwned && ports.SlotOwned(slot);
+        const bool slotOwned = saved.SlotOwned(slot);
         for (const auto& w : weapons) {
             if (!w) continue;
-            const bool owned = ports.WeaponOwned && ports.WeaponOwned(w->ID);
+            const bool owned = saved.WeaponOwned(w->ID);
             const bool canUnlock = !owned && GameDataManager::CheckWeaponCanUnlock(w->ID);
-            const bool canUpgrade = owned && GameDataManager::CheckWeaponCanUpgrade(
-                                                 w->ID, ports.WeaponLevel ? ports.WeaponLevel(w->ID) : 1);
+            const bool canUpgrade =
+                owned && GameDataManager::CheckWeaponCanUpgrade(w->ID, saved.WeaponLevel(w->ID));
             WeaponCanUnlockDic[w->ID] = canUnlock;
             WeaponCanUpgradeDic[w->ID] = canUpgrade;
             WeaponRedDotDic[w->ID] = canUnlock || canUpgrade;

@@ -11,9 +11,10 @@
 
 void GroupEnemyRemainHandler::Update() {
     if (!GameFlow::Instance || GameFlow::Instance->state == GameState::Ready) return;
-    auto& ports = FlowPorts::Get();
-    if (!ports.RemainEnemies || !ports.TotalEnemies) return;
-    Show(ports.RemainEnemies(), ports.TotalEnemies());
+    const FlowBattle& battle = FlowPorts::Get().battle();
+    const auto remain = battle.RemainEnemies(), total = battle.TotalEnemies();
+    if (!remain || !total) return;
+    Show(*remain, *total);
 }
 
 void GroupEnemyRemainHandler::Show(int remaining, int total) {

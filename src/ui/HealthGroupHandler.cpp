@@ -24,8 +24,7 @@ void HealthGroupHandler::Awake() {
 }
 
 void HealthGroupHandler::Start() {
-    auto& health = FlowPorts::Get().GateHealth;
-    OnHealthChanged(health ? health() : StaticDatas::MaxHealth);
+    OnHealthChanged(FlowPorts::Get().battle().GateHealth().value_or(StaticDatas::MaxHealth));
 }
 
 void HealthGroupHandler::OnDestroy() {

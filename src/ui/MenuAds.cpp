@@ -33,7 +33,7 @@ std::vector<std::string> MenuAds::LevelAndPrefab() {
 }
 
 void MenuAds::Log(const std::string& name, const std::vector<std::string>& keyValues) {
-    if (auto& log = FlowPorts::Get().LogEvent) log(name, keyValues);
+    FlowPorts::Get().ads().LogEvent(name, keyValues);
 }
 
 void MenuAds::RewardVideo(const std::string& tag, Callback onReward, Callback onFail) {
@@ -53,19 +53,10 @@ void MenuAds::RewardVideo(const std::string& tag, Callback onReward, Callback on
         return;
     }
     // The same ad wrapper as the flow's videos, so both reach one network in one way.
-    auto& play = FlowPorts::Get().PlayRewardVideo;
-    if (!play) {
+    if (!FlowPorts::Get().ads().PlayRewardVideo(tag, LevelText(), PrefabName(), rewarded, LoadingOff, failed))
         failed();
-        return;
-    }
-    play(tag, LevelText(), PrefabName(), rewarded, LoadingOff, failed);
 }
 
 void MenuAds::Interstitial(const std::string& tag, Callback onDone) {
-    auto& play = FlowPorts::Get().PlayInterstitialAd;
-    if (!play) {
-        if (onDone) onDone();
-        return;
-    }
-    play(tag, LevelText(), std::move(onDone));
+    FlowPorts::Get().ads().PlayInterstitialAd(tag, LevelText(), std::move(onDone));
 }

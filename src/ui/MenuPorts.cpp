@@ -3,11 +3,19 @@
 #include "ui/FlowPorts.h"
 #include "ui/GuideManager.h"
 
-void MenuPorts::Install() {
-    FlowPorts& p = FlowPorts::Get();
-    p.IsGuiding = [] { return GuideManager::Instance().IsGuiding; };
-    p.GuideEvent = [](const std::string& e) { GuideManager::Instance().OnGuideEvent(e); };
-    p.RegisterGuideTarget = [](const std::string& name, engine::GameObject* target) {
+namespace {
+
+class GuideTutorial final : public FlowTutorial {
+public:
+    bool IsGuiding() const override { return GuideManager::Instance().IsGuiding; }
+    void GuideEvent(const std::string& e) override { GuideManager::Instance().OnGuideEvent(e); }
+    void RegisterGuideTarget(const std::string& name, engine::GameObject* target) override {
         GuideManager::Instance().RegisterGuideObject(name, target);
-    };
+    }
+};
+
+}  // namespace
+
+void MenuPorts::Install() {
+    FlowPorts::Get().Install(std::make_unique<GuideTutorial>());
 }

@@ -71,7 +71,7 @@ bool PurchaseItem::Pay(std::vector<std::string> GameFlow::*owned, const std::str
     if (menu == nullptr || !menu->CanAfford({.diamonds = diamonds})) return false;
     unlocked = true;
     (menu->*owned).push_back(id);
-    if (auto& sdk = FlowPorts::Get().SdkLog) sdk("LogBuy", {recordId});
+    FlowPorts::Get().ads().SdkLog("LogBuy", {recordId});
     menu->Spend({.diamonds = diamonds});
     Show(ImgGet.get(), false);
     menu->SetPlayerData();

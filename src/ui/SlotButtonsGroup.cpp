@@ -15,9 +15,10 @@
 void SlotButtonsGroup::Awake() {
     Subscribe(true);
     InitAll();
-    if (auto& reg = FlowPorts::Get().RegisterGuideTarget)
-        for (size_t i = 0; i < BtnWeaponSlots.size(); ++i)
-            if (BtnWeaponSlots[i]) reg("WeaponSlot" + std::to_string(i), BtnWeaponSlots[i]->gameObject());
+    FlowTutorial& tutorial = FlowPorts::Get().tutorial();
+    for (size_t i = 0; i < BtnWeaponSlots.size(); ++i)
+        if (BtnWeaponSlots[i])
+            tutorial.RegisterGuideTarget("WeaponSlot" + std::to_string(i), BtnWeaponSlots[i]->gameObject());
 }
 
 void SlotButtonsGroup::OnEnable() {
@@ -87,20 +88,20 @@ void SlotButtonsGroup::OnClickBtnSwitchWeapon(int slot) {
     auto& ports = FlowPorts::Get();
     if (flow->state != GameState::Ready) {
         if (!trial && !owned) return;
-        if (slot == 0 && ports.GuideEvent) ports.GuideEvent("ClickSlot0");
+        if (slot == 0) ports.tutorial().GuideEvent("ClickSlot0");
         EventDispatcher::TriggerEvent(Texts::EventSwitchWeapon, SlotPorts::WeaponOf(slot));
         SlotPorts::Select(slot);
         return;
     }
     if (!trial && !owned) {
-        if (!ports.CheckSlotCanUnlock || !ports.CheckSlotCanUnlock(slot) || !ports.UnlockSlot) return;
-        if (slot == 2 && ports.GuideEvent) ports.GuideEvent("UnlockSlot2");
+        if (!ports.savedGame().CheckSlotCanUnlock(slot)) return;
+        if (slot == 2) ports.tutorial().GuideEvent("UnlockSlot2");
         auto self = engine::Ref<SlotButtonsGroup>(this);
-        ports.UnlockSlot(slot, [self, slot] {
+        ports.savedGame().UnlockSlot(slot, [self, slot] {
             EventDispatcher::TriggerEvent(Texts::EventUpdateWeaponSlotInfo, slot);
             if (SlotButtonsGroup* g = self.get()) g->OpenWeaponList(slot);
-            auto& weapon = FlowPorts::Get().SlotWeaponId;
-            EventDispatcher::TriggerEvent(Texts::EventSwitchWeapon, weapon ? weapon(slot) : std::string());
+            EventDispatcher::TriggerEvent(Texts::EventSwitchWeapon,
+                                          FlowPorts::Get().savedGame().SlotWeaponId(slot));
             SlotPorts::Select(slot);
         });
         return;

@@ -11,19 +11,15 @@ std::string WeaponOf(int slot) {
     const GameFlow* flow = GameFlow::Instance;
     if (flow && flow->IsChooseTrialWeapon && flow->ShowingWeaponCanTrialSlotId == slot)
         return flow->ShowingWeaponCanTrialId;
-    auto& weapon = FlowPorts::Get().SlotWeaponId;
-    return weapon ? weapon(slot) : std::string();
+    return FlowPorts::Get().savedGame().SlotWeaponId(slot);
 }
 
 bool Owned(int slot) {
-    auto& owned = FlowPorts::Get().SlotOwned;
-    return owned && owned(slot);
+    return FlowPorts::Get().savedGame().SlotOwned(slot);
 }
 
 void Select(int slot) {
-    if (auto& select = FlowPorts::Get().SelectSlot)
-        select(slot);
-    else
+    if (!FlowPorts::Get().savedGame().SelectSlot(slot))
         EventDispatcher::TriggerEvent(Texts::EventUpdateSlotUsed, slot);
 }
 

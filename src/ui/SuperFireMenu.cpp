@@ -42,7 +42,7 @@ void SuperFireMenu::OnSelectedItem(int index) {
 void SuperFireMenu::OnClickBtnBack() {
     ReturnToMainMenu();
     if (GameMenu::Live() == nullptr) return;
-    if (auto& sdk = FlowPorts::Get().SdkLog) sdk("PlayVideo", {});
+    FlowPorts::Get().ads().SdkLog("PlayVideo", {});
 }
 
 void SuperFireMenu::Reflect(engine::Reflector& r) {

@@ -27,8 +27,60 @@ struct Recorder {
     std::vector<std::string> events;  // analytics: name followed by its key=value pairs
     std::vector<std::string> sdk;     // SDK helper calls with their first argument
     std::vector<std::string> interstitials;
-    FlowPorts::Callback reward, end, fail;
+    FlowAds::Callback reward, end, fail;
     int rewardVideos = 0;
+};
+
+// The battle world, gate and saved game, recorded as one sequence of calls.
+class RecordingBattle final : public FlowBattle {
+public:
+    explicit RecordingBattle(Recorder& rec) : rec_(rec) {}
+    void Play(int level) override { rec_.calls.push_back("Play " + std::to_string(level)); }
+    void NextSubLevel(int s) override { rec_.calls.push_back("NextSubLevel " + std::to_string(s)); }
+    void Restart() override { rec_.calls.push_back("Restart"); }
+    void ContinueGame() override { rec_.calls.push_back("ContinueGame"); }
+    void GateInitHealth() override { rec_.calls.push_back("InitHealth"); }
+    std::optional<std::string> CurrentPrefabName() const override { return "7"; }
+
+private:
+    Recorder& rec_;
+};
+
+class RecordingSavedGame final : public FlowSavedGame {
+public:
+    explicit RecordingSavedGame(Recorder& rec) : rec_(rec) {}
+    void Save() override { rec_.calls.push_back("Save"); }
+
+private:
+    Recorder& rec_;
+};
+
+// Analytics and SDK reports as lines; interstitials complete at once, reward videos wait for
+// the test to run one of their callbacks.
+class RecordingAds final : public FlowAds {
+public:
+    explicit RecordingAds(Recorder& rec) : rec_(rec) {}
+    void LogEvent(const std::string& name, const std::vector<std::string>& kv) override {
+        std::string line = name;
+        for (size_t i = 0; i + 1 < kv.size(); i += 2) line += " " + kv[i] + "=" + kv[i + 1];
+        rec_.events.push_back(line);
+    }
+    void SdkLog(const std::string& call, const std::vector<std::string>& args) override {
+        rec_.sdk.push_back(args.empty() ? call : call + " " + args[0]);
+    }
+    void PlayInterstitialAd(const std::string& tag, const std::string&, Callback done) override {
+        rec_.interstitials.push_back(tag);
+        done();
+    }
+    bool PlayRewardVideo(const std::string&, const std::string&, const std::string&, Callback r, Callback e,
+                         Callback f) override {
+        ++rec_.rewardVideos;
+        rec_.reward = r, rec_.end = e, rec_.fail = f;
+        return true;
+    }
+
+private:
+    Recorder& rec_;
 };
 
 class GameMenuFlowTest : public EngineFixture {
@@ -56,30 +108,9 @@ protected:
     void InstallPorts() {
         FlowPorts::Reset();
         auto& p = FlowPorts::Get();
-        p.WorldPlay = [this](int level) { rec_.calls.push_back("Play " + std::to_string(level)); };
-        p.WorldNextSubLevel = [this](int s) { rec_.calls.push_back("NextSubLevel " + std::to_string(s)); };
-        p.WorldRestart = [this] { rec_.calls.push_back("Restart"); };
-        p.WorldContinueGame = [this] { rec_.calls.push_back("ContinueGame"); };
-        p.GateInitHealth = [this] { rec_.calls.push_back("InitHealth"); };
-        p.SaveProgress = [this] { rec_.calls.push_back("Save"); };
-        p.CurrentPrefabName = [] { return std::string("7"); };
-        p.LogEvent = [this](const std::string& name, const std::vector<std::string>& kv) {
-            std::string line = name;
-            for (size_t i = 0; i + 1 < kv.size(); i += 2) line += " " + kv[i] + "=" + kv[i + 1];
-            rec_.events.push_back(line);
-        };
-        p.SdkLog = [this](const std::string& call, const std::vector<std::string>& args) {
-            rec_.sdk.push_back(args.empty() ? call : call + " " + args[0]);
-        };
-        p.PlayInterstitialAd = [this](const std::string& tag, const std::string&, FlowPorts::Callback done) {
-            rec_.interstitials.push_back(tag);
-            done();
-        };
-        p.PlayRewardVideo = [this](const std::string&, const std::string&, const std::string&,
-                                   FlowPorts::Callback r, FlowPorts::Callback e, FlowPorts::Callback f) {
-            ++rec_.rewardVideos;
-            rec_.reward = r, rec_.end = e, rec_.fail = f;
-        };
+        p.Install(std::make_unique<RecordingBattle>(rec_));
+        p.Install(std::make_unique<RecordingSavedGame>(rec_));
+        p.Install(std::make_unique<RecordingAds>(rec_));
     }
     bool Has(const std::vector<std::string>& v, const std::string& s) const {
         return std::find(v.begin(), v.end(), s) != v.end();

@@ -3,7 +3,9 @@
 // figures (enemies remaining, level numbers, slot texts).
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,40 @@
 using namespace engine;
 
 namespace {
+
+// A saved game whose slots are owned as the test says; no weapon is owned.
+class OwnedSlots final : public FlowSavedGame {
+public:
+    explicit OwnedSlots(std::function<bool(int)> owned) : owned_(std::move(owned)) {}
+    bool SlotOwned(int slot) const override { return owned_(slot); }
+
+private:
+    std::function<bool(int)> owned_;
+};
+
+// A tutorial that guides while the test's flag is up.
+class FlaggedTutorial final : public FlowTutorial {
+public:
+    explicit FlaggedTutorial(const bool& guiding) : guiding_(guiding) {}
+    bool IsGuiding() const override { return guiding_; }
+
+private:
+    const bool& guiding_;
+};
+
+// A wheel that keeps what it was opened with.
+class OpenedWheel final : public FlowWheel {
+public:
+    int baseCoins = -1, baseDiamonds = -1;
+    Callback close;
+    void Open(int c, int d, Callback onClose) override {
+        baseCoins = c, baseDiamonds = d, close = std::move(onClose);
+    }
+};
+
+void OwnSlots(std::function<bool(int)> owned) {
+    FlowPorts::Get().Install(std::make_unique<OwnedSlots>(std::move(owned)));
+}
 
 class GameMenuRewardsTest : public EngineFixture {
 protected:
@@ -268,7 +304,7 @@ TEST_F(GameMenuRewardsTest, OneCollectionRewardPerWinOnceEnoughDistinctLevelsAre
 
 TEST_F(GameMenuRewardsTest, TrialOffersOnlyWeaponsWhoseFirstSlotIsOwnedWeightedByUnlockLevel) {
     UseWeapons({Weapon("A", {0}, 4), Weapon("B", {1, 2}, 7), Weapon("C", {2}, 100), Weapon("D", {}, 50)});
-    FlowPorts::Get().SlotOwned = [](int s) { return s == 0 || s == 1; };
+    OwnSlots([](int s) { return s == 0 || s == 1; });
     std::map<std::string, int> drawn;
     Random::InitState(3);
     for (int i = 0; i < 4000; ++i) {
@@ -281,7 +317,7 @@ TEST_F(GameMenuRewardsTest, TrialOffersOnlyWeaponsWhoseFirstSlotIsOwnedWeightedB
     // Weights: A 4, B ceil(7 * 0.5) = 4 (its list holds slot 1): an even split.
     EXPECT_NEAR(drawn["A"] / 4000.0, 0.5, 0.04);
 
-    FlowPorts::Get().SlotOwned = [](int) { return false; };
+    OwnSlots([](int) { return false; });
     int slot = -1;
     EXPECT_EQ(menu_->GetTrialWeaponId(slot), GameDataManager::DefaultWeaponBySlot[0]);
     EXPECT_EQ(slot, 0);
@@ -289,9 +325,9 @@ TEST_F(GameMenuRewardsTest, TrialOffersOnlyWeaponsWhoseFirstSlotIsOwnedWeightedB
 
 TEST_F(GameMenuRewardsTest, TrialIsOfferedEveryThirdUnguidedMenuEntry) {
     UseWeapons({Weapon("A", {0}, 4)});
-    FlowPorts::Get().SlotOwned = [](int) { return true; };
+    OwnSlots([](int) { return true; });
     bool guiding = false;
-    FlowPorts::Get().IsGuiding = [&] { return guiding; };
+    FlowPorts::Get().Install(std::make_unique<FlaggedTutorial>(guiding));
     GameDataManager::CurrentWeaponMaxLevelTrailInterval = 0;
     std::vector<bool> offers;
     for (int entry = 0; entry < 7; ++entry) {
@@ -307,8 +343,7 @@ TEST_F(GameMenuRewardsTest, TrialIsOfferedEveryThirdUnguidedMenuEntry) {
 
 TEST_F(GameMenuRewardsTest, RedDotsMarkWhatCanBeBoughtOrUpgradedInOwnedSlots) {
     UseWeapons({Weapon("A", {0}, 1, 10), Weapon("B", {1}, 1, 10), Weapon("C", {1}, 9, 10)});
-    FlowPorts::Get().SlotOwned = [](int s) { return s == 1; };
-    FlowPorts::Get().WeaponOwned = [](const std::string&) { return false; };
+    OwnSlots([](int s) { return s == 1; });
     menu_->Coin = 50;
     menu_->UpdateRedDot();
     EXPECT_TRUE(menu_->WeaponCanUnlockDic["A"]);
@@ -338,11 +373,7 @@ TEST(BtnWeaponSlotTest, UnmetConditionsAreWrappedInTheWarningColour) {
 }
 
 TEST_F(GameMenuRewardsTest, TheWheelAfterAWinStartsFromEveryKillCoinOfTheRunAndLeadsHome) {
-    int baseCoins = -1, baseDiamonds = -1;
-    FlowPorts::Callback close;
-    FlowPorts::Get().InitSpinWheel = [&](int c, int d, FlowPorts::Callback onClose) {
-        baseCoins = c, baseDiamonds = d, close = std::move(onClose);
-    };
+    OpenedWheel& wheel = FlowPorts::Get().Install(std::make_unique<OpenedWheel>());
     StaticDatas::SubLevelCount = 0;
     for (int level = 0; level < 2; ++level) {  // two won levels in one run
         menu_->Play();
@@ -352,10 +383,10 @@ TEST_F(GameMenuRewardsTest, TheWheelAfterAWinStartsFromEveryKillCoinOfTheRunAndL
     }
     ASSERT_EQ(menu_->state, GameState::LevelUp);
     menu_->OnClickBtnSpinWheel();
-    EXPECT_EQ(baseCoins, 20);
-    EXPECT_EQ(baseDiamonds, 2);
-    ASSERT_TRUE(close);
-    close();
+    EXPECT_EQ(wheel.baseCoins, 20);
+    EXPECT_EQ(wheel.baseDiamonds, 2);
+    ASSERT_TRUE(wheel.close);
+    wheel.close();
     eng().RunSeconds(0.6);
     EXPECT_EQ(menu_->state, GameState::Ready) << "closing the wheel returns to the menu";
 }

@@ -41,7 +41,10 @@ protected:
 }  // namespace
 
 TEST_F(HudWidgetsTest, HeartsShowTheGatesHealthOutOfItsMaximum) {
-    FlowPorts::Get().GateHealth = [] { return 5; };
+    struct FiveHeartGate final : FlowBattle {
+        std::optional<int> GateHealth() const override { return 5; }
+    };
+    FlowPorts::Get().Install(std::make_unique<FiveHeartGate>());
     GameObject* go = GameObject::Create("HPGroup");
     go->SetActive(false);  // fields first, as a prefab fills them
     auto* hearts = go->AddComponent<HealthGroupHandler>();

@@ -28,26 +28,9 @@ protected:
         EngineFixture::SetUp();
         GameObject::Create("GameLoader")->AddComponent<GameLoader>();
         FlowPorts::Reset();
-        auto& p = FlowPorts::Get();
-        p.SlotOwned = [this](int s) { return owned.count(s) > 0; };
-        p.SlotWeaponId = [](int s) { return "W" + std::to_string(s); };
-        p.SelectedSlot = [this] { return selected; };
-        p.SelectSlot = [this](int s) {
-            selected = s;
-            EventDispatcher::TriggerEvent(Texts::EventUpdateSlotUsed, s);
-        };
-        p.CheckSlotCanUnlock = [this](int s) { return unlockable.count(s) > 0; };
-        p.UnlockSlot = [this](int s, FlowPorts::Callback done) {
-            owned.insert(s);
-            if (done) done();
-        };
-        p.IsUseTempWeapon = [this] { return usingTemp; };
-        p.SetUseTempWeapon = [this](bool on) { usingTemp = on; };
-        p.PlayRewardVideo = [this](const std::string&, const std::string&, const std::string&,
-                                   FlowPorts::Callback r, FlowPorts::Callback, FlowPorts::Callback) {
-            ++videos;
-            if (r) r();
-        };
+        FlowPorts::Get().Install(std::make_unique<SavedSlots>(*this));
+        FlowPorts::Get().Install(std::make_unique<TempWeaponBattle>(*this));
+        FlowPorts::Get().Install(std::make_unique<RewardingAds>(*this));
         menu = GameObject::Create("GameMenu")->AddComponent<GameMenu>();
         GameObject* row = GameObject::Create("SlotRow");
         group = row->AddComponent<SlotButtonsGroup>();
@@ -61,6 +44,51 @@ protected:
         FlowPorts::Reset();
         EngineFixture::TearDown();
     }
+
+    // The saved game's slots: the owned and unlockable ones and the selection.
+    class SavedSlots final : public FlowSavedGame {
+    public:
+        explicit SavedSlots(SlotsTest& t) : t_(t) {}
+        bool SlotOwned(int s) const override { return t_.owned.count(s) > 0; }
+        std::string SlotWeaponId(int s) const override { return "W" + std::to_string(s); }
+        std::optional<int> SelectedSlot() const override { return t_.selected; }
+        bool SelectSlot(int s) override {
+            t_.selected = s;
+            EventDispatcher::TriggerEvent(Texts::EventUpdateSlotUsed, s);
+            return true;
+        }
+        bool CheckSlotCanUnlock(int s) const override { return t_.unlockable.count(s) > 0; }
+        void UnlockSlot(int s, Callback done) override {
+            t_.owned.insert(s);
+            if (done) done();
+        }
+
+    private:
+        SlotsTest& t_;
+    };
+    class TempWeaponBattle final : public FlowBattle {
+    public:
+        explicit TempWeaponBattle(SlotsTest& t) : t_(t) {}
+        bool IsUseTempWeapon() const override { return t_.usingTemp; }
+        void SetUseTempWeapon(bool on) override { t_.usingTemp = on; }
+
+    private:
+        SlotsTest& t_;
+    };
+    // Every video plays to its reward at once.
+    class RewardingAds final : public FlowAds {
+    public:
+        explicit RewardingAds(SlotsTest& t) : t_(t) {}
+        bool PlayRewardVideo(const std::string&, const std::string&, const std::string&, Callback r, Callback,
+                             Callback) override {
+            ++t_.videos;
+            if (r) r();
+            return true;
+        }
+
+    private:
+        SlotsTest& t_;
+    };
 
     std::set<int> owned{1};
     std::set<int> unlockable;
