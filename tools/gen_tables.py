@@ -158,7 +158,8 @@ def random_wave(rng, streams, d, places):
 def random_level(rng, index, count, first_streams):
     d = index / float(count - 1)
     waves = [random_wave(rng, first_streams, d, ALL_PLACES)]
-    for _ in range(rng.randint(0, 3)):
+    # regular sub-levels stay shorter than the boss sub-level that closes the level
+    for _ in range(rng.randint(0, 1)):
         waves.append(random_wave(rng, rng.randint(2, 4 + int(3 * d)), d, ALL_PLACES))
     if rng.random() < 0.3:
         # a closing heavy that must die before the sub-level ends (capped wait)
@@ -194,7 +195,7 @@ def boss_wave(rng, bosses, d):
         wave.append(entry(spots[i % len(spots)], boss, n, rng.uniform(2, 5), rng.uniform(6, 10)))
         left -= n
         i += 1
-    for place in rng.sample(MID + FAR, rng.randint(2, 3 + int(3 * d))):
+    for place in rng.sample(MID + FAR, rng.randint(3, 4 + int(3 * d))):
         wave.append(entry(place, pick_actor(rng, d), rng.randint(2, 4 + int(3 * d)), rng.uniform(0, 4),
                           max(1.0, 3.5 - 1.5 * d)))
     return wave
@@ -286,7 +287,7 @@ EXPLOSIVE = {"launcher": (5.0, 1800.0), "grenade": (6.0, 2200.0)}
 # rise more gently, so a saving player meets an upgrade every level or two through level 30
 # instead of a weapon at its last level and coins piling up.
 SLOT_EXTRA_LEVELS = 16
-PRICE_GROWTH = 1.22
+PRICE_GROWTH = 1.18
 
 
 def upgrade_levels(w):
