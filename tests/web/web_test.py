@@ -207,6 +207,17 @@ async def run(url):
         box, label, _ = find_play_button(await page.screenshot_png())
         check(box is not None and label > 0.03, "after a lost WebGL context the menu is drawn again")
         check(await game.value("GameMenu.Coin") == coins, "and the game went on where it was")
+
+        # A wide screen keeps a phone's shape, letterboxed; a tall phone's is filled.
+        for w, h, expected in ((1280, 720, (405, 720)), (390, 844, (390, 844))):
+            await page.send("Emulation.setDeviceMetricsOverride", width=w, height=h, deviceScaleFactor=1,
+                            mobile=True)
+            await page.evaluate("window.pmLeft = true")
+            await page.send("Page.reload")
+            await game.started()
+            canvas = tuple(await page.evaluate("[Module.canvas.width, Module.canvas.height]"))
+            check(canvas == expected, f"at {w}x{h} the game draws {canvas[0]}x{canvas[1]} (expected {expected})")
+            check(await page.evaluate("document.scrollingElement.scrollHeight <= innerHeight"), "  without a scroll")
         check(not page.errors, "the console has no errors" + "".join("\n    " + e for e in page.errors))
         await page.close()
     finally:
