@@ -30,11 +30,12 @@ float IdleEarnings::Accrue(double now, int level, double& lastCycleTime, int& ba
     const float whole = std::trunc(e);
     const float frac = e - whole;
     // Counted in 64 bits and capped first: a bank left for years must not wrap around.
+    // In doubles, cut at the cap before any integer is formed: cycles times the coins of a
+    // cycle can pass the 64-bit range when both are near their bounds.
     const std::int64_t cap = MaxCoin(level);
-    const std::int64_t earned =
-        static_cast<std::int64_t>(std::min<double>(whole, 1e12)) * CoinPerCycle(level);
-    bank = static_cast<int>(
-        std::min<std::int64_t>(cap, std::max<std::int64_t>(bank, 0) + std::min(earned, cap)));
+    const auto earned = static_cast<std::int64_t>(
+        std::min(static_cast<double>(whole) * CoinPerCycle(level), static_cast<double>(cap)));
+    bank = static_cast<int>(std::min<std::int64_t>(cap, std::max<std::int64_t>(bank, 0) + earned));
     lastCycleTime = now - static_cast<double>(frac) * duration;
     return frac;
 }

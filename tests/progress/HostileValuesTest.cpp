@@ -174,6 +174,11 @@ TEST_F(HostileValuesTest, LevelDerivedValuesStopAtTheLargestInt) {
     StaticDatas::EarningMaxCycle = kMax / 2;
     EXPECT_EQ(IdleEarnings::CoinPerCycle(kMax), kMax);
     EXPECT_EQ(IdleEarnings::MaxCoin(kMax), kMax);
+    // Found by ConfigUseFuzz: cycles times coins a cycle passed the 64-bit range.
+    double last = 0;
+    int bank = kMax;
+    IdleEarnings::Accrue(1e12, kMax, last, bank);
+    EXPECT_EQ(bank, kMax);
     StaticDatas::BaseEnemyDropCoin = 1000;
     StaticDatas::EnemyDropCoinFactor = 0.5f;
     EXPECT_EQ(GameDataManager::GetBaseEnemyDropCoinCount(), kMax);
