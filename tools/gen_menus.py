@@ -258,8 +258,10 @@ def gdpr_panel():
     link_text = ("We use your data to show ads and improve the game. Read our "
                  "<link=UA><color=#F5B642FF>User Agreement</color></link> and "
                  "<link=PP><color=#F5B642FF>Privacy Policy</color></link>.")
-    return shell("GDPRPanel", "PRIVACY", (940, 1100), [
-        node("TextLink", rect((0.5, 0.5), (820, 420), (0, 80)), [ui.text_comp(link_text, ui.BODY_SIZE, bold=False)]),
+    # The text starts under the header: a taller panel left an empty band above it.
+    return shell("GDPRPanel", "PRIVACY", (940, 860), [
+        node("TextLink", rect((0.5, 1), (820, 240), (0, -180), (0.5, 1)),
+             [ui.text_comp(link_text, ui.BODY_SIZE, bold=False)]),
         button("BtnStart", "I AGREE", (560, 160), anchor=(0.5, 0), pos=(0, 220), pivot=(0.5, 0), color="confirm",
                call_=call("GDPRPanel", "OnClickStart")),
         button("BtnClose", "NO, QUIT", (420, 130), anchor=(0.5, 0), pos=(0, 60), pivot=(0.5, 0), color="panel_header",
@@ -582,7 +584,7 @@ def shop_item():
 
 
 def stat_row(name, caption, y, fill):
-    return node(name, rect((0.5, 1), (880, 100), (0, y), (0.5, 1)), [], [
+    return node(name, rect((0.5, 1), (880, 80), (0, y), (0.5, 1)), [], [
         text("Caption", caption, ui.SMALL_SIZE, "text_dim", anchor=(0, 0.5), box=(160, 60), pos=(0, 0), pivot=(0, 0.5),
              align="MiddleLeft"),
         ui.bar("Bar", (380, 40), anchor=(0, 0.5), pos=(170, 0), pivot=(0, 0.5), fill_color=fill, amount=0.5),
@@ -594,8 +596,8 @@ def stat_row(name, caption, y, fill):
 
 def price_group(name, y):
     return node(name, rect((0.5, 0), (420, 70), (0, y), (0.5, 0)), [], [
-        sprite_node("ImgMoney", ASSETS + "/Main/coin_icon", (64, 64), anchor=(0.5, 0.5), pos=(-90, 0)),
-        text("TextMoney", "0", 52, anchor=(0.5, 0.5), box=(260, 70), pos=(60, 0), align="MiddleLeft"),
+        sprite_node("ImgMoney", ASSETS + "/Main/coin_icon", (64, 64), anchor=(0.5, 0.5), pos=(-100, 0)),
+        text("TextMoney", "0", 52, anchor=(0.5, 0.5), box=(260, 70), pos=(74, 0), align="MiddleLeft"),
     ])
 
 
@@ -605,7 +607,8 @@ def weapon_list_panel():
     return shell(shop, "WEAPONS", (1000, 1640), [
         # A plain scrolling row: it opens with the slot's weapon in view.
         scroll_row("WeaponSR", (960, 190), (0, -260), (150, 150), spacing=12, anchor=(0.5, 1)),
-        node("Detail", rect((0.5, 1), (940, 1000), (0, -470), (0.5, 1)),
+        # Ends above BACK, whose top is 200 px over the panel's bottom edge.
+        node("Detail", rect((0.5, 1), (940, 940), (0, -470), (0.5, 1)),
              [ui.image(SPRITES + "/PanelRounded", "panel_inner", raycast=False)], [
             sprite_node("ImgIconShowWeapon", ASSETS + "/Weapons/default", (420, 260), anchor=(0.5, 1), pos=(0, -20),
                         pivot=(0.5, 1)),
@@ -615,19 +618,20 @@ def weapon_list_panel():
             node("ImgTrial", rect((1, 1), (240, 64), (-30, -30), (1, 1)), [ui.image(SPRITES + "/Pill", "danger",
                                                                                  raycast=False)],
                  [text("Text", "FREE TRIAL", 32, box=(240, 64))], active=False),
-            stat_row("Attack", "DAMAGE", -380, "danger"),
-            stat_row("Ammo", "AMMO", -490, "coin"),
-            stat_row("Reload", "RELOAD", -600, "diamond"),
-            node("GroupUnlock", rect((0.5, 0), (900, 260), (0, 40), (0.5, 0)), [], [
+            stat_row("Attack", "DAMAGE", -365, "danger"),
+            stat_row("Ammo", "AMMO", -445, "coin"),
+            stat_row("Reload", "RELOAD", -525, "diamond"),
+            # The price sits 10-30 px over its button, never on it.
+            node("GroupUnlock", rect((0.5, 0), (900, 290), (0, 40), (0.5, 0)), [], [
                 text("Caption", "UNLOCKS AT LEVEL", ui.SMALL_SIZE, "text_dim", anchor=(0.5, 1), box=(420, 50),
                      pos=(-60, -10), pivot=(0.5, 1)),
                 text("TextUnlockLevel", "1", ui.BODY_SIZE, "primary", anchor=(0.5, 1), box=(120, 50), pos=(200, -10),
                      pivot=(0.5, 1)),
-                price_group("Price", 120),
+                price_group("Price", 140),
             ]),
             button("BtnUnlock", "UNLOCK", (480, 140), anchor=(0.5, 0), pos=(0, 30), pivot=(0.5, 0), color="confirm",
                    label_name="TextUnlock", call_=call(shop, "OnClickUnlock")),
-            node("GroupUpgrade", rect((0.5, 0), (900, 120), (0, 170), (0.5, 0)), [], [price_group("Price", 20)]),
+            node("GroupUpgrade", rect((0.5, 0), (900, 120), (0, 180), (0.5, 0)), [], [price_group("Price", 20)]),
             button("BtnUpgrade", "UPGRADE", (480, 140), anchor=(0.5, 0), pos=(0, 30), pivot=(0.5, 0), color="primary",
                    label_name="TextUpgrade", call_=call(shop, "OnClickUpgrade")),
             node("GroupMax", rect((0.5, 0), (600, 140), (0, 30), (0.5, 0)), [], [

@@ -29,7 +29,7 @@ REF_W, REF_H = 1080, 1920
 SAFE = 48  # clear space kept from the screen edges
 
 PALETTE = {
-    "panel": "#2B2A33F7",  # dark warm slate, 97 % opaque: what lies behind a panel does not read through
+    "panel": "#2B2A33FF",  # dark warm slate, opaque: at 92 % (and faintly at 97-98 %) the title read through a shop
     "panel_header": "#3C3A47FF",
     "panel_inner": "#23222AFF",
     "shadow": "#00000066",
