@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include <spdlog/spdlog.h>
@@ -87,17 +88,58 @@ std::string WeaponRules::ReloadTimeText(const WeaponInfo& weapon, const WeaponLe
     return text;
 }
 
-double WeaponRules::AttackBarFraction(const WeaponLevelInfo& level) {
-    const double max = GameDataManager::WeaponMaxAttack;
-    return max > 0.0 ? level.Attack / max : 0.0;
+namespace {
+
+// Where `level` stands in the weapon's own list; an entry from elsewhere counts as the last.
+std::size_t LevelIndex(const WeaponInfo& weapon, const WeaponLevelInfo& level) {
+    const auto it = GameDataManager::WeaponLevelInfos.find(weapon.ID);
+    if (it == GameDataManager::WeaponLevelInfos.end() || it->second.empty()) return SIZE_MAX;
+    const std::vector<WeaponLevelInfo>& list = it->second;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (&list[i] == &level) return i;
+    return list.size() - 1;
 }
 
-float WeaponRules::AmmoBarFraction(const WeaponLevelInfo& level) {
-    const int max = GameDataManager::WeaponMaxAmmo;
-    return max > 0 ? static_cast<float>(level.Ammo) / static_cast<float>(max) : 0.f;
+// The best of each stat over the weapons sharing `weapon`'s TypeId, each taken at the same level
+// entry (or its last, for a shorter list): a first level measured against a fully upgraded
+// sniper would still be a sliver.
+struct FamilyBest {
+    double attack = 0.0;
+    int ammo = 0;
+    float reload = 0.f;  // the shortest reload time; 0 when no entry reloads
+};
+
+FamilyBest BestOfFamily(const WeaponInfo& weapon, const WeaponLevelInfo& level) {
+    const std::size_t index = LevelIndex(weapon, level);
+    FamilyBest best;
+    for (const auto& [id, levels] : GameDataManager::WeaponLevelInfos) {
+        const auto info = GameDataManager::WeaponInfos.find(id);
+        if (levels.empty() || info == GameDataManager::WeaponInfos.end() ||
+            info->second->TypeId != weapon.TypeId)
+            continue;
+        const WeaponLevelInfo& entry = levels[std::min(index, levels.size() - 1)];
+        best.attack = std::max(best.attack, entry.Attack);
+        best.ammo = std::max(best.ammo, entry.Ammo);
+        const float time = WeaponRules::ReloadTime(*info->second, entry);
+        if (time > 0.f && (best.reload == 0.f || time < best.reload)) best.reload = time;
+    }
+    return best;
+}
+
+}  // namespace
+
+double WeaponRules::AttackBarFraction(const WeaponInfo& weapon, const WeaponLevelInfo& level) {
+    const double best = BestOfFamily(weapon, level).attack;
+    return best > 0.0 ? std::clamp(level.Attack / best, 0.0, 1.0) : 0.0;
+}
+
+float WeaponRules::AmmoBarFraction(const WeaponInfo& weapon, const WeaponLevelInfo& level) {
+    const int best = BestOfFamily(weapon, level).ammo;
+    return best > 0 ? std::clamp(static_cast<float>(level.Ammo) / static_cast<float>(best), 0.f, 1.f) : 0.f;
 }
 
 float WeaponRules::ReloadBarFraction(const WeaponInfo& weapon, const WeaponLevelInfo& level) {
-    const float max = GameDataManager::WeaponMaxReload;
-    return max > 0.f ? 1.f - ReloadTime(weapon, level) / max : 0.f;
+    const float best = BestOfFamily(weapon, level).reload;
+    const float time = ReloadTime(weapon, level);
+    return best > 0.f && time > 0.f ? std::clamp(best / time, 0.f, 1.f) : 0.f;
 }

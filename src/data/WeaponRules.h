@@ -39,10 +39,14 @@ public:
     static int TrialWeight(const WeaponInfo& weapon);
 
     // Weapon shop values of level entry `level` of `weapon`. A level entry without a reload
-    // factor keeps the weapon's own reload time; maxima of zero show empty bars.
+    // factor keeps the weapon's own reload time.
     static float ReloadTime(const WeaponInfo& weapon, const WeaponLevelInfo& level);
     static std::string ReloadTimeText(const WeaponInfo& weapon, const WeaponLevelInfo& level);  // "1.25"
-    static double AttackBarFraction(const WeaponLevelInfo& level);
-    static float AmmoBarFraction(const WeaponLevelInfo& level);
+    // The stat bars, in [0, 1], measure against the strongest weapon of the family (the weapons of
+    // its TypeId) at the same level entry: the most attack, the most rounds, the fastest reload
+    // fill the bar. Against the whole catalogue's top entries a first-level pistol was a sliver.
+    // A family without that stat shows an empty bar.
+    static double AttackBarFraction(const WeaponInfo& weapon, const WeaponLevelInfo& level);
+    static float AmmoBarFraction(const WeaponInfo& weapon, const WeaponLevelInfo& level);
     static float ReloadBarFraction(const WeaponInfo& weapon, const WeaponLevelInfo& level);
 };

@@ -20,8 +20,8 @@ Stats StatsOf(const WeaponInfo& w, const WeaponLevelInfo& l) {
     s.attack = MathUtils::DefaultText(l.Attack);
     s.ammo = std::to_string(l.Ammo);
     s.reload = WeaponRules::ReloadTimeText(w, l);
-    s.attackFill = static_cast<float>(WeaponRules::AttackBarFraction(l));
-    s.ammoFill = WeaponRules::AmmoBarFraction(l);
+    s.attackFill = static_cast<float>(WeaponRules::AttackBarFraction(w, l));
+    s.ammoFill = WeaponRules::AmmoBarFraction(w, l);
     s.reloadFill = WeaponRules::ReloadBarFraction(w, l);
     return s;
 }

@@ -102,15 +102,50 @@ TEST_F(WeaponRulesTest, UpgradeStopsAtTheLastLevel) {
     EXPECT_FALSE(GameDataManager::CheckWeaponCanUpgrade("F", 0)) << "no level list";
 }
 
-TEST_F(WeaponRulesTest, ShopValuesUseTheCatalogueMaxima) {
+TEST_F(WeaponRulesTest, ReloadTimeTextDividesTheWeaponsDurationByTheLevelsFactor) {
     const WeaponInfo& g = GameDataManager::GetWeaponInfo("G");
-    const WeaponLevelInfo& top = GameDataManager::WeaponLevelInfos.at("G")[2];
-    const WeaponLevelInfo& mid = GameDataManager::WeaponLevelInfos.at("G")[1];
-    EXPECT_EQ(WeaponRules::ReloadTimeText(g, mid), "1.60");
-    EXPECT_DOUBLE_EQ(WeaponRules::AttackBarFraction(top), 1.0);
-    EXPECT_FLOAT_EQ(WeaponRules::AmmoBarFraction(mid), 12.f / 20.f);
-    // The slowest reload over all entries is G's first (2 s); One takes 2 s as well.
-    EXPECT_FLOAT_EQ(WeaponRules::ReloadBarFraction(g, top), 1.f - 1.f / 2.f);
+    EXPECT_EQ(WeaponRules::ReloadTimeText(g, GameDataManager::WeaponLevelInfos.at("G")[1]), "1.60");
+}
+
+TEST_F(WeaponRulesTest, StatBarsMeasureAgainstTheBestOfTheWeaponsFamily) {
+    // Two pistols (TypeId 1), a launcher whose attack dwarfs them and a blade without a magazine.
+    GameDataLoader::LoadWeapons(R"([
+      {"ID":"P","TypeId":1,"SlotLimit":[1],"ReloadDuration":2.0},
+      {"ID":"Q","TypeId":1,"SlotLimit":[1],"ReloadDuration":1.0},
+      {"ID":"L","TypeId":4,"SlotLimit":[0],"ReloadDuration":4.0},
+      {"ID":"K","TypeId":5,"SlotLimit":[1],"ReloadDuration":0.5}])");
+    GameDataLoader::LoadWeaponLvUp(R"({
+      "P":[{"Reload":1,"Ammo":10,"Attack":20},{"Reload":2,"Ammo":15,"Attack":40}],
+      "Q":[{"Reload":1.25,"Ammo":30,"Attack":10}],
+      "L":[{"Reload":1,"Ammo":1,"Attack":1000}],
+      "K":[{"Reload":1,"Ammo":0,"Attack":60}]})");
+    const auto& levels = GameDataManager::WeaponLevelInfos;
+    struct Case {
+        const char* id;
+        std::size_t level;
+        double attack;
+        float ammo, reload;
+    };
+    // Each entry is measured against the family at the same entry (Q has only its first): P's
+    // first against its own 20 attack, Q's 30 rounds and 0.8 s; its second against its own 40.
+    for (const Case c :
+         {Case{"P", 0, 1.0, 10.f / 30.f, 0.4f}, Case{"P", 1, 1.0, 0.5f, 0.8f}, Case{"Q", 0, 0.5, 1.f, 1.f},
+          Case{"L", 0, 1.0, 1.f, 1.f}, Case{"K", 0, 1.0, 0.f, 1.f}}) {
+        const WeaponInfo& w = GameDataManager::GetWeaponInfo(c.id);
+        const WeaponLevelInfo& l = levels.at(c.id)[c.level];
+        EXPECT_DOUBLE_EQ(WeaponRules::AttackBarFraction(w, l), c.attack) << c.id << " " << c.level;
+        EXPECT_FLOAT_EQ(WeaponRules::AmmoBarFraction(w, l), c.ammo) << c.id << " " << c.level;
+        EXPECT_FLOAT_EQ(WeaponRules::ReloadBarFraction(w, l), c.reload) << c.id << " " << c.level;
+    }
+    // An entry from outside the tables counts as the last and fills the bar, never more.
+    WeaponLevelInfo stronger;
+    stronger.Attack = 80;
+    stronger.Ammo = 60;
+    stronger.Reload = 8.f;
+    const WeaponInfo& p = GameDataManager::GetWeaponInfo("P");
+    EXPECT_DOUBLE_EQ(WeaponRules::AttackBarFraction(p, stronger), 1.0);
+    EXPECT_FLOAT_EQ(WeaponRules::AmmoBarFraction(p, stronger), 1.f);
+    EXPECT_FLOAT_EQ(WeaponRules::ReloadBarFraction(p, stronger), 1.f);
 }
 
 TEST_F(WeaponRulesTest, PricesCarryBothCurrenciesAndAreCheckedWhole) {

@@ -168,8 +168,8 @@ TEST_F(WeaponShopTest, TheDetailShowsWhatTheRulesCompute) {
     EXPECT_EQ(v.reload, WeaponRules::ReloadTimeText(w, Levels()[1]));
     EXPECT_EQ(v.nextReload, WeaponRules::ReloadTimeText(w, Levels()[2]));
     EXPECT_FLOAT_EQ(v.reloadFill, WeaponRules::ReloadBarFraction(w, Levels()[1]));
-    EXPECT_FLOAT_EQ(v.ammoFill, WeaponRules::AmmoBarFraction(Levels()[1]));
-    EXPECT_FLOAT_EQ(v.attackFill, static_cast<float>(WeaponRules::AttackBarFraction(Levels()[1])));
+    EXPECT_FLOAT_EQ(v.ammoFill, WeaponRules::AmmoBarFraction(w, Levels()[1]));
+    EXPECT_FLOAT_EQ(v.attackFill, static_cast<float>(WeaponRules::AttackBarFraction(w, Levels()[1])));
 }
 
 }  // namespace
