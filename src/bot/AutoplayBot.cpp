@@ -320,16 +320,9 @@ void AutoplayBot::Aim(const BotTarget& target, float dt) {
         FingerUp();
         return;
     }
-    if (lastError_ >= 0 && size > lastError_ - 0.5f && lastError_ > kSettledError) {
-        if (++worseningFrames_ >= kFramesToFlipSign) {
-            dragSign_ = -dragSign_;
-            worseningFrames_ = 0;
-            spdlog::debug("bot: drags move the crosshair the other way; flipping");
-        }
-    } else {
-        worseningFrames_ = 0;
-    }
+    CountWrongWayFrame(cross, error, size);
     lastError_ = size;
+    lastCross_ = cross;
     Vector2 step = error * (skill_.aimGain * dragSign_);
     const float len = Length(step);
     if (len > skill_.maxDragPerFrame) step = step * (skill_.maxDragPerFrame / len);
@@ -342,6 +335,34 @@ void AutoplayBot::Aim(const BotTarget& target, float dt) {
         return;
     }
     FingerMove(next);
+}
+
+bool AutoplayBot::DragGoesTheWrongWay(Vector2 cross, Vector2 error, float size) const {
+    if (size > lastError_ + 0.5f) return true;  // moving away
+    if (Length(cross - lastCross_) > 0.5f) return false;
+    // Held still: at the edge of the view. A mark beyond that edge is out of reach, which
+    // says nothing of the drag's direction; a mark back towards the middle means the drag
+    // pushes the crosshair into the edge.
+    const Vector2 centre{static_cast<float>(Screen::width()) * 0.5f,
+                         static_cast<float>(Screen::height()) * 0.5f};
+    const Vector2 outwards = cross - centre;
+    return error.x * outwards.x + error.y * outwards.y < 0.f;
+}
+
+void AutoplayBot::CountWrongWayFrame(Vector2 cross, Vector2 error, float size) {
+    // The first frame of a drag (the thumb just came down) has nothing to compare with. The
+    // count goes on across the thumb's lifts: a fast thumb going the wrong way reaches the
+    // edge of the fire area and lifts within fewer frames than the count needs.
+    if (lastError_ < 0) return;
+    if (lastError_ <= kSettledError || !DragGoesTheWrongWay(cross, error, size)) {
+        worseningFrames_ = 0;
+        return;
+    }
+    if (++worseningFrames_ >= kFramesToFlipSign) {
+        dragSign_ = -dragSign_;
+        worseningFrames_ = 0;
+        spdlog::debug("bot: drags move the crosshair the other way; flipping");
+    }
 }
 
 void AutoplayBot::FingerDown(Vector2 p) {

@@ -44,6 +44,9 @@ private:
     // In battle: the slot with the strongest weapon (a picked-up weapon is kept till spent).
     bool ChooseSlot();
     void Aim(const BotTarget& target, float dt);
+    // Ten frames in a row of a drag going the wrong way flip the drag's sign.
+    void CountWrongWayFrame(engine::Vector2 cross, engine::Vector2 error, float size);
+    bool DragGoesTheWrongWay(engine::Vector2 cross, engine::Vector2 error, float size) const;
     const BotTarget* ChooseTarget();
     void NewAimOffset();
     engine::Rect FireArea() const;
@@ -79,6 +82,7 @@ private:
     float dragSign_ = 1.f;
     float lastError_ = -1.f;
     int worseningFrames_ = 0;
+    engine::Vector2 lastCross_{};
 
     // A continue was asked for on the lose panel shown now; if the panel stays
     // (the video failed or none could play) the bot retries instead.
