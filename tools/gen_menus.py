@@ -173,9 +173,13 @@ def back_button(target, method="OnClickBtnBack", *args):
                   icon_kind="back", call_=call(target, method, *args))
 
 
-def scroll_row(name, size, pos, cell, spacing=24, horizontal=True, anchor=(0.5, 0.5), comps=()):
-    """A scroll view with a horizontal (or vertical) list; its content is "Viewport/Content"."""
+def scroll_row(name, size, pos, cell, spacing=24, horizontal=True, anchor=(0.5, 0.5), comps=(), fade=None):
+    """A scroll view with a horizontal (or vertical) list; its content is "Viewport/Content". With
+    `fade` (the colour behind the row, its width) the card past the right edge fades out there; the
+    spacing is chosen so that about half of that card shows, never a card cut near its end."""
     layout = "HorizontalLayoutGroup" if horizontal else "VerticalLayoutGroup"
+    edge = [node("FadeRight", rect((1, 0.5), (fade[1], size[1]), (0, 0), (1, 0.5)),
+                 [ui.image(SPRITES + "/FadeRight", fade[0], raycast=False)])] if fade else []
     return node(name, rect(anchor, size, pos), [
         comp("ScrollRect", content="~Viewport/Content:RectTransform", viewport="~Viewport:RectTransform",
              horizontal=horizontal, vertical=not horizontal, movementType="Clamped"),
@@ -191,7 +195,7 @@ def scroll_row(name, size, pos, cell, spacing=24, horizontal=True, anchor=(0.5, 
                      verticalFit="Unconstrained" if horizontal else "PreferredSize"),
             ]),
         ]),
-    ])
+    ] + edge)
 
 
 def shell(name, title, size, children, comps=(), panel_comps=()):
@@ -441,7 +445,7 @@ def super_fire_panel():
     return shell("SuperFirePanel", "SUPER FIRE", (1000, 1500), [
         text("Caption", "Your super fire hits harder. Pick one for the battles ahead.", ui.BODY_SIZE, "text_dim",
              anchor=(0.5, 1), box=(900, 120), pos=(0, -170), pivot=(0.5, 1)),
-        scroll_row("ScrollView", (960, 560), (0, 120), (300, 500)),
+        scroll_row("ScrollView", (960, 560), (0, 120), (300, 500), spacing=90, fade=("panel", 240)),
         back_button("SuperFirePanel"),
     ], comps=[comp("SuperFireMenu", ScrollView="~Panel/ScrollView",
                    ScrollContent="~Panel/ScrollView/Viewport/Content")])
@@ -450,7 +454,7 @@ def super_fire_panel():
 def scene_panel():
     return shell("ScenePanel", "SCENES", (1000, 1500), [
         text("TextProgress", "0/18", 56, "primary", anchor=(0.5, 1), box=(400, 80), pos=(0, -170), pivot=(0.5, 1)),
-        scroll_row("ScrollView", (960, 560), (0, 120), (300, 460)),
+        scroll_row("ScrollView", (960, 560), (0, 120), (300, 460), spacing=90, fade=("panel", 240)),
         back_button("ScenePanel"),
     ], comps=[comp("SceneMenu", ScrollView="~Panel/ScrollView", ScrollContent="~Panel/ScrollView/Viewport/Content",
                    TextProgress="~Panel/TextProgress:Text")])
@@ -606,7 +610,7 @@ def weapon_list_panel():
     detail = "Panel/Detail/"
     return shell(shop, "WEAPONS", (1000, 1640), [
         # A plain scrolling row: it opens with the slot's weapon in view.
-        scroll_row("WeaponSR", (960, 190), (0, -260), (150, 150), spacing=12, anchor=(0.5, 1)),
+        scroll_row("WeaponSR", (960, 190), (0, -260), (150, 150), spacing=22, anchor=(0.5, 1), fade=("panel", 150)),
         # Ends above BACK, whose top is 200 px over the panel's bottom edge.
         node("Detail", rect((0.5, 1), (940, 940), (0, -470), (0.5, 1)),
              [ui.image(SPRITES + "/PanelRounded", "panel_inner", raycast=False)], [

@@ -501,6 +501,11 @@ def write_standard_sprites():
     write_sprite(SPRITES + "/Vignette", 128, 128, [
         _shape("radialGradient", center=[64, 64], innerRadius=34, radius=92, innerColor=with_alpha("white", 0.0),
                color=with_alpha("white", 0.75))])
+    # A carousel's right edge: clear at the left, the panel's colour at the right, so the next card
+    # fades out instead of being cut at the edge (stretched over the row's height).
+    write_sprite(SPRITES + "/FadeRight", 64, 8, [
+        _shape("rect", rect=[i * 4, 0, 4, 8], radius=0, color=with_alpha("white", ((i + 1) / 16.0) ** 1.5))
+        for i in range(16)])
     for name, shapes in icon_recipes().items():
         write_sprite(ICONS + "/" + name, 128, 128, shapes)
 
