@@ -113,8 +113,9 @@ def write_icons():
                                         poly([(80, 200), (120, 200), (104, 100), (96, 100)], "#564B3EFF")])
     for lv in COLLECTION_LEVELS:
         n = lv[4:]
-        s(ASSETS + "/" + lv, 160, 160, [circle(80, 80, 70, "#5A2730FF"), poly(star(80, 72, 40, 18), "#E5484DFF"),
-                                        label(n, 80, 128, 36)])
+        # The level number large enough to read at the tile's 120 px (52 of 160 shows at 39 px).
+        s(ASSETS + "/" + lv, 160, 160, [circle(80, 80, 70, "#5A2730FF"), poly(star(80, 62, 38, 17), "#E5484DFF"),
+                                        label(n, 80, 124, 52)])
     s(ASSETS + "/Collection/tile_locked", 96, 96, [rrect(0, 0, 96, 96, 24, "#23222AFF")])
     s(ASSETS + "/Collection/tile_unlocked", 96, 96, [rrect(0, 0, 96, 96, 24, "#F5B642FF"), rrect(6, 6, 84, 84, 20, "#3C3A47FF")])
     # The wheel: slot wedges, rim points, the rim and the pointer.
@@ -471,8 +472,9 @@ def collection_prefabs():
     ], [
         sprite_node("BG", ASSETS + "/Collection/tile_locked", (150, 150)),
         sprite_node("Icon", ASSETS + "/Boss1", (120, 120)),
-        node("Mask", rect(size=(150, 150)), [ui.image(SPRITES + "/PanelRounded", "#000000B0", raycast=False)],
-             [icon("Lock", "lock", 64)]),
+        # Light enough, with the lock above the number, that a locked boss's level still reads.
+        node("Mask", rect(size=(150, 150)), [ui.image(SPRITES + "/PanelRounded", "#00000070", raycast=False)],
+             [icon("Lock", "lock", 52, pos=(0, 24))]),
         ui.red_dot("ImgNew", active=False),
     ]))
     ui.write_prefab("UIPrefab/Collection/CollectionRewardButton", node("CollectionRewardButton", rect(size=(380, 200)), [
@@ -481,10 +483,11 @@ def collection_prefabs():
         comp("CollectionRewardButton", ImgIcon="~Icon:Image", ImgMask="~ImgMask", ImgGet="~ImgGet",
              TextCurrent="~Progress/TextCurrent:Text", TextTarget="~Progress/TextTarget:Text", TextCount="~TextCount:Text"),
     ], [
-        sprite_node("Icon", ASSETS + "/Dimond", (110, 110), anchor=(0, 0.5), pos=(80, 10)),
-        text("TextCount", "x0", 52, "diamond", anchor=(0, 0.5), box=(200, 80), pos=(150, 30), pivot=(0, 0.5),
+        # The count starts 30 px right of the gem's edge.
+        sprite_node("Icon", ASSETS + "/Dimond", (100, 100), anchor=(0, 0.5), pos=(75, 10)),
+        text("TextCount", "x0", 52, "diamond", anchor=(0, 0.5), box=(180, 80), pos=(185, 30), pivot=(0, 0.5),
              align="MiddleLeft"),
-        node("Progress", rect((0, 0.5), (200, 60), (150, -40), (0, 0.5)), [], [
+        node("Progress", rect((0, 0.5), (180, 60), (175, -40), (0, 0.5)), [], [
             text("TextCurrent", "0", ui.SMALL_SIZE, anchor=(0, 0.5), box=(80, 60), pos=(0, 0), pivot=(0, 0.5),
                  align="MiddleRight"),
             text("Slash", "/", ui.SMALL_SIZE, anchor=(0, 0.5), box=(30, 60), pos=(80, 0), pivot=(0, 0.5)),
