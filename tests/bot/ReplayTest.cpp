@@ -83,7 +83,9 @@ TEST(ReplayTest, ARunRecordedInTheWindowReplaysHeadless) {
     const fs::path file = temp.path() / "window.pmreplay";
     ASSERT_EQ(Game("--autoplay --seconds 4 --seed 2 --data-dir " + (temp.path() / "data").string() +
                        " --record " + file.string() + " --log-level warn",
-                   temp.path() / "record.txt", "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy"),
+                   temp.path() / "record.txt",
+                   // The GL driver keeps a few blocks to the end, as in the screen checks.
+                   "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0"),
               0)
         << Read(temp.path() / "record.txt");
     EXPECT_GT(ReplayFile::Load(file.string()).events.size(), 0u) << "the bot's taps in the menu";

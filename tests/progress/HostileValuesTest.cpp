@@ -52,7 +52,8 @@ protected:
         menu_->AddDiamond(kMin);
         menu_->AddLevelCacheDiamond(kMax);
         menu_->currentLevel = BoundedCount::Add("currentLevel", menu_->currentLevel, 1);
-        ++menu_->PrefabBreakTimesDic["1"];
+        int& wins = menu_->PrefabBreakTimesDic["1"];
+        wins = BoundedCount::Add("PrefabBreakTimes 1", wins, 1);
         ASSERT_TRUE(PlayerDataStore::Save(*menu_, *store_));
     }
 };
