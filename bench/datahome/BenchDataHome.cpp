@@ -1,4 +1,4 @@
-// Linked into every benchmark program: before main, the data folder (saved game,
+// Linked into every benchmark program and fuzz harness: before main, the data folder (saved game,
 // downloads, analytics) moves to a fresh folder of this run under the system temp
 // folder, removed at exit, so a benchmark never writes into the user's home.
 #include <cstdlib>
