@@ -19,6 +19,8 @@ SLOT_SIZE = 200
 SLOT_LOGIC = True  # the slot widgets' components land with their classes
 
 
+BOSS_BAND_Y = 260  # the boss warning band, above the screen's centre
+
 def gm(method, *args):
     return ui.call(GM, method, *args, component="GameMenu")
 
@@ -43,7 +45,14 @@ def write_clips():
     ui.write_clip(CLIPS + "/DiamondScale", 0.3, [sc([(0, 1.0), (0.12, 1.35), (0.3, 1.0)])])
     ui.write_clip(CLIPS + "/HPLostPop", 2.0, [sc([(0, 0.4), (0.2, 1.3), (0.4, 1.0), (2.0, 1.0)])],
                   [ui.alpha_curve([(0, 1), (1.2, 1), (2.0, 0)])])
-    ui.write_clip(CLIPS + "/BossWarning", 0.6, [sc([(0, 1.0), (0.3, 1.08), (0.6, 1.0)], "Band")], loop=True)
+    # The band slides in from the left with a small overshoot, pulses while it is shown (3 s) and
+    # slides out to the right before it is hidden.
+    y = BOSS_BAND_Y
+    slide = [(0, -ui.REF_W - 100), (0.22, 40), (0.32, 0), (2.7, 0), (3.0, ui.REF_W + 100)]
+    pulse = [(0.32, 1.0)] + [(0.32 + 0.3 * i, 1.0 if i % 2 == 0 else 1.06) for i in range(1, 9)]
+    ui.write_clip(CLIPS + "/BossWarning", 3.0, [
+        {"path": "Band", "position": [[t, x, y, 0] for t, x in slide],
+         "scale": [[t, k, k, 1] for t, k in [(0, 1.0)] + pulse]}])
 
 
 # ---------------------------------------------------------------- shared widgets
@@ -214,8 +223,9 @@ def hud_panel():
                               pivot=(0.5, 0), outline=False)]),
         node("BossWarning", ui.full(), [comp("Animation", clips=[CLIPS + "/BossWarning"], clip="BossWarning",
                                              playOnEnable=True)], [
-            node("Band", rect((0.5, 0.5), (ui.REF_W, 220), (0, 260)), [ui.image(None, "#E5484DCC", raycast=False)], [
-                text("Text", "BOSS INCOMING!", 96, stretch=(0, 0, 0, 0)),
+            node("Band", rect((0.5, 0.5), (ui.REF_W, 220), (0, BOSS_BAND_Y)), [ui.image(None, "#E5484DCC", raycast=False)], [
+                # Inside the screen margins even at the pulse's largest scale.
+                text("Text", "BOSS INCOMING!", 84, stretch=(ui.SAFE + 20, 0, ui.SAFE + 20, 0)),
             ]),
         ], active=False),
     ]
