@@ -20,6 +20,7 @@ SLOT_LOGIC = True  # the slot widgets' components land with their classes
 
 
 BOSS_BAND_Y = 260  # the boss warning band, above the screen's centre
+SPRITES_PANEL = ui.SPRITES + "/PanelRounded"
 
 def gm(method, *args):
     return ui.call(GM, method, *args, component="GameMenu")
@@ -45,14 +46,15 @@ def write_clips():
     ui.write_clip(CLIPS + "/DiamondScale", 0.3, [sc([(0, 1.0), (0.12, 1.35), (0.3, 1.0)])])
     ui.write_clip(CLIPS + "/HPLostPop", 2.0, [sc([(0, 0.4), (0.2, 1.3), (0.4, 1.0), (2.0, 1.0)])],
                   [ui.alpha_curve([(0, 1), (1.2, 1), (2.0, 0)])])
-    # The band slides in from the left with a small overshoot, pulses while it is shown (3 s) and
-    # slides out to the right before it is hidden.
+    # The band slides in from the left as it fades in, pulses while it is shown (3 s) and slides on
+    # to the right as it fades out before it is hidden. It keeps the screen margins, the slide too.
     y = BOSS_BAND_Y
-    slide = [(0, -ui.REF_W - 100), (0.22, 40), (0.32, 0), (2.7, 0), (3.0, ui.REF_W + 100)]
-    pulse = [(0.32, 1.0)] + [(0.32 + 0.3 * i, 1.0 if i % 2 == 0 else 1.06) for i in range(1, 9)]
+    slide = [(0, -ui.SAFE), (0.25, 0), (2.75, 0), (3.0, ui.SAFE)]
+    pulse = [(0.25, 1.0)] + [(0.25 + 0.3 * i, 1.0 if i % 2 == 0 else 1.04) for i in range(1, 9)]
     ui.write_clip(CLIPS + "/BossWarning", 3.0, [
         {"path": "Band", "position": [[t, x, y, 0] for t, x in slide],
-         "scale": [[t, k, k, 1] for t, k in [(0, 1.0)] + pulse]}])
+         "scale": [[t, k, k, 1] for t, k in [(0, 1.0)] + pulse]}],
+        [ui.alpha_curve([(0, 0), (0.25, 1), (2.75, 1), (3.0, 0)], "Band")])
 
 
 # ---------------------------------------------------------------- shared widgets
@@ -223,9 +225,10 @@ def hud_panel():
                               pivot=(0.5, 0), outline=False)]),
         node("BossWarning", ui.full(), [comp("Animation", clips=[CLIPS + "/BossWarning"], clip="BossWarning",
                                              playOnEnable=True)], [
-            node("Band", rect((0.5, 0.5), (ui.REF_W, 220), (0, BOSS_BAND_Y)), [ui.image(None, "#E5484DCC", raycast=False)], [
+            node("Band", rect((0.5, 0.5), (ui.REF_W - 4 * ui.SAFE, 220), (0, BOSS_BAND_Y)),
+                 [ui.image(SPRITES_PANEL, "#E5484DCC", raycast=False), comp("CanvasGroup")], [
                 # Inside the screen margins even at the pulse's largest scale.
-                text("Text", "BOSS INCOMING!", 84, stretch=(ui.SAFE + 20, 0, ui.SAFE + 20, 0)),
+                text("Text", "BOSS INCOMING!", 80, stretch=(24, 0, 24, 0)),
             ]),
         ], active=False),
     ]
