@@ -420,10 +420,11 @@ def locked_item(name, kind, size, with_price):
             text("Text", "OWNED", ui.SMALL_SIZE, "confirm", box=(w - 40, 60))]),
         node("ImgLocked", rect((0.5, 1), (w - 60, w - 60), (0, -30), (0.5, 1)), [
             ui.image(SPRITES + "/PanelRounded", "#000000A0", raycast=False)], [
-            sprite_node("ImgLockedFG", SPRITES + "/Circle", (170, 170), color="#00000080",
+            # The level fill and the lock sit above the progress text ("6/35"), clear of it.
+            sprite_node("ImgLockedFG", SPRITES + "/Circle", (140, 140), pos=(0, 24), color="#00000080",
                         fill=dict(method="Radial360", amount=1.0, origin=2)),
-            icon("Lock", "lock", 90, pos=(0, 10)),
-            text("TextLevel", "1/1", ui.SMALL_SIZE, box=(w - 60, 50), anchor=(0.5, 0), pos=(0, 10), pivot=(0.5, 0)),
+            icon("Lock", "lock", 72, pos=(0, 28)),
+            text("TextLevel", "1/1", ui.SMALL_SIZE, box=(w - 60, 50), anchor=(0.5, 0), pos=(0, 6), pivot=(0.5, 0)),
         ]),
         text("TextReachLevel", "", ui.SMALL_SIZE, "unmet", anchor=(0.5, 0), box=(w - 20, 50), pos=(0, 40), pivot=(0.5, 0)),
         node("ImgGet", rect((0.5, 0), (w - 50, 90), (0, 24), (0.5, 0)), [
