@@ -31,9 +31,9 @@
 #include "player/ArmControllerScript.h"
 #include "player/PlayerController.h"
 #include "progress/UserData.h"
-#include "ui/FlowPorts.h"
-#include "ui/GameMenu.h"
-#include "ui/WorldFlowBattle.h"
+#include "ui/flow/FlowPorts.h"
+#include "ui/flow/GameMenu.h"
+#include "ui/flow/WorldFlowBattle.h"
 
 using namespace engine;
 

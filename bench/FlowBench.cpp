@@ -12,9 +12,9 @@
 #include "platform/core/Time.h"
 #include "platform/resources/Prefab.h"
 #include "platform/resources/Resources.h"
-#include "ui/FlowPorts.h"
-#include "ui/GameMenu.h"
-#include "ui/WorldFlowBattle.h"
+#include "ui/flow/FlowPorts.h"
+#include "ui/flow/GameMenu.h"
+#include "ui/flow/WorldFlowBattle.h"
 
 using namespace engine;
 

@@ -10,8 +10,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/resources/Prefab.h"
 #include "platform/resources/Resources.h"
-#include "ui/GameMenu.h"
-#include "ui/GroupWeaponList.h"
+#include "ui/flow/GameMenu.h"
+#include "ui/menus/GroupWeaponList.h"
 
 using namespace engine;
 

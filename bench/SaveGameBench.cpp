@@ -9,7 +9,7 @@
 #include "platform/storage/KeyValueStore.h"
 #include "progress/PlayerDataStore.h"
 #include "progress/UserData.h"
-#include "ui/GameMenu.h"
+#include "ui/flow/GameMenu.h"
 
 namespace {
 

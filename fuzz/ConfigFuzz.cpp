@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "FuzzSupport.h"
-#include "common/Base64.h"
 #include "data/GameConfig.h"
+#include "platform/storage/Base64.h"
 
 namespace {
 void TryConfig(std::string_view text) {

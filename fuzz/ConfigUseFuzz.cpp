@@ -22,7 +22,7 @@
 #include "platform/core/BoundedJson.h"
 #include "platform/core/Random.h"
 #include "progress/IdleEarnings.h"
-#include "ui/GameMenu.h"
+#include "ui/flow/GameMenu.h"
 
 namespace {
 

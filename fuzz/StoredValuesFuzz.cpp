@@ -18,7 +18,7 @@
 #include "platform/storage/KeyValueStore.h"
 #include "progress/PlayerDataStore.h"
 #include "progress/StoredValues.h"
-#include "ui/GameMenu.h"
+#include "ui/flow/GameMenu.h"
 
 namespace {
 

@@ -5,9 +5,10 @@ Rules:
   * the engine layer (src/platform/*) includes no game folder;
   * no folder reaches itself again through its includes (no cycles, so no two
     folders include each other);
-  * game folders include only folders of their own or a lower layer:
-    common <- {behaviours, data} <- {battle, physics, player, progress} <- ui <- bot <- app,
-    and battle never includes player (player reads the battle, not the other way).
+  * game folders stand in one order (GAME_ORDER, lowest first, also written in
+    docs/ARCHITECTURE.md) and include only folders below their own; folders that
+    share a place are peers and include none of each other. The interface's
+    subfolders (ui/widgets, ui/flow, ...) take part as folders of their own.
 
 Usage: check_includes.py [SRC_DIR]   (exit code 1 and one line per fault)
 """
@@ -15,29 +16,38 @@ import os
 import re
 import sys
 
-GAME_RANK = {
-    "common": 0,
-    "behaviours": 1,
-    "data": 1,
-    "battle": 2,
-    "physics": 2,
-    "player": 2,
-    "progress": 2,
-    "ui": 3,
-    "bot": 4,
-    "app": 5,
-}
-FORBIDDEN = {("battle", "player")}
+# Lowest first; a tuple holds peers.
+GAME_ORDER = [
+    "common",
+    ("behaviours", "data", "monetization"),
+    "progress",
+    "battle",
+    "player",  # reads the battle; the battle reaches the player only through the bus
+    "ui/widgets",
+    "ui/tutorial",
+    "ui/flow",
+    ("ui/hud", "ui/menus"),
+    "ui",  # the interface's registration, above its subfolders
+    "bot",
+    "app",
+]
+GAME_RANK = {}
+for rank, entry in enumerate(GAME_ORDER):
+    for folder in entry if isinstance(entry, tuple) else (entry,):
+        GAME_RANK[folder] = rank
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
 
 def folder_of(rel_path):
-    """'platform/core/Engine.h' -> 'platform/core'; 'battle/GameWorld.h' -> 'battle'; None outside src."""
+    """'platform/core/Engine.h' -> 'platform/core'; 'battle/GameWorld.h' -> 'battle';
+    'ui/hud/BtnWeaponSlot.h' -> 'ui/hud'; None outside src."""
     parts = rel_path.split("/")
     if len(parts) < 2:
         return None
     if parts[0] == "platform":
         return "platform/" + parts[1] if len(parts) >= 3 else None
+    if parts[0] == "ui" and len(parts) >= 3:
+        return "ui/" + parts[1]
     return parts[0]
 
 
@@ -94,8 +104,8 @@ def check(src):
         if a in GAME_RANK and b in GAME_RANK:
             if GAME_RANK[b] > GAME_RANK[a]:
                 faults.append(f"{a} includes the higher layer {b}: {where}")
-            elif (a, b) in FORBIDDEN:
-                faults.append(f"{a} must not include {b}: {where}")
+            elif GAME_RANK[b] == GAME_RANK[a]:
+                faults.append(f"{a} includes its peer {b}: {where}")
     for cycle in find_cycles(edges):
         steps = [edges[(cycle[i], cycle[i + 1])] for i in range(len(cycle) - 1)]
         faults.append("folders include each other: " + " -> ".join(cycle) + " (" + "; ".join(steps) + ")")

@@ -45,7 +45,7 @@ PP_FX = "Effects/RawArts/pp/"
 # the prefab loader skips an unknown type with an error. Field names are the
 # game's own; reference fields are relative paths inside the prefab.
 GAME_COMPONENTS = {
-    # enemies (battle/Actor, BodyPart, Shrink; physics/ActorRagdollAndIK) and their special kinds
+    # enemies (battle/Actor, BodyPart, Shrink; battle/ActorRagdollAndIK) and their special kinds
     "Actor", "BodyPart", "ActorRagdollAndIK", "Shrink", "AddsustainingForce", "BalloonHandler", "ZombieBombHandler",
 }
 

@@ -18,6 +18,10 @@ TREE = {
     "battle/World.h": '#include "player/Gun.h"\n',
     "player/Gun.h": '#include "battle/Enemy.h"\n',
     "battle/Enemy.h": '#include "missing/Nowhere.h"\n',
+    "ui/hud/Hearts.h": '#include "ui/flow/Flow.h"\n#include "ui/menus/Shop.h"\n',
+    "ui/flow/Flow.h": '#include "ui/widgets/Roll.h"\n',
+    "ui/menus/Shop.h": "",
+    "ui/widgets/Roll.h": '#include "ui/flow/Flow.h"\n',
 }
 
 
@@ -32,7 +36,10 @@ def main():
     expected = [
         'the engine layer includes the game: platform/ui/Canvas.h includes "common/Texts.h"',
         'data includes the higher layer ui: data/Table.h includes "ui/Menu.h"',
-        'battle must not include player: battle/World.h includes "player/Gun.h"',
+        'battle includes the higher layer player: battle/World.h includes "player/Gun.h"',
+        'ui/hud includes its peer ui/menus: ui/hud/Hearts.h includes "ui/menus/Shop.h"',
+        'ui/widgets includes the higher layer ui/flow: ui/widgets/Roll.h includes "ui/flow/Flow.h"',
+        "folders include each other: ui/flow -> ui/widgets -> ui/flow",
         "folders include each other: platform/render -> platform/ui -> platform/render",
         "folders include each other: data -> ui -> data",
         "folders include each other: battle -> player -> battle",

@@ -4,8 +4,8 @@
 
 #include "common/GameFlow.h"
 #include "common/GameHelper.h"
+#include "platform/core/Reflector.h"
 #include "platform/resources/NamedRoots.h"
-#include "platform/resources/Reflector.h"
 
 namespace {
 

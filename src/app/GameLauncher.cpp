@@ -2,7 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "common/AdvertisementHandlers.h"
+#include "monetization/AdvertisementHandlers.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Settings.h"
 #include "platform/resources/Prefab.h"

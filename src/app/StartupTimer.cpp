@@ -5,7 +5,7 @@
 #include "common/GameState.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "ui/GameMenu.h"
+#include "ui/flow/GameMenu.h"
 
 namespace {
 std::optional<StartupTimer::Clock::time_point>& StartMark() {

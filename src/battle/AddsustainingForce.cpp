@@ -1,8 +1,8 @@
 #include "battle/AddsustainingForce.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Reflector.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/resources/Reflector.h"
 
 void AddsustainingForce::Awake() {
     body_ = gameObject()->GetComponent<engine::Rigidbody>();

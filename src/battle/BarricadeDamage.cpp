@@ -6,7 +6,7 @@
 #include "common/EventDispatcher.h"
 #include "common/Texts.h"
 #include "data/StaticDatas.h"
-#include "platform/resources/Reflector.h"
+#include "platform/core/Reflector.h"
 
 void BarricadeDamage::Awake() {
     EventDispatcher::AddEventListener(Texts::EventOnHealthChanged, this, &BarricadeDamage::OnHealthChanged);

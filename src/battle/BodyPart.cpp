@@ -3,8 +3,8 @@
 #include "battle/Actor.h"
 #include "data/DamageMessage.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Reflector.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/resources/Reflector.h"
 
 void BodyPart::Awake() {
     Body = gameObject()->GetComponent<engine::Rigidbody>();

@@ -9,8 +9,8 @@
 #include "common/Texts.h"
 #include "data/StaticDatas.h"
 #include "platform/animation/Animation.h"
+#include "platform/core/Reflector.h"
 #include "platform/physics/Collider.h"
-#include "platform/resources/Reflector.h"
 
 using namespace engine;
 

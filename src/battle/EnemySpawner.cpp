@@ -19,8 +19,8 @@
 #include "data/StaticDatas.h"
 #include "data/SubLevelPlanner.h"
 #include "platform/core/Random.h"
+#include "platform/core/Reflector.h"
 #include "platform/resources/Prefab.h"
-#include "platform/resources/Reflector.h"
 #include "platform/resources/Resources.h"
 
 using namespace engine;

@@ -3,8 +3,8 @@
 #include "battle/Explosion.h"
 #include "data/DamageMessage.h"
 #include "platform/core/Random.h"
+#include "platform/core/Reflector.h"
 #include "platform/resources/Prefab.h"
-#include "platform/resources/Reflector.h"
 #include "platform/resources/Resources.h"
 
 using namespace engine;

@@ -4,8 +4,8 @@
 #include "common/EventDispatcher.h"
 #include "common/Texts.h"
 #include "platform/animation/Animation.h"
+#include "platform/core/Reflector.h"
 #include "platform/core/Time.h"
-#include "platform/resources/Reflector.h"
 
 using namespace engine;
 

@@ -1,9 +1,9 @@
 #include "battle/FenceTrigger.h"
 
 #include "battle/GameWorld.h"
+#include "platform/core/Reflector.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/resources/Prefab.h"
-#include "platform/resources/Reflector.h"
 #include "platform/resources/Resources.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tweens.h"

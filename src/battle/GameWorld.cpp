@@ -25,6 +25,7 @@
 #include "platform/core/HeapTrim.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Random.h"
+#include "platform/core/Reflector.h"
 #include "platform/core/Time.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshSystem.h"
@@ -32,7 +33,6 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/resources/NamedRoots.h"
 #include "platform/resources/Prefab.h"
-#include "platform/resources/Reflector.h"
 #include "platform/resources/Resources.h"
 
 using namespace engine;

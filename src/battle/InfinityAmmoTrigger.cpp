@@ -1,7 +1,7 @@
 #include "battle/InfinityAmmoTrigger.h"
 
 #include "battle/GameWorld.h"
-#include "platform/resources/Reflector.h"
+#include "platform/core/Reflector.h"
 
 void InfinityAmmoTrigger::Enter(GameWorld& world) {
     world.EnterInfinityAmmo(InfinityAmmoDuration);

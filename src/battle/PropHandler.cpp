@@ -10,10 +10,10 @@
 #include "data/GameDataManager.h"
 #include "data/StaticDatas.h"
 #include "platform/animation/Animation.h"
+#include "platform/core/Reflector.h"
 #include "platform/core/Time.h"
 #include "platform/gfx/ScreenProjector.h"
 #include "platform/render/Camera.h"
-#include "platform/resources/Reflector.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Canvas.h"
 

@@ -1,7 +1,7 @@
 #include "battle/RapidReloadTigger.h"
 
 #include "battle/GameWorld.h"
-#include "platform/resources/Reflector.h"
+#include "platform/core/Reflector.h"
 
 void RapidReloadTigger::Enter(GameWorld& world) {
     world.EnterRapidReload(RapidReloadDuration);

@@ -2,7 +2,7 @@
 
 #include "common/EventDispatcher.h"
 #include "common/Texts.h"
-#include "platform/resources/Reflector.h"
+#include "platform/core/Reflector.h"
 
 void TempWeaponTrigger::OnTakeDamage(const WeaponInfo&) {
     if (used_) return;

@@ -3,7 +3,7 @@
 #include "battle/Actor.h"
 #include "battle/Explosion.h"
 #include "platform/core/GameObject.h"
-#include "platform/resources/Reflector.h"
+#include "platform/core/Reflector.h"
 
 void ZombieBombHandler::Init(Actor* actor) {
     bindActor = actor;

@@ -1,8 +1,8 @@
 #include "behaviours/ChangeSortingLayerAndOrder.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Reflector.h"
 #include "platform/render/Renderer.h"
-#include "platform/resources/Reflector.h"
 
 using namespace engine;
 

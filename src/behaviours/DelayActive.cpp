@@ -2,7 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "platform/resources/Reflector.h"
+#include "platform/core/Reflector.h"
 
 using namespace engine;
 

@@ -1,7 +1,7 @@
 #include "behaviours/DestroySelf.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/resources/Reflector.h"
+#include "platform/core/Reflector.h"
 
 void DestroySelf::Start() {
     engine::Object::Destroy(gameObject(), lifeLine);

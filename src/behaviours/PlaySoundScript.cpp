@@ -3,8 +3,8 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Reflector.h"
 #include "platform/render/Camera.h"
-#include "platform/resources/Reflector.h"
 #include "platform/resources/Resources.h"
 
 using namespace engine;

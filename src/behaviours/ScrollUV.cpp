@@ -1,8 +1,8 @@
 #include "behaviours/ScrollUV.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Reflector.h"
 #include "platform/core/Time.h"
-#include "platform/resources/Reflector.h"
 
 using namespace engine;
 

@@ -1,8 +1,8 @@
 #include "behaviours/UIScaler.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Reflector.h"
 #include "platform/input/Screen.h"
-#include "platform/resources/Reflector.h"
 
 using namespace engine;
 

@@ -5,7 +5,7 @@
 #include "common/BoundedCount.h"
 #include "common/EventDispatcher.h"
 #include "common/Texts.h"
-#include "platform/resources/Reflector.h"
+#include "platform/core/Reflector.h"
 
 NLOHMANN_JSON_SERIALIZE_ENUM(GameState, {{GameState::Ready, "Ready"},
                                          {GameState::Playing, "Playing"},

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "common/Base64.h"
+#include "platform/storage/Base64.h"
 #include "platform/storage/DataFolder.h"
 
 using namespace engine;

@@ -9,8 +9,8 @@
 #include "common/GameFlow.h"
 #include "data/StaticDatas.h"
 #include "data/WeaponRules.h"
+#include "platform/core/Reflector.h"
 #include "platform/resources/NamedRoots.h"
-#include "platform/resources/Reflector.h"
 
 namespace {
 

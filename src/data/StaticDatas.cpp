@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "data/GameDataManager.h"
+#include "platform/core/Reflector.h"
 #include "platform/resources/NamedRoots.h"
-#include "platform/resources/Reflector.h"
 
 namespace {
 

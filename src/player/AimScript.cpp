@@ -1,6 +1,6 @@
 #include "player/AimScript.h"
 
-#include "platform/resources/Reflector.h"
+#include "platform/core/Reflector.h"
 
 void AimScript::Reflect(engine::Reflector& r) {
     r.Field("aimSpeed", aimSpeed);

@@ -7,11 +7,11 @@
 #include "data/DamageMessage.h"
 #include "data/WeaponInfo.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Reflector.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/resources/Reflector.h"
 
 using namespace engine;
 

@@ -5,8 +5,8 @@
 #include "common/EventDispatcher.h"
 #include "common/Texts.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Reflector.h"
 #include "platform/core/Time.h"
-#include "platform/resources/Reflector.h"
 #include "platform/ui/RectTransform.h"
 
 using namespace engine;

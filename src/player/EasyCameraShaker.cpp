@@ -6,8 +6,8 @@
 #include "common/Texts.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
+#include "platform/core/Reflector.h"
 #include "platform/core/Time.h"
-#include "platform/resources/Reflector.h"
 
 using namespace engine;
 

@@ -2,8 +2,8 @@
 
 #include "battle/GameWorld.h"
 #include "common/GameFlow.h"
+#include "platform/core/Reflector.h"
 #include "platform/input/Input.h"
-#include "platform/resources/Reflector.h"
 #include "player/PlayerController.h"
 
 using namespace engine;

@@ -13,8 +13,8 @@
 #include "common/Texts.h"
 #include "data/GameDataManager.h"
 #include "data/StaticDatas.h"
+#include "platform/core/Reflector.h"
 #include "platform/resources/NamedRoots.h"
-#include "platform/resources/Reflector.h"
 #include "progress/StoredValues.h"
 
 using engine::KeyValueStore;

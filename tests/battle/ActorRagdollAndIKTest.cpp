@@ -1,7 +1,7 @@
 // The ragdoll binding of an enemy: the root's ground height, the feet's IK
 // weights, the faint and get-up cycle and the limp death.
 #include "battle/ActorFixture.h"
-#include "physics/ActorRagdollAndIK.h"
+#include "battle/ActorRagdollAndIK.h"
 #include "platform/physics/ActiveRagdoll.h"
 #include "platform/physics/Balancer.h"
 

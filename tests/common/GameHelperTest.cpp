@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "common/Base64.h"
+#include "platform/storage/Base64.h"
 #include "platform/storage/DataFolder.h"
 
 namespace {

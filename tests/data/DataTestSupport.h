@@ -9,7 +9,7 @@
 
 #include "data/GameDataManager.h"
 #include "data/StaticDatas.h"
-#include "ui/GameMenu.h"
+#include "ui/flow/GameMenu.h"
 
 class DataStateTest : public ::testing::Test {
 protected:

@@ -11,13 +11,13 @@
 
 #include <gtest/gtest.h>
 
-#include "common/AdvertisementHandlers.h"
 #include "common/EventDispatcher.h"
 #include "common/GameHelper.h"
 #include "common/MessageBoxModel.h"
 #include "common/Texts.h"
 #include "data/GameDataManager.h"
 #include "data/StaticDatas.h"
+#include "monetization/AdvertisementHandlers.h"
 #include "platform/core/Settings.h"
 #include "platform/net/Reachability.h"
 #include "platform/services/AdNetwork.h"
@@ -25,7 +25,7 @@
 #include "platform/services/HouseAdNetwork.h"
 #include "platform/storage/KeyValueStore.h"
 #include "progress/UserData.h"
-#include "ui/GameMenu.h"
+#include "ui/flow/GameMenu.h"
 
 class ProgressTest : public ::testing::Test {
 protected:

@@ -5,8 +5,8 @@
 #include "platform/animation/AnimatedFloatTarget.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/AnimationSystem.h"
+#include "platform/core/Reflector.h"
 #include "platform/core/Transform.h"
-#include "platform/resources/Reflector.h"
 #include "platform/resources/Resources.h"
 
 namespace engine {

@@ -8,8 +8,8 @@
 #include "platform/animation/StateMachineBehaviour.h"
 #include "platform/animation/StateMachineBehaviourRegistry.h"
 #include "platform/animation/TwoBoneIK.h"
+#include "platform/core/Reflector.h"
 #include "platform/core/Transform.h"
-#include "platform/resources/Reflector.h"
 #include "platform/resources/Resources.h"
 
 namespace engine {

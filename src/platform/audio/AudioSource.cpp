@@ -5,7 +5,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/GameObject.h"
-#include "platform/resources/Reflector.h"
+#include "platform/core/Reflector.h"
 #include "platform/resources/Resources.h"
 
 namespace engine {

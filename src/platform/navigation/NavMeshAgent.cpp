@@ -4,10 +4,10 @@
 #include <DetourCrowd.h>
 #include <DetourNavMeshQuery.h>
 
+#include "platform/core/Reflector.h"
 #include "platform/core/Transform.h"
 #include "platform/navigation/NavMeshData.h"
 #include "platform/navigation/NavMeshSystem.h"
-#include "platform/resources/Reflector.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #include "platform/navigation/NavMeshObstacle.h"
 
+#include "platform/core/Reflector.h"
 #include "platform/core/Transform.h"
 #include "platform/navigation/NavMeshSystem.h"
-#include "platform/resources/Reflector.h"
 
 namespace engine {
 

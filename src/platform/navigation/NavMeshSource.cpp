@@ -1,8 +1,8 @@
 #include "platform/navigation/NavMeshSource.h"
 
+#include "platform/core/Reflector.h"
 #include "platform/core/Transform.h"
 #include "platform/navigation/NavMeshBuildInput.h"
-#include "platform/resources/Reflector.h"
 
 namespace engine {
 

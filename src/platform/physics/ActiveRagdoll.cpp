@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Reflector.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Balancer.h"
 #include "platform/physics/BoxCollider.h"
@@ -13,7 +14,6 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
-#include "platform/resources/Reflector.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "platform/physics/Balancer.h"
 
-#include "platform/resources/Reflector.h"
+#include "platform/core/Reflector.h"
 
 namespace engine {
 

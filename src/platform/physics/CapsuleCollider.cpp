@@ -1,7 +1,7 @@
 #include "platform/physics/CapsuleCollider.h"
 
+#include "platform/core/Reflector.h"
 #include "platform/physics/PhysicsWorldImpl.h"
-#include "platform/resources/Reflector.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <spdlog/spdlog.h>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Reflector.h"
 #include "platform/physics/PhysicsWorldImpl.h"
-#include "platform/resources/Reflector.h"
 
 namespace engine {
 

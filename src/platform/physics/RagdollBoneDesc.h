@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "platform/core/JsonTypes.h"
 #include "platform/core/MathTypes.h"
-#include "platform/resources/JsonTypes.h"
 
 namespace engine {
 

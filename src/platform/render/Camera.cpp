@@ -4,9 +4,9 @@
 #include <glm/matrix.hpp>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Reflector.h"
 #include "platform/input/Screen.h"
 #include "platform/render/ClipSpace.h"
-#include "platform/resources/Reflector.h"
 
 namespace engine {
 

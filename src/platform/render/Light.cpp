@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/resources/Reflector.h"
+#include "platform/core/Reflector.h"
 
 namespace engine {
 

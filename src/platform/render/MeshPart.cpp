@@ -4,7 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
 
-#include "platform/resources/JsonTypes.h"
+#include "platform/core/JsonTypes.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/resources/JsonTypes.h"
+#include "platform/core/JsonTypes.h"
 
 namespace engine {
 

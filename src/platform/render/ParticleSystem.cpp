@@ -3,8 +3,8 @@
 #include <glm/geometric.hpp>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Reflector.h"
 #include "platform/core/Time.h"
-#include "platform/resources/Reflector.h"
 
 namespace engine {
 

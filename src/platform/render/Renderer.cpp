@@ -1,6 +1,6 @@
 #include "platform/render/Renderer.h"
 
-#include "platform/resources/Reflector.h"
+#include "platform/core/Reflector.h"
 #include "platform/resources/Resources.h"
 
 namespace engine {

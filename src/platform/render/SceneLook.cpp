@@ -1,7 +1,7 @@
 #include "platform/render/SceneLook.h"
 
+#include "platform/core/Reflector.h"
 #include "platform/render/RenderSettings.h"
-#include "platform/resources/Reflector.h"
 
 namespace engine {
 

@@ -6,9 +6,9 @@
 #include <spdlog/spdlog.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Reflector.h"
 #include "platform/core/WallClock.h"
 #include "platform/resources/NamedRoots.h"
-#include "platform/resources/Reflector.h"
 #include "platform/storage/DataFolder.h"
 
 namespace engine {

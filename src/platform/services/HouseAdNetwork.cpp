@@ -4,10 +4,10 @@
 
 #include <spdlog/spdlog.h>
 
+#include "platform/core/Reflector.h"
 #include "platform/core/Settings.h"
 #include "platform/net/Reachability.h"
 #include "platform/resources/NamedRoots.h"
-#include "platform/resources/Reflector.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
 #include "platform/ui/Button.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/resources/Reflector.h"
+#include "platform/core/Reflector.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/resources/Reflector.h"
+#include "platform/core/Reflector.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "platform/ui/ContentSizeFitter.h"
 
-#include "platform/resources/Reflector.h"
+#include "platform/core/Reflector.h"
 #include "platform/ui/LayoutSizeSource.h"
 #include "platform/ui/RectTransform.h"
 

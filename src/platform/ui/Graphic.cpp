@@ -1,7 +1,7 @@
 #include "platform/ui/Graphic.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/resources/Reflector.h"
+#include "platform/core/Reflector.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 

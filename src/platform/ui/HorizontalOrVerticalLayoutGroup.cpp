@@ -1,6 +1,6 @@
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 
-#include "platform/resources/Reflector.h"
+#include "platform/core/Reflector.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiLayout.h"
 

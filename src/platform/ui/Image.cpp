@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
-#include "platform/resources/Reflector.h"
+#include "platform/core/Reflector.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/RectTransform.h"
 

@@ -1,6 +1,6 @@
 #include "platform/ui/LayoutElement.h"
 
-#include "platform/resources/Reflector.h"
+#include "platform/core/Reflector.h"
 
 namespace engine {
 

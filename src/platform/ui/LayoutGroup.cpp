@@ -1,7 +1,7 @@
 #include "platform/ui/LayoutGroup.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/resources/Reflector.h"
+#include "platform/core/Reflector.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiLayout.h"
 

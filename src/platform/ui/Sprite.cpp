@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/resources/JsonTypes.h"
+#include "platform/core/JsonTypes.h"
 #include "platform/ui/SpriteRasterizer.h"
 
 namespace engine {

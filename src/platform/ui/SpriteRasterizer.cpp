@@ -4,7 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "platform/resources/JsonTypes.h"
+#include "platform/core/JsonTypes.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Sprite.h"

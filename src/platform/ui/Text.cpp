@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/resources/Reflector.h"
+#include "platform/core/Reflector.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 

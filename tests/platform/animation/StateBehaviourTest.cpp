@@ -1,7 +1,7 @@
 #include "AnimFixture.h"
 #include "platform/animation/StateMachineBehaviour.h"
 #include "platform/animation/StateMachineBehaviourRegistry.h"
-#include "platform/resources/Reflector.h"
+#include "platform/core/Reflector.h"
 
 using namespace engine;
 

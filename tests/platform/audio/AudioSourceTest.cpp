@@ -5,8 +5,8 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioBackend.h"
+#include "platform/core/Reflector.h"
 #include "platform/core/Time.h"
-#include "platform/resources/Reflector.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;

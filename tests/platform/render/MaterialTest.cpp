@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/Reflector.h"
 #include "platform/gfx/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
-#include "platform/resources/Reflector.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;

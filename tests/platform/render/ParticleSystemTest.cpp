@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/Reflector.h"
 #include "platform/core/Time.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/resources/Reflector.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;

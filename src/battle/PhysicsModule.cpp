@@ -1,0 +1,8 @@
+#include "battle/PhysicsModule.h"
+
+#include "battle/ActorRagdollAndIK.h"
+#include "platform/resources/ComponentRegistry.h"
+
+void RegisterPhysicsModule() {
+    engine::ComponentRegistry::Register<ActorRagdollAndIK>();
+}

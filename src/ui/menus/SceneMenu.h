@@ -1,0 +1,23 @@
+#pragma once
+// The scene menu: "random" and every battle scene, bought with diamonds and chosen
+// as the background of the battles that follow.
+#include "platform/ui/Text.h"
+#include "ui/menus/PurchaseMenu.h"
+
+class SceneMenu : public PurchaseMenu {
+    PM_COMPONENT(SceneMenu)
+public:
+    engine::Ref<engine::Text> TextProgress;
+
+    SceneMenu() : PurchaseMenu(3.f) {}
+    void OnSelectedItem(int index) override;
+    void OnClickBtnBack() override;
+
+    void Reflect(engine::Reflector& r) override;
+
+protected:
+    void Build() override;
+
+private:
+    void ShowProgress();
+};

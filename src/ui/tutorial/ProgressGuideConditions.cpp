@@ -1,0 +1,53 @@
+#include "ui/tutorial/ProgressGuideConditions.h"
+
+#include <algorithm>
+
+#include "data/GameDataManager.h"
+#include "progress/UserData.h"
+
+bool ProgressGuideConditions::IsSlotOwned(int slotId) const {
+    return std::find(UserData::SlotOwnedList.begin(), UserData::SlotOwnedList.end(), slotId) !=
+           UserData::SlotOwnedList.end();
+}
+
+bool ProgressGuideConditions::CanUnlockSlot(int slotId) const {
+    return UserData::CheckSlotCanUnlock(slotId);
+}
+
+int ProgressGuideConditions::SelectedSlot() const {
+    return UserData::CurrentSelectedSlotId;
+}
+
+bool ProgressGuideConditions::IsAutoFire() const {
+    return UserData::IsAUTOFire;
+}
+
+bool ProgressGuideConditions::HasChangedAutoFire() const {
+    return UserData::HasChangedAUTOFire;
+}
+
+std::vector<std::string> ProgressGuideConditions::SlotWeapons(int slotId) const {
+    std::vector<std::string> ids;
+    if (auto it = GameDataManager::WeaponDicBySlot.find(slotId); it != GameDataManager::WeaponDicBySlot.end())
+        for (const auto& w : it->second)
+            if (w) ids.push_back(w->ID);
+    return ids;
+}
+
+bool ProgressGuideConditions::IsWeaponOwned(const std::string& weaponId) const {
+    return std::find(UserData::WeaponOwnedList.begin(), UserData::WeaponOwnedList.end(), weaponId) !=
+           UserData::WeaponOwnedList.end();
+}
+
+bool ProgressGuideConditions::CanUpgradeWeapon(const std::string& weaponId) const {
+    return GameDataManager::CheckWeaponCanUpgrade(weaponId, UserData::GetWeaponLevel(weaponId));
+}
+
+bool ProgressGuideConditions::CanUnlockWeapon(const std::string& weaponId) const {
+    return GameDataManager::CheckWeaponCanUnlock(weaponId);
+}
+
+const ProgressGuideConditions& ProgressGuideConditions::Shared() {
+    static const ProgressGuideConditions conditions;
+    return conditions;
+}
