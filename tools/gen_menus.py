@@ -9,6 +9,7 @@ headless run shows instead.
     python3 tools/gen_menus.py
 """
 
+import sys
 import math
 
 import ui_kit as ui
@@ -741,4 +742,4 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(ui.run_writer(main))

@@ -8,6 +8,7 @@ written here as empty shells only while they do not exist yet.
     python3 tools/gen_ui.py
 """
 
+import sys
 import os
 
 import ui_kit as ui
@@ -468,4 +469,4 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(ui.run_writer(main))

@@ -78,12 +78,43 @@ def with_alpha(c, a):
 # ---------------------------------------------------------------- files
 
 
+# With CHECK set (a generator's --check), nothing is written: the files whose text would
+# change are listed in STALE instead. Otherwise only changed files are rewritten, so a
+# generator run beside a running game never empties a file the game is reading.
+CHECK = False
+STALE = []
+
+
 def write_json(rel_path, obj):
     path = os.path.join(ROOT, rel_path)
+    text = json.dumps(obj, indent=2) + "\n"
+    try:
+        with open(path, encoding="utf-8") as f:
+            if f.read() == text:
+                return
+    except FileNotFoundError:
+        pass
+    if CHECK:
+        STALE.append(rel_path)
+        return
     os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(obj, f, indent=2)
-        f.write("\n")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+def run_writer(main):
+    """The command line of a generator that writes through this module: `main` writes
+    every file; with --check it only lists the out-of-date ones and fails when any is."""
+    global CHECK
+    import argparse
+
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--check", action="store_true", help="compare instead of writing")
+    CHECK = parser.parse_args().check
+    main()
+    for rel in STALE:
+        print("out of date:", rel)
+    return 1 if STALE else 0
 
 
 def write_prefab(path, root):
