@@ -42,6 +42,7 @@ pm_build_progress() {
   local line last=-1
   while IFS= read -r line; do
     if [[ $line =~ ^\[([0-9]+)/([0-9]+)\] ]]; then
+      [ "${BASH_REMATCH[1]}" -eq 0 ] && continue  # ninja re-checking its globs
       local pct=$((100 * BASH_REMATCH[1] / BASH_REMATCH[2]))
       if [ -t 1 ]; then
         printf '\r  %3d%% (%s of %s steps)' "$pct" "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}"
