@@ -6,7 +6,6 @@
 
 #include "common/BoundedCount.h"
 #include "common/EventDispatcher.h"
-#include "common/MessageBoxModel.h"
 #include "common/Texts.h"
 #include "common/TimerDelay.h"
 #include "data/GameDataManager.h"
@@ -24,6 +23,7 @@
 #include "player/ShakeManager.h"
 #include "ui/flow/BattleHud.h"
 #include "ui/flow/FlowPorts.h"
+#include "ui/flow/MenuAds.h"
 
 namespace {
 void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
@@ -418,12 +418,7 @@ void GameMenu::OnClickContinue() {
             if (GameMenu* m = weak.get()) m->OnContinueRewarded();
         },
         [] { EventDispatcher::TriggerEvent(Texts::EventShowLoading, false); },
-        [] {
-            EventDispatcher::TriggerEvent(Texts::EventShowLoading, false);
-            MessageBoxModel model;
-            model.Content = std::string(Texts::String_VIDEO_PLAYED_FAILED);
-            EventDispatcher::TriggerEvent(Texts::EventShowMessageBox, true, model);
-        });
+        [] { MenuAds::ShowVideoFailed(); });
     // No advertising in this program: the video cannot start, and nothing changes.
     if (!started) EventDispatcher::TriggerEvent(Texts::EventShowLoading, false);
 }

@@ -36,16 +36,20 @@ void MenuAds::Log(const std::string& name, const std::vector<std::string>& keyVa
     FlowPorts::Get().ads().LogEvent(name, keyValues);
 }
 
+void MenuAds::ShowVideoFailed() {
+    LoadingOff();
+    MessageBoxModel model;
+    model.Content = std::string(Texts::String_VIDEO_PLAYED_FAILED);
+    EventDispatcher::TriggerEvent(Texts::EventShowMessageBox, true, model);
+}
+
 void MenuAds::RewardVideo(const std::string& tag, Callback onReward, Callback onFail) {
     Callback rewarded = [onReward] {
         LoadingOff();
         if (onReward) onReward();
     };
     Callback failed = [onFail] {
-        LoadingOff();
-        MessageBoxModel model;
-        model.Content = kVideoFailedText;
-        EventDispatcher::TriggerEvent(Texts::EventShowMessageBox, true, model);
+        ShowVideoFailed();
         if (onFail) onFail();
     };
     if (Scripted()) {

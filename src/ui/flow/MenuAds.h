@@ -11,7 +11,8 @@ class MenuAds {
 public:
     using Callback = std::function<void()>;
 
-    static constexpr const char* kVideoFailedText = "YOU DIDN'T GET THE REWARD, BECAUSE VIDEO PLAYED FAILED";
+    // A rewarded video failed: the loading mask comes down and the message box says so.
+    static void ShowVideoFailed();
 
     // `onFail` runs after the failure message was raised.
     static void RewardVideo(const std::string& tag, Callback onReward, Callback onFail = nullptr);

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "common/EventDispatcher.h"
-#include "common/MessageBoxModel.h"
 #include "common/Texts.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflector.h"
 #include "ui/flow/FlowPorts.h"
 #include "ui/flow/GameMenu.h"
+#include "ui/flow/MenuAds.h"
 #include "ui/hud/SlotPorts.h"
 
 void BtnSuperFireSlot::Awake() {
@@ -67,12 +67,7 @@ void BtnSuperFireSlot::OnClickSuperFire() {
             if (BtnSuperFireSlot* b = self.get()) b->ChooseSuperFire();
         },
         [] { EventDispatcher::TriggerEvent(Texts::EventShowLoading, false); },
-        [] {
-            EventDispatcher::TriggerEvent(Texts::EventShowLoading, false);
-            MessageBoxModel model;
-            model.Content = std::string(Texts::String_VIDEO_PLAYED_FAILED);
-            EventDispatcher::TriggerEvent(Texts::EventShowMessageBox, true, model);
-        });
+        [] { MenuAds::ShowVideoFailed(); });
     if (!started) EventDispatcher::TriggerEvent(Texts::EventShowLoading, false);
 }
 
