@@ -88,24 +88,11 @@ void Configure(Transfer& transfer) {
     curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
 }
 
-// The caller's preparation of a whole body, still on the worker thread.
-void Prepare(Transfer& transfer) {
-    HttpResponse& response = transfer.response;
-    try {
-        response.prepared = transfer.options.prepare(response.body);
-    } catch (const std::exception& e) {
-        response.error = e.what();
-    } catch (...) {
-        response.error = "the body could not be prepared";
-    }
-    if (!response.error.empty()) response.body.clear();
-}
-
 void Conclude(Transfer& transfer, CURLcode code) {
     HttpResponse& response = transfer.response;
     curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.status);
     if (code == CURLE_OK) {
-        if (transfer.options.prepare) Prepare(transfer);
+        if (transfer.options.prepare) HttpRequest::Prepare(transfer.response, transfer.options);
         return;
     }
     response.body.clear();

@@ -32,19 +32,6 @@ std::string LimitText(const HttpOptions& options) {
     return "body larger than " + std::to_string(options.maxBodyBytes) + " bytes";
 }
 
-// The caller's preparation of a whole body; the browser has no worker for it.
-void Prepare(Transfer& transfer) {
-    HttpResponse& response = transfer.response;
-    try {
-        response.prepared = transfer.options.prepare(response.body);
-    } catch (const std::exception& e) {
-        response.error = e.what();
-    } catch (...) {
-        response.error = "the body could not be prepared";
-    }
-    if (!response.error.empty()) response.body.clear();
-}
-
 // No status: the server was not reached or did not answer in time.
 std::string NoAnswerText(const Transfer& transfer) {
     const auto waited =
@@ -66,7 +53,7 @@ void Conclude(Transfer& transfer, emscripten_fetch_t* fetch) {
         return;
     }
     response.body.assign(fetch->data, static_cast<size_t>(fetch->numBytes));
-    if (transfer.options.prepare) Prepare(transfer);
+    if (transfer.options.prepare) HttpRequest::Prepare(transfer.response, transfer.options);
 }
 
 }  // namespace

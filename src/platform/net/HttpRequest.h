@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/net/HttpOptions.h"
 #include "platform/net/HttpResponse.h"
 
 namespace engine {
@@ -19,6 +20,9 @@ public:
     // faulty handler must not swallow the completions queued behind it: its exception is logged.
     static bool Finish(State& state, const std::function<void(const HttpResponse&)>& onDone,
                        const HttpResponse& response);
+    // Runs the caller's preparation of a whole body (HttpOptions::prepare) into the response; a
+    // preparation that throws becomes the response's error and drops the body.
+    static void Prepare(HttpResponse& response, const HttpOptions& options);
 
     HttpRequest() = default;
     explicit HttpRequest(std::shared_ptr<State> state) : state_(std::move(state)) {}
