@@ -1,10 +1,13 @@
 #include "ui/tutorial/Guide.h"
 
+#include <limits>
+
 #include <algorithm>
 #include <cmath>
 
 #include <glm/geometric.hpp>
 
+#include "platform/core/MathTypes.h"
 #include "platform/core/Reflector.h"
 #include "platform/core/Time.h"
 #include "platform/gfx/Material.h"
@@ -82,20 +85,9 @@ void Guide::Measure() {
 }
 
 float Guide::SmoothDamp(float from, float to, float& velocity, float smoothTime, float dt) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    const float omega = 2.f / smoothTime;
-    const float x = omega * dt;
-    const float decay = 1.f / (1.f + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float change = from - to;
-    const float temp = (velocity + omega * change) * dt;
-    velocity = (velocity - omega * temp) * decay;
-    float result = to + (change + temp) * decay;
-    // Never overshoot the target.
-    if ((to - from > 0.f) == (result > to)) {
-        result = to;
-        velocity = 0.f;
-    }
-    return result;
+    // The engine's spring with no speed limit: it never overshoots the target.
+    return engine::Mathf::SmoothDamp(from, to, velocity, smoothTime, std::numeric_limits<float>::infinity(),
+                                     dt);
 }
 
 void Guide::Update() {
