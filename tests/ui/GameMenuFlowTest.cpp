@@ -17,6 +17,9 @@
 #include "support/EngineFixture.h"
 #include "ui/flow/FlowPorts.h"
 #include "ui/flow/GameMenu.h"
+#include "ui/flow/NullFlowAds.h"
+#include "ui/flow/NullFlowBattle.h"
+#include "ui/flow/NullFlowSavedGame.h"
 
 using namespace engine;
 
@@ -32,7 +35,7 @@ struct Recorder {
 };
 
 // The battle world, gate and saved game, recorded as one sequence of calls.
-class RecordingBattle final : public FlowBattle {
+class RecordingBattle final : public NullFlowBattle {
 public:
     explicit RecordingBattle(Recorder& rec) : rec_(rec) {}
     void Play(int level) override { rec_.calls.push_back("Play " + std::to_string(level)); }
@@ -46,7 +49,7 @@ private:
     Recorder& rec_;
 };
 
-class RecordingSavedGame final : public FlowSavedGame {
+class RecordingSavedGame final : public NullFlowSavedGame {
 public:
     explicit RecordingSavedGame(Recorder& rec) : rec_(rec) {}
     void Save() override { rec_.calls.push_back("Save"); }
@@ -57,7 +60,7 @@ private:
 
 // Analytics and SDK reports as lines; interstitials complete at once, reward videos wait for
 // the test to run one of their callbacks.
-class RecordingAds final : public FlowAds {
+class RecordingAds final : public NullFlowAds {
 public:
     explicit RecordingAds(Recorder& rec) : rec_(rec) {}
     void LogEvent(const std::string& name, const std::vector<std::string>& kv) override {

@@ -20,6 +20,9 @@
 #include "support/EngineFixture.h"
 #include "ui/flow/FlowPorts.h"
 #include "ui/flow/GameMenu.h"
+#include "ui/flow/NullFlowSavedGame.h"
+#include "ui/flow/NullFlowTutorial.h"
+#include "ui/flow/NullFlowWheel.h"
 #include "ui/flow/RecordShowHandler.h"
 #include "ui/hud/BattleHUDPanel.h"
 #include "ui/hud/BtnWeaponSlot.h"
@@ -32,7 +35,7 @@ using namespace engine;
 namespace {
 
 // A saved game whose slots are owned as the test says; no weapon is owned.
-class OwnedSlots final : public FlowSavedGame {
+class OwnedSlots final : public NullFlowSavedGame {
 public:
     explicit OwnedSlots(std::function<bool(int)> owned) : owned_(std::move(owned)) {}
     bool SlotOwned(int slot) const override { return owned_(slot); }
@@ -42,7 +45,7 @@ private:
 };
 
 // A tutorial that guides while the test's flag is up.
-class FlaggedTutorial final : public FlowTutorial {
+class FlaggedTutorial final : public NullFlowTutorial {
 public:
     explicit FlaggedTutorial(const bool& guiding) : guiding_(guiding) {}
     bool IsGuiding() const override { return guiding_; }
@@ -52,7 +55,7 @@ private:
 };
 
 // A wheel that keeps what it was opened with.
-class OpenedWheel final : public FlowWheel {
+class OpenedWheel final : public NullFlowWheel {
 public:
     int baseCoins = -1, baseDiamonds = -1;
     Callback close;

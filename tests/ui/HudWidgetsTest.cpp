@@ -12,6 +12,7 @@
 #include "support/EngineFixture.h"
 #include "support/TempAssets.h"
 #include "ui/flow/FlowPorts.h"
+#include "ui/flow/NullFlowBattle.h"
 #include "ui/hud/HealthGroupHandler.h"
 #include "ui/hud/LevelGroupHandler.h"
 
@@ -41,7 +42,7 @@ protected:
 }  // namespace
 
 TEST_F(HudWidgetsTest, HeartsShowTheGatesHealthOutOfItsMaximum) {
-    struct FiveHeartGate final : FlowBattle {
+    struct FiveHeartGate final : NullFlowBattle {
         std::optional<int> GateHealth() const override { return 5; }
     };
     FlowPorts::Get().Install(std::make_unique<FiveHeartGate>());

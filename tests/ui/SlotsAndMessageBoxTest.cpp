@@ -13,6 +13,9 @@
 #include "support/EngineFixture.h"
 #include "ui/flow/FlowPorts.h"
 #include "ui/flow/GameMenu.h"
+#include "ui/flow/NullFlowAds.h"
+#include "ui/flow/NullFlowBattle.h"
+#include "ui/flow/NullFlowSavedGame.h"
 #include "ui/hud/BtnSuperFireSlot.h"
 #include "ui/hud/BtnTempWeaponSlot.h"
 #include "ui/hud/SlotButtonsGroup.h"
@@ -46,7 +49,7 @@ protected:
     }
 
     // The saved game's slots: the owned and unlockable ones and the selection.
-    class SavedSlots final : public FlowSavedGame {
+    class SavedSlots final : public NullFlowSavedGame {
     public:
         explicit SavedSlots(SlotsTest& t) : t_(t) {}
         bool SlotOwned(int s) const override { return t_.owned.count(s) > 0; }
@@ -66,7 +69,7 @@ protected:
     private:
         SlotsTest& t_;
     };
-    class TempWeaponBattle final : public FlowBattle {
+    class TempWeaponBattle final : public NullFlowBattle {
     public:
         explicit TempWeaponBattle(SlotsTest& t) : t_(t) {}
         bool IsUseTempWeapon() const override { return t_.usingTemp; }
@@ -76,7 +79,7 @@ protected:
         SlotsTest& t_;
     };
     // Every video plays to its reward at once.
-    class RewardingAds final : public FlowAds {
+    class RewardingAds final : public NullFlowAds {
     public:
         explicit RewardingAds(SlotsTest& t) : t_(t) {}
         bool PlayRewardVideo(const std::string&, const std::string&, const std::string&, Callback r, Callback,

@@ -2,8 +2,8 @@
 // The flow controller's reach into the parts beside it, one interface for each: the battle
 // it drives, the saved game, ads and analytics, the tutorial, the device's sound and the
 // reward wheel. The program installs the real ones (FlowPorts::InstallDefaults) at start-up;
-// tests install doubles of the ones they record. A part not installed answers with its
-// interface's own do-nothing behaviour, so the flow runs with whatever the program links.
+// tests install doubles of the ones they record. A part not installed is its null object
+// (NullFlowBattle, ...), so the flow runs with whatever the program links.
 #include <memory>
 
 #include "ui/flow/FlowAds.h"
@@ -19,8 +19,11 @@ public:
     static FlowPorts& Get();
     // Installs the parts this program has.
     static void InstallDefaults();
-    // Removes every part (tests start from here and install only what they record).
+    // Puts the null object in place of every part (tests start from here and install only
+    // what they record).
     static void Reset();
+
+    FlowPorts();
 
     FlowBattle& battle() const;
     FlowSavedGame& savedGame() const;
@@ -30,7 +33,8 @@ public:
     FlowWheel& wheel() const;
 
     // Puts a part in place of the one of its kind and returns it, for the caller to keep
-    // configuring; the ports own it from then on.
+    // configuring; the ports own it from then on. A part is never none: Reset puts the null
+    // objects back.
     template <class Part>
     Part& Install(std::unique_ptr<Part> part) {
         Part& installed = *part;

@@ -1,6 +1,7 @@
 #pragma once
 // The tutorial as the flow sees it: whether a step is guiding, the events that move it on
-// and the objects its steps point at. Without one nothing is guiding.
+// and the objects its steps point at. The program's is the menus' (MenuPorts);
+// NullFlowTutorial never guides.
 #include <string>
 
 namespace engine {
@@ -10,7 +11,7 @@ class GameObject;
 class FlowTutorial {
 public:
     virtual ~FlowTutorial() = default;
-    virtual bool IsGuiding() const { return false; }
-    virtual void GuideEvent(const std::string& /*event*/) {}
-    virtual void RegisterGuideTarget(const std::string& /*name*/, engine::GameObject* /*target*/) {}
+    virtual bool IsGuiding() const = 0;
+    virtual void GuideEvent(const std::string& event) = 0;
+    virtual void RegisterGuideTarget(const std::string& name, engine::GameObject* target) = 0;
 };
