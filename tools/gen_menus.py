@@ -172,7 +172,7 @@ def toggle_row(name, caption, y, method, sprite, icon_name="Icon"):
 
 def back_button(target, method="OnClickBtnBack", *args):
     return button("BtnBack", "BACK", (420, 140), anchor=(0.5, 0), pos=(0, 60), pivot=(0.5, 0), color="panel_header",
-                  icon_kind="back", call_=call(target, method, *args))
+                  icon_kind="back", call_=call(target, method, *args), back=True)
 
 
 def scroll_row(name, size, pos, cell, spacing=24, horizontal=True, anchor=(0.5, 0.5), comps=(), fade=None):
@@ -221,13 +221,13 @@ def setting_panel():
         button("BtnEmptyAllData", "ERASE ALL DATA", (600, 140), anchor=(0.5, 1), pos=(0, -900), pivot=(0.5, 1),
                color="danger", call_=call("SettingPanel", "OnClickEmptyAllData")),
         button("BtnClose", "CLOSE", (420, 140), anchor=(0.5, 0), pos=(0, 60), pivot=(0.5, 0), color="panel_header",
-               icon_kind="back", call_=call("SettingPanel", "OnClickClose")),
+               icon_kind="back", call_=call("SettingPanel", "OnClickClose"), back=True),
         node("ConfirmEmpty", ui.full(), [ui.image(None, "mask", raycast=True)], [
             ui.panel("Box", (860, 620), title="ERASE ALL DATA?", children=[
                 text("Text", "Every level, weapon and coin will be lost. This cannot be undone.", ui.BODY_SIZE,
                      box=(760, 200), pos=(0, 40)),
                 button("BtnCancel", "KEEP", (340, 140), anchor=(0.5, 0), pos=(-190, 50), pivot=(0.5, 0),
-                       color="panel_header", call_=call("SettingPanel", "OnClickCancelEmpty")),
+                       color="panel_header", call_=call("SettingPanel", "OnClickCancelEmpty"), back=True),
                 button("BtnConfirm", "ERASE", (340, 140), anchor=(0.5, 0), pos=(190, 50), pivot=(0.5, 0),
                        color="danger", call_=call("SettingPanel", "OnClickConfirmEmpty")),
             ], open_clip=False),
@@ -255,7 +255,7 @@ def comment_panel():
                    call_=call("CommentPanel", "OnClickToComment")),
         ], active=False),
         ui.round_button("BtnClose", "back", 130, anchor=(1, 1), pos=(-20, -10), pivot=(1, 1),
-                        call_=call("CommentPanel", "OnClickClose")),
+                        call_=call("CommentPanel", "OnClickClose"), back=True),
     ], comps=[comp("CommentPanel", GroupOne="~Panel/GroupOne", GroupTwo="~Panel/GroupTwo",
                    ImgDiamond="~Panel/GroupTwo/ImgDiamond", TextDiamondCount="~Panel/GroupTwo/TextDiamondCount:Text")])
 
@@ -305,7 +305,7 @@ def multiplicity_panel():
         sprite_node("ImgMultiplicityCoin", coin, (150, 150), pos=(200, 70)),
         text("TextMultiplicityEarnings", "0", 80, "coin", box=(360, 110), pos=(200, -50)),
         button("BtnNormalGet", "COLLECT", (360, 150), anchor=(0.5, 0), pos=(-200, 80), pivot=(0.5, 0),
-               color="panel_header", call_=call("MultiplicityEarningPanel", "OnClickNormalGet")),
+               color="panel_header", call_=call("MultiplicityEarningPanel", "OnClickNormalGet"), back=True),
         button("BtnVideoGet", "x3", (360, 150), anchor=(0.5, 0), pos=(200, 80), pivot=(0.5, 0), color="confirm",
                icon_kind="video", call_=call("MultiplicityEarningPanel", "OnClickVideoGet")),
     ], comps=[comp("MultiplicityEarningPanel", TextEarnings="~Panel/TextEarnings:Text",
@@ -392,7 +392,7 @@ def spin_wheel_panel():
         button("BtnSpin", "SPIN", (480, 160), anchor=(0.5, 0), pos=(0, 300), pivot=(0.5, 0), color="confirm",
                icon_kind="video", call_=call("SpinWheelPanel", "OnClickStartSpin")),
         button("BtnBack", "BACK", (420, 140), anchor=(0.5, 0), pos=(0, 120), pivot=(0.5, 0), color="panel_header",
-               icon_kind="back", call_=call("SpinWheelPanel", "OnClickBack")),
+               icon_kind="back", call_=call("SpinWheelPanel", "OnClickBack"), back=True),
         node("MessagePanel", rect(size=(600, 300)), [], [
             node("MessageImgDiamond", rect(size=(96, 96)), []), node("MessageImgSkill", rect(size=(96, 96)), []),
             node("MessageImgCannon", rect(size=(96, 96)), []), text("MessageTextContent", "", ui.BODY_SIZE)],
@@ -536,7 +536,7 @@ def collection_reward_popup():
             button("ButtonEquipCannon", "EQUIP NOW", (560, 150), anchor=(0.5, 0), pos=(0, 200), pivot=(0.5, 0),
                    color="primary", active=False, call_=call(owner, "OnClickBtnEquipNow")),
             button("BtnClose", "LATER", (360, 130), anchor=(0.5, 0), pos=(0, 50), pivot=(0.5, 0), color="panel_header",
-                   call_=call(owner, "OnClickCloseRewardPanel", False)),
+                   call_=call(owner, "OnClickCloseRewardPanel", False), back=True),
         ], open_clip=False),
     ], active=False)
     # The holder stays active (it listens for rewards); only the pop-up inside it shows and hides.

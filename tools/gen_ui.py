@@ -200,7 +200,7 @@ def hud_panel():
                       pos=(0, 0), pivot=(0.5, 1)),
              ]),
         ui.round_button("BtnBack", "pause", 136, anchor=(1, 1), pos=(-ui.SAFE, -ui.SAFE), pivot=(1, 1),
-                        call_=gm("OnClickBack")),
+                        call_=gm("OnClickBack"), back=True),
         power_up("InfinityAmmo", "ammo", 2),
         power_up("RapidReload", "bolt", 1),
         power_up("Fence", "fence", 0),
@@ -286,7 +286,7 @@ def win_panel():
         button("BtnSpinWheel", "SPIN", (380, 140), anchor=(0.5, 0), pos=(-200, 60), pivot=(0.5, 0), color="confirm",
                icon_kind="wheel", call_=gm("OnClickBtnSpinWheel")),
         button("BtnHome", "HOME", (360, 140), anchor=(0.5, 0), pos=(200, 60), pivot=(0.5, 0), color="panel_header",
-               icon_kind="home", call_=gm("BackToMain")),
+               icon_kind="home", call_=gm("BackToMain"), back=True),
     ])
     return node("WinPanel", ui.full(), [ui.image(None, "mask", raycast=True), comp("CanvasGroup"),
                                         comp("Animation", clips=[CLIPS + "/PanelClose", CLIPS + "/PanelOpen"],
@@ -302,7 +302,7 @@ def lose_panel():
         button("BtnContinue", "CONTINUE", (640, 170), anchor=(0.5, 0), pos=(0, 240), pivot=(0.5, 0), color="confirm",
                icon_kind="video", call_=gm("OnClickContinue")),
         button("BtnRetry", "NO, THANKS", (480, 130), anchor=(0.5, 0), pos=(0, 70), pivot=(0.5, 0), color="panel_header",
-               call_=gm("Retry")),
+               call_=gm("Retry"), back=True),
     ])
     return node("LosePanel", ui.full(), [ui.image(None, "mask", raycast=True), comp("CanvasGroup"),
                                          comp("Animation", clips=[CLIPS + "/PanelClose", CLIPS + "/LosePanel",
@@ -314,7 +314,7 @@ def lose_panel():
 def back_panel():
     body = ui.panel("Panel", (860, 760), title="PAUSED", open_clip=False, children=[
         button("BtnResume", "RESUME", (600, 170), anchor=(0.5, 0), pos=(0, 300), pivot=(0.5, 0), color="primary",
-               icon_kind="play", call_=gm("CloseBackPanel")),
+               icon_kind="play", call_=gm("CloseBackPanel"), back=True),
         button("BtnHome", "HOME", (600, 150), anchor=(0.5, 0), pos=(0, 100), pivot=(0.5, 0), color="panel_header",
                icon_kind="home", call_=gm("OnClickHome")),
     ])
@@ -331,7 +331,7 @@ def message_box():
         button("BtnOK", "OK", (480, 160), anchor=(0.5, 0), pos=(0, 70), pivot=(0.5, 0), color="primary",
                call_=ui.call("MessageBox", "OnClickOK", component="MessageBox")),
         ui.round_button("BtnClose", "close", 120, anchor=(1, 1), pos=(-15, -15), pivot=(1, 1), color="panel_header",
-                        call_=ui.call("MessageBox", "OnClickClose", component="MessageBox")),
+                        call_=ui.call("MessageBox", "OnClickClose", component="MessageBox"), back=True),
     ])
     panel = node("MessageBoxPanel", ui.full(), [ui.image(None, "mask", raycast=True), comp("CanvasGroup"),
                                                comp("Animation", clips=[CLIPS + "/PanelOpen"], clip="PanelOpen",
@@ -353,7 +353,7 @@ def menu_shell(name, title):
     return node(name, ui.full(), [ui.image(None, "mask", raycast=True)], [
         ui.panel("Panel", (960, 1500), title=title, children=[
             button("BtnBack", "BACK", (420, 140), anchor=(0.5, 0), pos=(0, 60), pivot=(0.5, 0), color="panel_header",
-                   icon_kind="back", call_=gm("CloseMenu", name)),
+                   icon_kind="back", call_=gm("CloseMenu", name), back=True),
         ]),
     ], active=False)
 

@@ -287,14 +287,17 @@ def call(target, method, *args, component=None):
 
 def button(name, label=None, size=PRIMARY_SIZE, anchor=(0.5, 0.5), pos=(0, 0), color="primary",
            label_color=None, label_size=None, call_=None, icon_kind=None, icon_size=None, pivot=None,
-           active=True, children=(), sprite=None, label_name="Text", shadow=True):
+           active=True, children=(), sprite=None, label_name="Text", shadow=True, back=False):
     """A rounded button with an optional label and icon. `call_` is a (target, method, *args) tuple or
-    a ButtonAction component from call(). Smaller than the touch minimum is refused."""
+    a ButtonAction component from call(). With `back` the phone's back gesture (Escape) presses it
+    while it is the topmost such button drawn: a window's way out. Smaller than the touch minimum is
+    refused."""
     w, h = size
     if min(w, h) < TOUCH_MIN:
         raise ValueError("%s: %dx%d is below the %d px touch target" % (name, w, h, TOUCH_MIN))
     # The root takes the touch; the shadow and the face are children so the shadow stays behind.
-    comps = [image(None, "#00000000"), comp("Button", targetGraphic="~Face:Image")]
+    keys = {"backKey": True} if back else {}
+    comps = [image(None, "#00000000"), comp("Button", targetGraphic="~Face:Image", **keys)]
     if call_ is not None:
         comps.append(call_ if isinstance(call_, dict) else call(*call_))
     kids = []
@@ -319,10 +322,11 @@ def button(name, label=None, size=PRIMARY_SIZE, anchor=(0.5, 0.5), pos=(0, 0), c
 
 
 def round_button(name, icon_kind, size=136, anchor=(0.5, 0.5), pos=(0, 0), color="panel", call_=None,
-                 active=True, children=(), pivot=None):
+                 active=True, children=(), pivot=None, back=False):
     """A circular icon button (pause, settings, back)."""
     return button(name, None, (size, size), anchor, pos, color, call_=call_, icon_kind=icon_kind,
-                  sprite=SPRITES + "/Circle", active=active, children=children, pivot=pivot, shadow=False)
+                  sprite=SPRITES + "/Circle", active=active, children=children, pivot=pivot, shadow=False,
+                  back=back)
 
 
 def panel(name, size=(960, 1200), anchor=(0.5, 0.5), pos=(0, 0), title=None, children=(), active=True,

@@ -61,6 +61,20 @@ GameObject* FindTarget(const std::string& target) {
     return found.front();
 }
 
+// A key by the name on it: Escape (the phone's back gesture), Return, Space, F12, a letter or a digit.
+KeyCode KeyNamed(const std::string& name) {
+    static const std::pair<const char*, KeyCode> kNamed[] = {
+        {"Escape", KeyCode::Escape},       {"Return", KeyCode::Return}, {"Space", KeyCode::Space},
+        {"Backspace", KeyCode::Backspace}, {"Tab", KeyCode::Tab},       {"F12", KeyCode::F12}};
+    for (const auto& [text, key] : kNamed)
+        if (name == text) return key;
+    if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z')
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (name[0] - 'A'));
+    if (name.size() == 1 && name[0] >= '0' && name[0] <= '9')
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (name[0] - '0'));
+    Fail("key: no key named '" + name + "' (Escape, Return, Space, Backspace, Tab, F12, A-Z, 0-9)");
+}
+
 int FrameCount(const std::string& word) {
     const double n = ScriptRunner::ParseNumber(word, "frame count");
     if (n < 1 || n > 100000 || n != std::floor(n))
@@ -109,6 +123,14 @@ void PointerCommands::Register(ScriptRunner& runner) {
         if (a.size() > 1) Fail("usage: release [TARGET]");
         const Vector2 p = a.empty() ? Input::mousePosition() : Resolve(a[0]);
         Injector().PointerUp(p);
+        runner.engine().Frame();
+    });
+    runner.AddCommand("key", [&runner](const ScriptRunner::Args& a) {
+        if (a.size() != 1) Fail("usage: key NAME");
+        const KeyCode key = KeyNamed(a[0]);
+        Injector().KeyDown(key);
+        runner.engine().Frame();
+        Injector().KeyUp(key);
         runner.engine().Frame();
     });
     runner.AddCommand("drag", [&runner](const ScriptRunner::Args& a) {

@@ -64,6 +64,7 @@ void Button::ApplyGray(Graphic& g, bool gray) {
 
 void Button::Reflect(Reflector& r) {
     r.Field("interactable", interactable);
+    r.Field("backKey", backKey);
     r.Field("normalColor", normalColor);
     r.Field("pressedColor", pressedColor);
     r.Field("disabledColor", disabledColor);

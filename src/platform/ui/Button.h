@@ -17,6 +17,9 @@ class Button final : public Component,
     PM_COMPONENT(Button)
 public:
     bool interactable = true;
+    // Pressed by the back key (Escape, the phone's back gesture) while it is the topmost drawn one
+    // (see BackKey): a window's close or back button, the battle's pause button.
+    bool backKey = false;
     Color normalColor = Color::White();
     Color pressedColor{0.78f, 0.78f, 0.78f, 1.f};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};

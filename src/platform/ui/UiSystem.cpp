@@ -4,7 +4,9 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
 #include "platform/input/Screen.h"
+#include "platform/ui/BackKey.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
@@ -49,7 +51,9 @@ Vector2 UiSystem::screenSize() const {
 
 void UiSystem::OnBeginFrame() {
     Layout();
-    if (feedFromInput) events_.ProcessInput();
+    if (!feedFromInput) return;
+    events_.ProcessInput();
+    if (Input::GetKeyDown(KeyCode::Escape)) BackKey::Press(*this);
 }
 
 void UiSystem::LayoutForRender() {

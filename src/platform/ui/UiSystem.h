@@ -47,7 +47,8 @@ public:
     const std::vector<Item>& items() const { return items_; }
 
     EventSystem& eventSystem() { return events_; }
-    // Whether the pointer is fed from Input each frame (off for scripted tests that inject).
+    // Whether the pointer and the back key are fed from Input each frame (off for scripted tests that
+    // inject).
     bool feedFromInput = true;
     Vector2 screenSize() const;
 
