@@ -614,8 +614,9 @@ def weapon_list_panel():
     shop = "GroupWeaponList"
     detail = "Panel/Detail/"
     return shell(shop, "WEAPONS", (1000, 1640), [
-        # A plain scrolling row: it opens with the slot's weapon in view.
-        scroll_row("WeaponSR", (960, 190), (0, -260), (150, 150), spacing=12, anchor=(0.5, 1), fade=("panel", 150)),
+        # A plain scrolling row: it opens with the slot's weapon in view; 20 px apart, so each card reads
+        # as one.
+        scroll_row("WeaponSR", (960, 190), (0, -260), (150, 150), spacing=20, anchor=(0.5, 1), fade=("panel", 150)),
         # Ends above BACK, whose top is 200 px over the panel's bottom edge.
         node("Detail", rect((0.5, 1), (940, 940), (0, -470), (0.5, 1)),
              [ui.image(SPRITES + "/PanelRounded", "panel_inner", raycast=False)], [

@@ -326,11 +326,13 @@ void CheckGhost(GameObject* go, const DrawnCheck& seen, Faults& out) {
 
 // Drawn but for another button over its centre: the two overlap, which is a fault of its own,
 // unless the cover is part of a window over the whole of it (a button there that covers it all).
+// "The whole of it" is what could be seen: a card scrolled half out of its row reaches past the
+// screen's edge, where no window over the screen covers it, yet nothing of it shows there.
 bool CoveredByAButton(GameObject* go, const DrawnCheck& seen) {
     if (seen.reason.rfind("covered", 0) != 0) return false;
     const Graphic* cover = DrawnCheck::CoverAt(go, seen.centre);
     if (!cover || !cover->gameObject()->GetComponentInParent<Button>()) return false;
-    const Rect mine = RectTransform::Of(go)->WorldRect();
+    const Rect mine = DrawnCheck::ShownPart(go);
     for (const Transform* t = cover->transform(); t; t = t->parent()) {
         RectTransform* rt = RectTransform::Of(t->gameObject());
         if (rt && t->gameObject()->GetComponent<Button>() && Within(mine, rt->WorldRect(), 0)) return false;

@@ -134,6 +134,18 @@ TEST_F(ScreenLintTest, WhatAMaskOrAScreenWideBandHidesIsNoFault) {
     eng().RemoveSystem(tweens.get());
 }
 
+TEST_F(ScreenLintTest, AWindowOverTheScreenCoversACardScrolledPastTheScreenEdge) {
+    // A row's card half in its view, the rest past the view's edge and past the screen's; an
+    // advert over the whole screen covers every bit of it a player could see: no overlap.
+    auto* view = MakeRect(panel_->transform(), "View", {1000, 200}, {0, 200});
+    view->gameObject()->AddComponent<RectMask2D>();
+    int clicks = 0;
+    MakeButton(view->transform(), "Card", {200, 160}, {480, 0}, &clicks);
+    auto* ads = MakeCanvas("Ads", 10, {1080, 1920});
+    MakeButton(ads->transform(), "AdScreen", {1080, 1920}, {0, 0}, &clicks);
+    EXPECT_TRUE(Lint().empty()) << Joined(Lint());
+}
+
 TEST_F(ScreenLintTest, ContrastIsReadFromTheFramesPixelsWhenARendererDraws) {
     // The images say dark text on amber (fine); the frame shows the text over dark grey.
     std::vector<std::uint8_t> rgba(static_cast<size_t>(540) * 960 * 4, 40);
