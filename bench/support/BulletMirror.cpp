@@ -54,7 +54,13 @@ BulletMirror::BulletMirror(PhysicsWorldImpl& game)
     world_->getSolverInfo() = source.getSolverInfo();
     world_->setForceUpdateAllAabbs(false);
     btCollisionObjectArray& objects = source.getCollisionObjectArray();
-    for (int i = 0; i < objects.size(); ++i) Copy(objects[i]);
+    // The baseline keeps the straightforward design: a ragdoll the game merges into one object while it
+    // follows its animation is copied as its kinematic bodies, each in the broadphase.
+    for (int i = 0; i < objects.size(); ++i)
+        if (objects[i]->getUserIndex2() != int(NativeKind::Merged)) Copy(objects[i]);
+    std::vector<const btRigidBody*> merged;
+    game.CollectMergedBodies(merged);
+    for (const btRigidBody* b : merged) Copy(const_cast<btRigidBody*>(b));
     for (int i = 0; i < source.getNumConstraints(); ++i) CopyJoint(source.getConstraint(i));
 }
 

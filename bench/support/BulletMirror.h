@@ -3,7 +3,9 @@
 // into a plain Bullet world (the same shapes, poses, collision flags, masses,
 // damping and gravity), every joint of the game's world copied between the
 // copies, and the game's own pair filter deciding which copies may touch (so
-// kinematic pairs stay out of the pair cache, as in the game). Each step moves
+// kinematic pairs stay out of the pair cache, as in the game). Bodies the game
+// merges into one object are copied one by one, as they would stand without
+// merging. Each step moves
 // the kinematic copies where a recorded step of the game put them and runs one
 // Bullet step with denormals flushed, as the game's step does. Like the
 // engine, it refits only the boxes of what moves.

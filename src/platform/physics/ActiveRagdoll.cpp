@@ -216,6 +216,7 @@ void ActiveRagdoll::Reflect(Reflector& r) {
     r.Field("freezeDelay", freezeDelay);
     r.Field("freezeSpeed", freezeSpeed);
     r.Field("limpSolverIterations", limpSolverIterations);
+    r.Field("mergeKinematic", mergeKinematic);
     // The live state shows in dumps; the driver may connect or disconnect it.
     if (r.writing()) {
         r.json()["connected"] = connected_;
@@ -301,9 +302,12 @@ void ActiveRagdoll::PauseAnimation(bool pause) {
 void ActiveRagdoll::ApplyMode() {
     PauseAnimation(frozen_);
     const bool fixed = kinematic_ || following_ || frozen_;
+    // On its animation the body is one object in the world; a frozen one sleeps where it lies.
+    const bool merged = mergeKinematic && (kinematic_ || following_) && !frozen_;
     for (Link& l : links_) {
         Rigidbody* rb = l.body.get();
         if (!rb) continue;
+        rb->setMergeOwner(merged ? this : nullptr);
         rb->setIsKinematic(fixed);
         // Connected muscles carry the body; limp bodies fall.
         rb->setUseGravity(!connected_);

@@ -66,6 +66,9 @@ public:
     float freezeDelay = 1.f;       // seconds a limp body lies settled before it is frozen
     int limpSolverIterations = 8;  // solver passes for the joints of a limp body (connected: the world's)
     float freezeSpeed = 0.1f;      // m/s: a mean bone speed below this (or all asleep) is settled
+    // While kinematic on its animation, the bodies stand in the world as one object (one box in the
+    // broadphase; rays and contacts still meet each bone's shapes where it stands). Set before the build.
+    bool mergeKinematic = true;
 
     // Builds the ragdoll from boneDescs now (throws without a balancer or when a
     // named bone is missing). Normally called on the first fixed step.

@@ -116,6 +116,13 @@ PhysicsWorldImpl::~PhysicsWorldImpl() {
 }
 
 void PhysicsWorldImpl::DetachAll() {
+    for (MergedEntry& m : merged_) {
+        if (m.inWorld) world_->removeCollisionObject(m.object);
+        delete m.object;
+        delete m.compound;  // its child shapes belong to the members' compounds
+    }
+    merged_.clear();
+    freeMerged_.clear();
     for (ConfigurableJoint* j : joints_) {
         DestroyJoint(j);
         j->handle_ = -1;
@@ -220,6 +227,7 @@ void PhysicsWorldImpl::RemoveBody(Rigidbody* rb) {
             j->dirty_ = true;
         }
     BodyEntry& e = bodies_[size_t(h)];
+    if (e.merged >= 0) LeaveMerged(h, false);
     for (int c : e.children)
         if (colliders_[size_t(c)].collider) colliders_[size_t(c)].dirty = true;
     DestroyBodyNative(e);
@@ -238,10 +246,13 @@ void PhysicsWorldImpl::BodyChanged(Rigidbody* rb) {
 
 bool PhysicsWorldImpl::SwitchKinematic(Rigidbody* rb) {
     if (rb->handle_ < 0) return false;
-    BodyEntry& e = bodies_[size_t(rb->handle_)];
-    if (e.dirty || !e.inWorld) return false;
+    const int h = rb->handle_;
+    BodyEntry& e = bodies_[size_t(h)];
+    if (e.dirty || (!e.inWorld && e.merged < 0)) return false;
     btRigidBody* body = e.body;
     const bool kinematic = rb->isKinematic_;
+    // A merged body stands for itself again before it moves by itself.
+    if (!kinematic && e.merged >= 0) LeaveMerged(h, true);
     body->setMassProps(kinematic ? 0 : e.mass, kinematic ? btVector3(0, 0, 0) : e.inertia);
     body->updateInertiaTensor();
     int flags = body->getCollisionFlags() &
@@ -262,7 +273,150 @@ bool PhysicsWorldImpl::SwitchKinematic(Rigidbody* rb) {
     else
         RefreshPairs(body);
     jointsDirty_ = true;
+    PlaceMerged(h);
     return true;
+}
+
+// ---- merged kinematic bodies ------------------------------------------------
+
+void PhysicsWorldImpl::MergeChanged(Rigidbody* rb) {
+    if (rb->handle_ < 0) return;
+    const int h = rb->handle_;
+    // A body waiting for its rebuild is placed by it.
+    if (!bodies_[size_t(h)].dirty) PlaceMerged(h);
+}
+
+void PhysicsWorldImpl::BodyMoved(Rigidbody* rb) {
+    if (rb->handle_ < 0) return;
+    BodyEntry& e = bodies_[size_t(rb->handle_)];
+    if (e.merged >= 0)
+        merged_[size_t(e.merged)].moved = true;
+    else if (e.body->getBroadphaseHandle())  // a body created this frame joins the world at the next step
+        world_->updateSingleAabb(e.body);
+}
+
+void PhysicsWorldImpl::CollectMergedBodies(std::vector<const btRigidBody*>& out) const {
+    for (const MergedEntry& m : merged_)
+        for (int h : m.members) out.push_back(bodies_[size_t(h)].body);
+}
+
+int PhysicsWorldImpl::MergedFor(Rigidbody* rb) {
+    for (size_t i = 0; i < merged_.size(); ++i)
+        if (merged_[i].owner == rb->mergeOwner_) return static_cast<int>(i);
+    int i = 0;
+    if (!freeMerged_.empty()) {
+        i = freeMerged_.back();
+        freeMerged_.pop_back();
+    } else {
+        i = static_cast<int>(merged_.size());
+        merged_.emplace_back();
+    }
+    MergedEntry& m = merged_[size_t(i)];
+    m.owner = rb->mergeOwner_;
+    if (!m.object) {
+        m.compound = new btCompoundShape(true, 16);
+        m.object = new btCollisionObject();
+        m.object->setCollisionShape(m.compound);
+        m.object->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
+        m.object->setUserIndex(i);
+        m.object->setUserIndex2(int(NativeKind::Merged));
+    }
+    if (const auto* owner = static_cast<const Component*>(rb->mergeOwner_)) m.root = owner->transform();
+    return i;
+}
+
+// Merged while kinematic with an owner; standing for itself otherwise.
+void PhysicsWorldImpl::PlaceMerged(int h) {
+    BodyEntry& e = bodies_[size_t(h)];
+    const bool merge = e.rb->mergeOwner_ && e.rb->isKinematic_;
+    if (merge && e.merged >= 0 && merged_[size_t(e.merged)].owner == e.rb->mergeOwner_) return;
+    if (e.merged >= 0) LeaveMerged(h, !merge);
+    if (merge) JoinMerged(h, MergedFor(e.rb));
+}
+
+void PhysicsWorldImpl::JoinMerged(int h, int m) {
+    BodyEntry& e = bodies_[size_t(h)];
+    if (e.inWorld) world_->removeRigidBody(e.body);
+    e.inWorld = false;
+    e.merged = m;
+    merged_[size_t(m)].members.push_back(h);
+    // A ragdoll's bones join one after another: its object is built once, before the next query or step.
+    merged_[size_t(m)].stale = mergedStale_ = true;
+}
+
+// `toWorld`: the body goes back into Bullet's world as itself, where it stands and with the
+// velocity its moves gave it.
+void PhysicsWorldImpl::LeaveMerged(int h, bool toWorld) {
+    BodyEntry& e = bodies_[size_t(h)];
+    const int m = e.merged;
+    e.merged = -1;
+    std::erase(merged_[size_t(m)].members, h);
+    if (!toWorld) {
+        RebuildMerged(m);  // the body's shapes are about to go: none may stay in the merged object
+        return;
+    }
+    merged_[size_t(m)].stale = mergedStale_ = true;
+    world_->addRigidBody(e.body, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    e.inWorld = true;
+    e.layer = e.rb->gameObject()->layer();
+}
+
+void PhysicsWorldImpl::RebuildMerged(int i) {
+    MergedEntry& m = merged_[size_t(i)];
+    for (int c = m.compound->getNumChildShapes() - 1; c >= 0; --c) m.compound->removeChildShapeByIndex(c);
+    m.colliders.clear();
+    const Transform* root = m.root.get();
+    for (int h : m.members) {
+        const BodyEntry& b = bodies_[size_t(h)];
+        const btTransform& w = b.body->getWorldTransform();
+        for (int c = 0; c < b.compound->getNumChildShapes(); ++c) {
+            m.compound->addChildShape(w * b.compound->getChildTransform(c), b.compound->getChildShape(c));
+            m.colliders.push_back(b.children[size_t(c)]);
+        }
+        if (root && !b.rb->transform()->IsChildOf(root)) root = nullptr;
+    }
+    if (!root) m.root = nullptr;
+    m.layer = m.members.empty() ? 0 : bodies_[size_t(m.members.front())].layer;
+    m.moved = m.stale = false;
+    const bool wanted = m.compound->getNumChildShapes() > 0;
+    if (wanted && !m.inWorld) {
+        world_->addCollisionObject(m.object, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+        m.object->forceActivationState(DISABLE_DEACTIVATION);
+    } else if (!wanted && m.inWorld) {
+        world_->removeCollisionObject(m.object);
+    } else if (wanted) {
+        // Other shapes: the cached pairs and their algorithms are made again.
+        world_->getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(
+            m.object->getBroadphaseHandle(), dispatcher_.get());
+        world_->updateSingleAabb(m.object);
+        RefreshPairs(m.object);
+    }
+    m.inWorld = wanted;
+    if (!m.members.empty() || !m.owner) return;
+    m.owner = nullptr;
+    m.root = nullptr;
+    freeMerged_.push_back(i);
+}
+
+// The members moved: each shape goes where its body now stands, and the one box follows them.
+void PhysicsWorldImpl::RefitMerged(MergedEntry& m) {
+    m.moved = false;
+    int child = 0;
+    for (int h : m.members) {
+        const BodyEntry& b = bodies_[size_t(h)];
+        const btTransform& w = b.body->getWorldTransform();
+        for (int c = 0; c < b.compound->getNumChildShapes(); ++c)
+            m.compound->updateChildTransform(child++, w * b.compound->getChildTransform(c), false);
+    }
+    m.compound->recalculateLocalAabb();
+    if (m.inWorld) world_->updateSingleAabb(m.object);
+}
+
+// What Bullet does for the kinematic bodies in its world at the start of a step: the velocity each
+// moved with, which a body keeps when it turns dynamic.
+void PhysicsWorldImpl::SaveMergedKinematicStates(float dt) {
+    for (const MergedEntry& m : merged_)
+        for (int h : m.members) bodies_[size_t(h)].body->saveKinematicState(dt);
 }
 
 // A body turned kinematic keeps its pairs with the static scene and other kinematic bodies, which
@@ -394,7 +548,11 @@ void PhysicsWorldImpl::RebuildBody(int h) {
     e.dirty = false;
     Rigidbody* rb = e.rb;
     btRigidBody* body = e.body;
+    // In the world or merged, it keeps its pose; its shapes are about to go.
+    const bool placed = e.inWorld || e.merged >= 0;
+    if (e.merged >= 0) LeaveMerged(h, false);
     if (e.inWorld) world_->removeRigidBody(e.body);
+    e.inWorld = false;
     for (int i = e.compound->getNumChildShapes() - 1; i >= 0; --i) {
         btCollisionShape* s = e.compound->getChildShape(i);
         e.compound->removeChildShapeByIndex(i);
@@ -407,7 +565,7 @@ void PhysicsWorldImpl::RebuildBody(int h) {
     const Transform* t = rb->transform();
     const btTransform bodyPose = ToBt(t->position(), t->rotation());
     const btTransform inv = bodyPose.inverse();
-    if (!e.inWorld) {
+    if (!placed) {
         // Joining the world: where its object stands now, which is what joints built in the same
         // pass measure their frames from.
         e.pos = t->position();
@@ -454,11 +612,16 @@ void PhysicsWorldImpl::RebuildBody(int h) {
         body->forceActivationState(ACTIVE_TAG);
     }
     e.layer = rb->gameObject()->layer();
+    orderDirty_ = true;
+    if (kinematic && rb->mergeOwner_) {
+        body->setInterpolationWorldTransform(body->getWorldTransform());
+        JoinMerged(h, MergedFor(rb));
+        return;
+    }
     world_->addRigidBody(body, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     body->setGravity(rb->useGravity_ ? world_->getGravity() : btVector3(0, 0, 0));
     body->activate(true);
     e.inWorld = true;
-    orderDirty_ = true;
 }
 
 void PhysicsWorldImpl::SortBodies() {
@@ -489,6 +652,7 @@ void PhysicsWorldImpl::Sync() {
         structureDirty_ = false;
         jointsDirty_ = true;
     }
+    if (mergedStale_) RebuildStaleMerged();
     if (jointsDirty_) UpdateJointPresence();
     if (pairsStale_) PrunePairs();
     if (orderDirty_) SortBodies();
@@ -497,20 +661,24 @@ void PhysicsWorldImpl::Sync() {
 }
 
 void PhysicsWorldImpl::SyncIfStale() {
-    if (structureDirty_ || syncedFrame_ != Time::frameCount()) Sync();
+    if (structureDirty_ || mergedStale_ || syncedFrame_ != Time::frameCount()) Sync();
 }
 
 void PhysicsWorldImpl::SyncPoses() {
     btOverlappingPairCache* pairs = broadphase_->getOverlappingPairCache();
     for (int h : bodyOrder_) {
         BodyEntry& e = bodies_[size_t(h)];
-        if (!e.inWorld) continue;
+        if (!e.inWorld && e.merged < 0) continue;
         e.preVelocity = FromBt(e.body->getLinearVelocity());
         const int layer = e.rb->gameObject()->layer();
         if (layer != e.layer) {
             e.layer = layer;
-            pairs->cleanProxyFromPairs(e.body->getBroadphaseHandle(), dispatcher_.get());
-            RefreshPairs(e.body);
+            if (e.merged >= 0) {
+                RebuildMerged(e.merged);
+            } else {
+                pairs->cleanProxyFromPairs(e.body->getBroadphaseHandle(), dispatcher_.get());
+                RefreshPairs(e.body);
+            }
         }
         Rigidbody* rb = e.rb;
         Vector3 p;
@@ -529,6 +697,10 @@ void PhysicsWorldImpl::SyncPoses() {
         e.pos = p;
         e.rot = q;
         e.body->setWorldTransform(ToBt(p, q));
+        if (e.merged >= 0) {
+            merged_[size_t(e.merged)].moved = true;
+            continue;
+        }
         if (!e.rb->isKinematic_) {
             e.body->setInterpolationWorldTransform(e.body->getWorldTransform());
             e.body->activate(true);
@@ -552,10 +724,19 @@ void PhysicsWorldImpl::SyncPoses() {
         e.object->setWorldTransform(ColliderPose(e.collider));
         world_->updateSingleAabb(e.object);
     }
+    for (MergedEntry& m : merged_)
+        if (m.moved) RefitMerged(m);
+}
+
+void PhysicsWorldImpl::RebuildStaleMerged() {
+    mergedStale_ = false;
+    for (size_t i = 0; i < merged_.size(); ++i)
+        if (merged_[i].stale) RebuildMerged(static_cast<int>(i));
 }
 
 void PhysicsWorldImpl::Step(float dt) {
     Sync();
+    SaveMergedKinematicStates(dt);
     ApplyJointDrives(dt);
     ArmAngularLimits(dt);
     {
@@ -587,6 +768,11 @@ Collider* PhysicsWorldImpl::ColliderOf(const btCollisionObject* obj, int child) 
     const int h = obj->getUserIndex();
     if (h < 0) return nullptr;
     if (obj->getUserIndex2() == int(NativeKind::Collider)) return colliders_[size_t(h)].collider;
+    if (obj->getUserIndex2() == int(NativeKind::Merged)) {
+        const MergedEntry& m = merged_[size_t(h)];
+        if (child < 0 || child >= int(m.colliders.size())) return nullptr;
+        return colliders_[size_t(m.colliders[size_t(child)])].collider;
+    }
     const BodyEntry& e = bodies_[size_t(h)];
     if (e.children.empty()) return nullptr;
     const int c = (child >= 0 && child < int(e.children.size())) ? e.children[size_t(child)] : e.children[0];
@@ -600,6 +786,7 @@ const Transform* PhysicsWorldImpl::TransformOf(const btCollisionObject* obj) con
         const Collider* c = colliders_[size_t(h)].collider;
         return c ? c->transform() : nullptr;
     }
+    if (obj->getUserIndex2() == int(NativeKind::Merged)) return merged_[size_t(h)].root.get();
     const Rigidbody* rb = bodies_[size_t(h)].rb;
     return rb ? rb->transform() : nullptr;
 }
@@ -621,7 +808,10 @@ bool PhysicsWorldImpl::AnyInLayers(const btCollisionObject* obj, std::uint32_t m
         return layer >= 0 && layer < 32 && (mask & (1u << layer)) != 0;
     };
     if (obj->getUserIndex2() == int(NativeKind::Collider)) return inMask(colliders_[size_t(h)].collider);
-    for (int c : bodies_[size_t(h)].children)
+    const std::vector<int>& children = obj->getUserIndex2() == int(NativeKind::Merged)
+                                           ? merged_[size_t(h)].colliders
+                                           : bodies_[size_t(h)].children;
+    for (int c : children)
         if (inMask(colliders_[size_t(c)].collider)) return true;
     return false;
 }
@@ -643,6 +833,14 @@ bool PhysicsWorldImpl::PairAllowed(const btCollisionObject* a, const btCollision
     auto describe = [&](const btCollisionObject* o, Side& s) {
         const int h = o->getUserIndex();
         if (h < 0) return false;
+        if (o->getUserIndex2() == int(NativeKind::Merged)) {
+            // Kinematic members of one owner: what one of them may touch, any of them may.
+            const MergedEntry& m = merged_[size_t(h)];
+            if (m.members.empty()) return false;
+            s.body = bodies_[size_t(m.members.front())].rb;
+            s.layer = m.layer;
+            return true;
+        }
         if (o->getUserIndex2() == int(NativeKind::Body)) {
             const BodyEntry& e = bodies_[size_t(h)];
             if (!e.rb) return false;

@@ -35,7 +35,7 @@ inline btTransform ToBt(const Vector3& p, const Quaternion& q) {
 }
 
 // Which table a collision object's user index points into.
-enum class NativeKind : int { Collider = 1, Body = 2 };
+enum class NativeKind : int { Collider = 1, Body = 2, Merged = 3 };
 
 class PhysicsWorldImpl {
 public:
@@ -51,6 +51,13 @@ public:
     // Turns a body already in the world kinematic or dynamic at once (no shape rebuild);
     // false when it must wait for the next rebuild.
     bool SwitchKinematic(Rigidbody* rb);
+    // A kinematic body whose merge owner is set stands in Bullet's world only as child shapes of
+    // its owner's one merged object (see Rigidbody::setMergeOwner); called when the owner changes.
+    void MergeChanged(Rigidbody* rb);
+    // A body placed by hand (a teleport): its box, or its merged object's, follows it.
+    void BodyMoved(Rigidbody* rb);
+    // The merged bodies (kept out of Bullet's world), for a copy of the world's bodies.
+    void CollectMergedBodies(std::vector<const btRigidBody*>& out) const;
     void AddJoint(ConfigurableJoint* j);
     void RemoveJoint(ConfigurableJoint* j);
     void JointChanged(ConfigurableJoint* j);
@@ -104,7 +111,23 @@ private:
         btVector3 inertia{0, 0, 0};
         int depth = 0;
         int layer = 0;
+        int merged = -1;  // merged object it is part of, or none
         bool dirty = true;
+        bool inWorld = false;
+    };
+    // One collision object for the kinematic bodies of one owner (a ragdoll following its
+    // animation): its compound holds every member's shapes where the member stands, so rays and
+    // contacts meet the same shapes in the same places, while the broadphase keeps one box.
+    struct MergedEntry {
+        const void* owner = nullptr;  // only compared, never read
+        btCollisionObject* object = nullptr;
+        btCompoundShape* compound = nullptr;
+        std::vector<int> members;    // body handles
+        std::vector<int> colliders;  // collider handles in compound child order
+        Ref<Transform> root;         // holds every member, or none
+        int layer = 0;
+        bool moved = false;
+        bool stale = false;  // members joined or left since it was built
         bool inWorld = false;
     };
     struct PairRecord {
@@ -131,6 +154,14 @@ private:
     static void ReleaseShape(ColliderEntry& e);
     void DestroyBodyNative(BodyEntry& e);
     void SortBodies();
+    int MergedFor(Rigidbody* rb);
+    void PlaceMerged(int h);
+    void JoinMerged(int h, int m);
+    void LeaveMerged(int h, bool toWorld);
+    void RebuildMerged(int m);
+    void RefitMerged(MergedEntry& m);
+    void RebuildStaleMerged();
+    void SaveMergedKinematicStates(float dt);
     void SyncPoses();
     void WriteBack();
     void ApplyJointDrives(float dt);
@@ -162,6 +193,8 @@ private:
     std::vector<BodyEntry> bodies_;
     std::vector<int> freeBodies_;
     std::vector<int> bodyOrder_;  // live bodies, parents before children
+    std::vector<MergedEntry> merged_;
+    std::vector<int> freeMerged_;
     std::vector<ConfigurableJoint*> joints_;
     std::vector<PairRecord> prevPairs_, currPairs_;
     std::vector<PendingMessage> messages_;
@@ -170,7 +203,9 @@ private:
     bool structureDirty_ = true;
     bool orderDirty_ = true;
     bool jointsDirty_ = true;  // which constraints belong in the Bullet world
-    bool pairsStale_ = false;  // pairs a kinematic switch no longer allows are still cached
+    bool pairsStale_ = false;
+    bool mergedStale_ = false;  // a merged object waits for its rebuild  // pairs a kinematic switch no
+                                // longer allows are still cached
     std::int64_t syncedFrame_ = -1;
     bool delivering_ = false;
 };

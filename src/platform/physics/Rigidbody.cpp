@@ -29,6 +29,13 @@ void Rigidbody::setIsKinematic(bool k) {
     if (w && !w->impl().SwitchKinematic(this)) Changed();
 }
 
+void Rigidbody::setMergeOwner(const Component* owner) {
+    if (mergeOwner_ == owner) return;
+    mergeOwner_ = owner;
+    if (handle_ < 0) return;
+    if (PhysicsWorld* w = PhysicsWorld::Current()) w->impl().MergeChanged(this);
+}
+
 bool Rigidbody::ReadyForPush() {
     if (!body_) return false;
     if (!isKinematic_) return true;
@@ -96,10 +103,7 @@ void Rigidbody::setPosition(const Vector3& p) {
     body_->setWorldTransform(t);
     body_->setInterpolationWorldTransform(t);
     body_->activate();
-    // A body created this frame joins the Bullet world at the next step; until then it has no broadphase
-    // entry.
-    if (PhysicsWorld* w = PhysicsWorld::Current(); w && body_->getBroadphaseHandle())
-        w->impl().world().updateSingleAabb(body_);
+    if (PhysicsWorld* w = PhysicsWorld::Current()) w->impl().BodyMoved(this);
 }
 
 void Rigidbody::setRotation(const Quaternion& q) {
@@ -110,10 +114,7 @@ void Rigidbody::setRotation(const Quaternion& q) {
     body_->setWorldTransform(t);
     body_->setInterpolationWorldTransform(t);
     body_->activate();
-    // A body created this frame joins the Bullet world at the next step; until then it has no broadphase
-    // entry.
-    if (PhysicsWorld* w = PhysicsWorld::Current(); w && body_->getBroadphaseHandle())
-        w->impl().world().updateSingleAabb(body_);
+    if (PhysicsWorld* w = PhysicsWorld::Current()) w->impl().BodyMoved(this);
 }
 
 // A kinematic body follows its Transform at the next step, with the velocity that move implies.

@@ -67,6 +67,12 @@ public:
     // Bodies sharing a non-zero group never collide with each other (the bones of
     // one ragdoll); set before the body joins the world or call WakeUp() after.
     int collisionGroup = 0;
+    // While kinematic, the bodies of one merge owner (a ragdoll that follows its animation) are
+    // one object in the physics world: the broadphase keeps one box for all of them, refitted once
+    // a step, and queries and contacts meet each body's own shapes where it stands. A body that
+    // turns dynamic stands for itself again at once. None: the body always stands for itself.
+    void setMergeOwner(const Component* owner);
+    const Component* mergeOwner() const { return mergeOwner_; }
 
     void Reflect(Reflector& r) override;
 
@@ -93,8 +99,9 @@ private:
     Vector3 pendingAngular_{0, 0, 0};
     btRigidBody* body_ = nullptr;  // owned by the world while registered
     int handle_ = -1;
-    Ref<Component> pushOwner_;    // the ActiveRagdoll this body is a bone of
-    bool moveRequested_ = false;  // a kinematic Move since the last sync
+    Ref<Component> pushOwner_;               // the ActiveRagdoll this body is a bone of
+    const Component* mergeOwner_ = nullptr;  // compared only
+    bool moveRequested_ = false;             // a kinematic Move since the last sync
     Vector3 movePos_{0, 0, 0};
     Quaternion moveRot_{1, 0, 0, 0};
 };

@@ -4,11 +4,13 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "PhysicsFixture.h"
 #include "RagdollRig.h"
 #include "platform/physics/ActiveRagdoll.h"
 #include "platform/physics/Balancer.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorldImpl.h"
 
 using namespace engine;
@@ -37,6 +39,12 @@ protected:
         return n;
     }
     int JointsInWorld() { return world_->impl().world().getNumConstraints(); }
+    int ObjectsInWorld(NativeKind kind) {
+        const btCollisionObjectArray& objects = world_->impl().world().getCollisionObjectArray();
+        int n = 0;
+        for (int i = 0; i < objects.size(); ++i) n += objects[i]->getUserIndex2() == int(kind);
+        return n;
+    }
     void WalkFrames(int frames) {
         for (int f = 0; f < frames; ++f) {
             actor_->transform()->Translate({0, 0, 1.f / 60}, true);
@@ -79,6 +87,55 @@ TEST_F(RagdollFollowTest, SteadyConnectedBodyFollowsItsAnimationKinematically) {
 }
 
 // Every way of pushing a body turns the whole ragdoll dynamic before the push lands.
+// Following its animation, the body is one object in the world, yet rays meet each bone's own shapes
+// just where they meet the bodies unmerged; a push through a hit makes it its bodies again at once.
+TEST_F(RagdollFollowTest, FollowingBodyIsOneObjectThatRaysMeetBoneByBone) {
+    Steps(30);
+    ASSERT_TRUE(ragdoll_->isFollowing());
+    EXPECT_EQ(ObjectsInWorld(NativeKind::Merged), 1);
+    for (int i = 0; i < ragdoll_->boneCount(); ++i)
+        EXPECT_EQ(ragdoll_->GetBody(i)->native()->getBroadphaseHandle(), nullptr);
+    auto rays = [] {
+        std::vector<std::pair<const Collider*, float>> hits;
+        for (float y = 0.05f; y < 2.f; y += 0.05f)
+            for (float x = -0.6f; x <= 0.6f; x += 0.04f) {
+                RaycastHit hit;
+                if (!Physics::Raycast({x, y, -2}, {0, 0, 1}, hit, 4)) continue;
+                EXPECT_EQ(hit.rigidbody, hit.collider->attachedRigidbody());
+                EXPECT_EQ(hit.transform, hit.rigidbody->transform());
+                hits.emplace_back(hit.collider, hit.distance);
+            }
+        return hits;
+    };
+    const auto merged = rays();
+    EXPECT_GT(merged.size(), 100u);
+    ragdoll_->mergeKinematic = false;
+    ragdoll_->SetKinematic(true);  // the same pose, as its bodies
+    EXPECT_NE(ragdoll_->rootBody()->native()->getBroadphaseHandle(), nullptr);
+    EXPECT_EQ(rays(), merged);
+    EXPECT_EQ(ObjectsInWorld(NativeKind::Merged), 0);
+    ragdoll_->mergeKinematic = true;
+    ragdoll_->SetKinematic(false);
+    Steps(1);
+    EXPECT_EQ(ObjectsInWorld(NativeKind::Merged), 1);
+
+    WalkFrames(60);  // the one box goes where the bones go
+    const float z = ragdoll_->rootBody()->position().z;
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 1.35f, z - 2}, {0, 0, 1}, hit, 4));
+    ASSERT_NE(ragdoll_->GetAnimatedBone(hit.rigidbody->transform()), nullptr) << "a bone of the walker";
+    hit.rigidbody->AddForceAtPosition({0, 0, 60}, hit.point, ForceMode::Impulse);
+    EXPECT_FALSE(ragdoll_->isFollowing());
+    EXPECT_NE(hit.rigidbody->native()->getBroadphaseHandle(), nullptr) << "in the world as itself at once";
+    RaycastHit again;
+    ASSERT_TRUE(Physics::Raycast({0, 1.35f, z - 2}, {0, 0, 1}, again, 4));
+    EXPECT_EQ(again.collider, hit.collider);
+    EXPECT_NEAR(again.distance, hit.distance, 1e-5f);
+    EXPECT_EQ(ObjectsInWorld(NativeKind::Merged), 0);
+    Steps(1);
+    EXPECT_GT(hit.rigidbody->velocity().z, 0.5f);
+}
+
 TEST_F(RagdollFollowTest, AnyPushTurnsItDynamicAtOnce) {
     struct Case {
         const char* name;
