@@ -22,14 +22,15 @@ std::string StoreFile() {
 
 // Thirty levels in: every list and map holds what such a game would.
 void PlayedGame(GameMenu& menu) {
-    menu.currentLevel = 30;
-    menu.Coin = 98765;
-    menu.Diamond = 1234;
-    menu.UnlockedSceneIds = {"Scenes_01", "Scenes_02", "Scenes_03", "Scenes_05", "Scenes_08"};
-    menu.UnlockedSuperFireIds = {"SF_01", "SF_02", "SF_03"};
-    for (int level = 0; level < 30; ++level) menu.PrefabBreakTimesDic[std::to_string(level)] = level % 4 + 1;
-    for (int boss = 0; boss < 6; ++boss) menu.PrefabBreakTimesDic["BOSS_" + std::to_string(boss)] = 1;
-    menu.CollectionRewardedIndexsDic = {{"C_01", {0, 1, 2}}, {"C_02", {0}}, {"C_03", {0, 1}}};
+    menu.player.currentLevel = 30;
+    menu.player.Coin = 98765;
+    menu.player.Diamond = 1234;
+    menu.player.UnlockedSceneIds = {"Scenes_01", "Scenes_02", "Scenes_03", "Scenes_05", "Scenes_08"};
+    menu.player.UnlockedSuperFireIds = {"SF_01", "SF_02", "SF_03"};
+    for (int level = 0; level < 30; ++level)
+        menu.player.PrefabBreakTimesDic[std::to_string(level)] = level % 4 + 1;
+    for (int boss = 0; boss < 6; ++boss) menu.player.PrefabBreakTimesDic["BOSS_" + std::to_string(boss)] = 1;
+    menu.player.CollectionRewardedIndexsDic = {{"C_01", {0, 1, 2}}, {"C_02", {0}}, {"C_03", {0, 1}}};
     UserData::SlotOwnedList = {1, 0, 2};
     for (int w = 0; w < 12; ++w) {
         const std::string id = std::to_string(1001 + w);
@@ -43,11 +44,11 @@ void BM_SavePoint(benchmark::State& state) {
     const std::string file = StoreFile();
     engine::KeyValueStore store(file);
     GameMenu menu;
-    PlayerDataStore::Load(menu, store);
+    PlayerDataStore::Load(menu.player, store);
     PlayedGame(menu);
     for (auto _ : state) {
-        ++menu.Coin;
-        benchmark::DoNotOptimize(PlayerDataStore::Save(menu, store));
+        ++menu.player.Coin;
+        benchmark::DoNotOptimize(PlayerDataStore::Save(menu.player, store));
     }
     std::filesystem::remove_all(std::filesystem::path(file).parent_path());
 }
@@ -58,17 +59,17 @@ void BM_LoadSavedGame(benchmark::State& state) {
     {
         engine::KeyValueStore store(file);
         GameMenu menu;
-        PlayerDataStore::Load(menu, store);
+        PlayerDataStore::Load(menu.player, store);
         PlayedGame(menu);
-        PlayerDataStore::Save(menu, store);
+        PlayerDataStore::Save(menu.player, store);
         store.Flush();
     }
     for (auto _ : state) {
         // Start-up opens the store and reads every key.
         engine::KeyValueStore store(file);
         GameMenu menu;
-        PlayerDataStore::Load(menu, store);
-        benchmark::DoNotOptimize(menu.Coin);
+        PlayerDataStore::Load(menu.player, store);
+        benchmark::DoNotOptimize(menu.player.Coin);
     }
     std::filesystem::remove_all(std::filesystem::path(file).parent_path());
 }

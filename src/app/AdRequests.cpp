@@ -10,7 +10,7 @@
 namespace {
 
 std::string Level() {
-    return GameFlow::Instance != nullptr ? std::to_string(GameFlow::Instance->currentLevel) : "1";
+    return GameFlow::Instance != nullptr ? std::to_string(GameFlow::Instance->player.currentLevel) : "1";
 }
 
 std::string PrefabName() {

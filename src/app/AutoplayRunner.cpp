@@ -204,7 +204,7 @@ int AutoplayRunner::Run(engine::Engine& eng, const GameOptions& o, const EngineS
     spdlog::info("bot: {} frames, {:.1f} s of game time in {:.2f} s ({:.0f}x real time)", frames,
                  engine::Time::time(), wall, wall > 0 ? engine::Time::time() / wall : 0.0);
     if (const GameFlow* flow = GameFlow::Instance)
-        spdlog::info("bot: the run ends at level {} in state {}; shown: {}", flow->currentLevel,
+        spdlog::info("bot: the run ends at level {} in state {}; shown: {}", flow->player.currentLevel,
                      GameStateName(flow->state), BotEyes::ShownPanels());
     const RunDigest digest = session.Digest();
     spdlog::info("bot: {} events, event hash {}, saved game hash {}", digest.events, digest.EventHash(),

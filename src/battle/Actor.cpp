@@ -92,7 +92,7 @@ bool Actor::HasRequiredNodes(GameObject& body, std::string* missing) {
 void Actor::Init() {
     if (!Info) throw std::logic_error("Actor::Init without an enemy type");
     ForceScale = Info->ForceScale;
-    const int g = std::min(GameFlow::Current().currentLevel, StaticDatas::MaxEnemyHPGrowLevel);
+    const int g = std::min(GameFlow::Current().player.currentLevel, StaticDatas::MaxEnemyHPGrowLevel);
     const std::int64_t gk = static_cast<std::int64_t>(g) * (g / 20);
     const double f = Info->IsBoss ? StaticDatas::EnemyBossHPFactor : StaticDatas::EnemyHPFactor;
     const double h = Info->IsBoss ? StaticDatas::EnemyBossHeadHPFactor : StaticDatas::EnemyHeadHPFactor;

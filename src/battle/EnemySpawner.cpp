@@ -151,7 +151,7 @@ Routine EnemySpawner::SpawnPlaceEnemies(const SpawnInfo* spawnInfo) {
     if (anchor == world.transform())
         engine::ContentFaults::Report("level layout " + world.CurrentPrefabName + ": spawn field Place '" +
                                       spawnInfo->Place + "' is no anchor of the scene " +
-                                      GameFlow::Current().CurrentSceneName +
+                                      GameFlow::Current().player.CurrentSceneName +
                                       "; enemies rise at the battle world");
     if (spawnInfo->Delay > 0.f) co_await WaitForSeconds{spawnInfo->Delay};
     // A stream of no enemies spawns none (the count is checked before each spawn).
@@ -290,7 +290,7 @@ void EnemySpawner::GiveDiamonds(Actor& actor) {
 // ---- enemies
 
 EnemySpawner::Kind EnemySpawner::ChooseKind(const std::string& id, bool isBoss) {
-    const int level = GameFlow::Current().currentLevel;
+    const int level = GameFlow::Current().player.currentLevel;
     const auto total = static_cast<float>(totalBigLevelEnemyExceptBossCount);
     const int remain = remainBigLevelEnemyExceptBossCount;
     const auto share = [total](float f) { return static_cast<int>(std::floor(total * f)); };

@@ -43,9 +43,9 @@ bool AutoplaySession::SetStartLevel(int level) {
     // one thing the bot cannot do by playing. It happens once, in the main menu.
     GameFlow* flow = GameFlow::Instance;
     if (!flow || flow->state != GameState::Ready) return false;
-    if (flow->currentLevel != level) {
-        flow->currentLevel = level;
-        EventDispatcher::TriggerEvent(Texts::EventOnLevelChanged, flow->currentLevel);
+    if (flow->player.currentLevel != level) {
+        flow->player.currentLevel = level;
+        EventDispatcher::TriggerEvent(Texts::EventOnLevelChanged, flow->player.currentLevel);
     }
     return true;
 }
@@ -79,7 +79,7 @@ bool AutoplaySession::AfterFrame(float dt) {
     // A bot that shops after a win goes back to the menu first (the wheel, the walk
     // home), so the run ends there, with what the saved game holds before the next level.
     const bool home = flow && (flow->state == GameState::Ready || !bot_.skill().spendCoins);
-    if (flow && levelSet_ && home && flow->currentLevel > options_.lastLevel && !report_.current()) {
+    if (flow && levelSet_ && home && flow->player.currentLevel > options_.lastLevel && !report_.current()) {
         spdlog::info("bot: levels {}-{} played", options_.firstLevel, options_.lastLevel);
         finished_ = true;
     }

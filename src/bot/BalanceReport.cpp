@@ -96,16 +96,16 @@ void BalanceReport::Bought(std::string what) {
     // last frame is this purchase's price.
     const GameFlow* flow = GameFlow::Instance;
     if (!flow) return;
-    const int coins = std::max(0, lastCoin_ - flow->Coin),
-              diamonds = std::max(0, lastDiamond_ - flow->Diamond);
+    const int coins = std::max(0, lastCoin_ - flow->player.Coin),
+              diamonds = std::max(0, lastDiamond_ - flow->player.Diamond);
     std::string price;
     if (coins > 0) price = std::to_string(coins) + " coins";
     if (diamonds > 0) price += (price.empty() ? "" : " + ") + std::to_string(diamonds) + " diamonds";
     pendingBought_.push_back(price.empty() ? what : what + " (" + price + ")");
     pendingCoinsSpent_ += coins;
     pendingDiamondsSpent_ += diamonds;
-    lastCoin_ = flow->Coin;
-    lastDiamond_ = flow->Diamond;
+    lastCoin_ = flow->player.Coin;
+    lastDiamond_ = flow->player.Diamond;
 }
 
 void BalanceReport::OnKill() {
@@ -130,11 +130,11 @@ void BalanceReport::Observe(float dt, int continuesTaken) {
     const bool fighting = state == GameState::Playing || state == GameState::Win;
     if (!seenFlow_) {
         seenFlow_ = true;
-        lastCoin_ = flow->Coin;
-        lastDiamond_ = flow->Diamond;
+        lastCoin_ = flow->player.Coin;
+        lastDiamond_ = flow->player.Diamond;
         ownedSlots_ = UserData::SlotOwnedList;
     }
-    if (fighting && !inLevel_) StartLevel(flow->currentLevel, continuesTaken);
+    if (fighting && !inLevel_) StartLevel(flow->player.currentLevel, continuesTaken);
     if (!inLevel_) {
         TrackBetweenLevels();
         lastState_ = state;
@@ -167,15 +167,15 @@ void BalanceReport::TrackBetweenLevels() {
             Bought("slot " + std::to_string(slot + 1));
         }
     // Rises after a win are that level's bonus (the reward wheel); falls are the shop's.
-    const int coins = flow.Coin - lastCoin_, diamonds = flow.Diamond - lastDiamond_;
+    const int coins = flow.player.Coin - lastCoin_, diamonds = flow.player.Diamond - lastDiamond_;
     if (!records_.empty()) {
         records_.back().bonusCoins += std::max(0, coins);
         records_.back().bonusDiamonds += std::max(0, diamonds);
     }
     pendingCoinsSpent_ += std::max(0, -coins);
     pendingDiamondsSpent_ += std::max(0, -diamonds);
-    lastCoin_ = flow.Coin;
-    lastDiamond_ = flow.Diamond;
+    lastCoin_ = flow.player.Coin;
+    lastDiamond_ = flow.player.Diamond;
 }
 
 void BalanceReport::StartLevel(int level, int continuesTaken) {
@@ -194,8 +194,8 @@ void BalanceReport::StartLevel(int level, int continuesTaken) {
     metIds_.clear();
     metHealth_ = 0;
     lastState_ = GameFlow::Instance->state;
-    lastCoin_ = GameFlow::Instance->Coin;
-    lastDiamond_ = GameFlow::Instance->Diamond;
+    lastCoin_ = GameFlow::Instance->player.Coin;
+    lastDiamond_ = GameFlow::Instance->player.Diamond;
     continuesAtStart_ = continuesTaken;
 }
 
@@ -257,10 +257,10 @@ void BalanceReport::TrackCurrencies() {
     // what the bot spends in the shop is not a loss of the level.
     const GameFlow& flow = *GameFlow::Instance;
     LevelRecord& r = records_.back();
-    if (flow.Coin > lastCoin_) r.coinsEarned += flow.Coin - lastCoin_;
-    if (flow.Diamond > lastDiamond_) r.diamondsEarned += flow.Diamond - lastDiamond_;
-    lastCoin_ = flow.Coin;
-    lastDiamond_ = flow.Diamond;
+    if (flow.player.Coin > lastCoin_) r.coinsEarned += flow.player.Coin - lastCoin_;
+    if (flow.player.Diamond > lastDiamond_) r.diamondsEarned += flow.player.Diamond - lastDiamond_;
+    lastCoin_ = flow.player.Coin;
+    lastDiamond_ = flow.player.Diamond;
 }
 
 std::vector<std::string> BalanceReport::SlotWeapons() {
@@ -279,9 +279,9 @@ nlohmann::json BalanceReport::Progress() {
     const GameFlow* flow = GameFlow::Instance;
     nlohmann::json slots = nlohmann::json::object();
     for (const auto& [slot, weapon] : UserData::SlotWeaponIdDic) slots[std::to_string(slot)] = weapon;
-    return {{"level", flow ? flow->currentLevel : 0},
-            {"coins", flow ? flow->Coin : 0},
-            {"diamonds", flow ? flow->Diamond : 0},
+    return {{"level", flow ? flow->player.currentLevel : 0},
+            {"coins", flow ? flow->player.Coin : 0},
+            {"diamonds", flow ? flow->player.Diamond : 0},
             {"weaponsOwned", UserData::WeaponOwnedList},
             {"weaponLevels", UserData::WeaponLevelDic},
             {"slotsOwned", UserData::SlotOwnedList},

@@ -1,8 +1,8 @@
 #pragma once
 // A currency fly-in request, raised with "EventSpawnUIDiamonds": icons of a kind
 // appear at one UI point and fly to another (the counter's icon).
-#include "platform/core/MathTypes.h"
 #include "common/DiamondSpawnerType.h"
+#include "platform/core/MathTypes.h"
 
 class EasyDiamondParameter {
 public:

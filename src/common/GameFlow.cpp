@@ -13,7 +13,7 @@ NLOHMANN_JSON_SERIALIZE_ENUM(GameState, {{GameState::Ready, "Ready"},
                                          {GameState::Win, "Win"},
                                          {GameState::Lost, "Lost"}})
 
-GameFlow::GameFlow() {
+GameFlow::GameFlow() : player(PlayerState::Current()) {
     Instance = this;
 }
 
@@ -22,15 +22,15 @@ GameFlow::~GameFlow() {
 }
 
 void GameFlow::AddCoin(int n) {
-    Coin += n;
+    player.Coin += n;
 }
 
 void GameFlow::AddDiamond(int n) {
-    Diamond = BoundedCount::Add("Diamond", Diamond, n);
+    player.Diamond = BoundedCount::Add("Diamond", player.Diamond, n);
 }
 
 bool GameFlow::Spend(const Price& price) {
-    if (!CanAfford(price)) return false;
+    if (!player.CanAfford(price)) return false;
     if (price.coins > 0) AddCoin(-price.coins);
     if (price.diamonds > 0) AddDiamond(-price.diamonds);
     return true;
@@ -52,22 +52,22 @@ GameFlow& GameFlow::Current() {
 void GameFlow::Reflect(engine::Reflector& r) {
     r.Field("state", state);
     r.Field("isPaused", isPaused);
-    r.Field("currentLevel", currentLevel);
+    r.Field("currentLevel", player.currentLevel);
     r.Field("currentsubLevel", currentsubLevel);
-    r.Field("Coin", Coin);
-    r.Field("Diamond", Diamond);
-    r.Field("EnableShake", EnableShake);
-    r.Field("EnableVoice", EnableVoice);
-    r.Field("CurrentAvatarId", CurrentAvatarId);
-    r.Field("IsRandomScene", IsRandomScene);
-    r.Field("CurrentSceneName", CurrentSceneName);
-    r.Field("CurrentSuperFireId", CurrentSuperFireId);
-    r.Field("IsGDPRAgreed", IsGDPRAgreed);
-    r.Field("UnlockedAvatarIds", UnlockedAvatarIds);
-    r.Field("UnlockedSceneIds", UnlockedSceneIds);
-    r.Field("UnlockedSuperFireIds", UnlockedSuperFireIds);
-    r.Field("PrefabBreakTimesDic", PrefabBreakTimesDic);
-    r.Field("CollectionRewardedIndexsDic", CollectionRewardedIndexsDic);
+    r.Field("Coin", player.Coin);
+    r.Field("Diamond", player.Diamond);
+    r.Field("EnableShake", player.EnableShake);
+    r.Field("EnableVoice", player.EnableVoice);
+    r.Field("CurrentAvatarId", player.CurrentAvatarId);
+    r.Field("IsRandomScene", player.IsRandomScene);
+    r.Field("CurrentSceneName", player.CurrentSceneName);
+    r.Field("CurrentSuperFireId", player.CurrentSuperFireId);
+    r.Field("IsGDPRAgreed", player.IsGDPRAgreed);
+    r.Field("UnlockedAvatarIds", player.UnlockedAvatarIds);
+    r.Field("UnlockedSceneIds", player.UnlockedSceneIds);
+    r.Field("UnlockedSuperFireIds", player.UnlockedSuperFireIds);
+    r.Field("PrefabBreakTimesDic", player.PrefabBreakTimesDic);
+    r.Field("CollectionRewardedIndexsDic", player.CollectionRewardedIndexsDic);
     r.Field("IsShowingWeaponCanTrial", IsShowingWeaponCanTrial);
     r.Field("HasSeenWeaopnTrialVideo", HasSeenWeaopnTrialVideo);
     r.Field("IsChooseTrialWeapon", IsChooseTrialWeapon);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/GameState.h"
+#include "common/PlayerState.h"
 #include "common/Price.h"
 #include "platform/core/Component.h"
 #include "platform/render/Camera.h"
@@ -27,26 +28,10 @@ public:
     GameState state = GameState::Ready;
     // The pause panel is up: game time stands still and the battle's crosshair steps aside.
     bool isPaused = false;
-    int currentLevel = 1;
     int currentsubLevel = 0;
-    int Coin = 0;
-    int Diamond = 0;
-    // The player's settings: haptic pulses and sounds play only while they are on.
-    bool EnableShake = true;
-    bool EnableVoice = true;
-
-    // The rest of the saved game held by the flow (GetPlayerDatas / SetPlayerData).
-    std::string CurrentAvatarId = "101";
-    bool IsRandomScene = true;
-    std::string CurrentSceneName = "Scenes_01";
-    bool IsGDPRAgreed = false;
-    std::vector<std::string> UnlockedAvatarIds{"101"};
-    std::vector<std::string> UnlockedSceneIds{"Scenes_01"};
-    std::vector<std::string> UnlockedSuperFireIds{"SF_01"};
-    // Wins per level name (CurrentPrefabName).
-    std::map<std::string, int> PrefabBreakTimesDic;
-    // Per collection id, the indexes of its rewards already granted.
-    std::map<std::string, std::vector<int>> CollectionRewardedIndexsDic;
+    // The level, currencies, unlocks and choices: the process's one PlayerState, which
+    // outlives the controller (a reloaded scene makes a new one over the same state).
+    PlayerState& player;
 
     bool IsShowingWeaponCanTrial = false;
     bool HasSeenWeaopnTrialVideo = false;
@@ -54,9 +39,8 @@ public:
     std::string ShowingWeaponCanTrialId;
     int ShowingWeaponCanTrialSlotId = 0;
 
-    // The super fire chosen in its menu (saved), and one won on the reward wheel this run
-    // (which wins over the chosen one while set). Super bullets take their look from it.
-    std::string CurrentSuperFireId = "SF_01";
+    // A super fire won on the reward wheel this run, which wins over the chosen one
+    // (player.CurrentSuperFireId) while set. Super bullets take their look from it.
     std::string AdditionalSuperFireId;
 
     // Set with the interface: the camera of the interface layer (the crosshair's
@@ -79,9 +63,8 @@ public:
     // counters, the slot buttons and the red dots.
     virtual void AddCoin(int n);
     virtual void AddDiamond(int n);
-    // The wallet: every purchase asks here whether it can be paid and pays through Spend,
-    // which takes the whole price or nothing.
-    bool CanAfford(const Price& price) const { return price.AffordableWith(Coin, Diamond); }
+    // The wallet's payments: every purchase asks player.CanAfford whether it can be paid and
+    // pays here, the whole price or nothing.
     bool Spend(const Price& price);
     // Rebuilds the red dots and raises "EventUpdateRedDot".
     virtual void UpdateRedDot();

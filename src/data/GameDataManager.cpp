@@ -152,7 +152,7 @@ std::vector<CollectionInfo> GameDataManager::CollectionInfoDatas = BuildCollecti
 int GameDataManager::GetBaseEnemyDropCoinCount() {
     // Single-precision division, as the economy was tuned with it (7 / 0.7 gives 10, not 11).
     const float ratio =
-        static_cast<float>(GameFlow::Current().currentLevel) / StaticDatas::EnemyDropCoinFactor;
+        static_cast<float>(GameFlow::Current().player.currentLevel) / StaticDatas::EnemyDropCoinFactor;
     // A level near the largest int makes the product leave the int range: it stops there.
     return BoundedCount::Clamp(static_cast<double>(StaticDatas::BaseEnemyDropCoin) * std::ceil(ratio));
 }
@@ -189,12 +189,13 @@ const WeaponLevelInfo* GameDataManager::GetWeaponLevelInfo(const std::string& we
 
 bool GameDataManager::CheckWeaponCanUnlock(const std::string& weaponId) {
     const GameFlow& menu = GameFlow::Current();
-    return WeaponRules::CanUnlock(GetWeaponInfo(weaponId), menu.currentLevel, menu.Coin, menu.Diamond);
+    return WeaponRules::CanUnlock(GetWeaponInfo(weaponId), menu.player.currentLevel, menu.player.Coin,
+                                  menu.player.Diamond);
 }
 
 bool GameDataManager::CheckWeaponCanUpgrade(const std::string& weaponId, int storedLevel) {
     const GameFlow& menu = GameFlow::Current();
-    return WeaponRules::CanUpgrade(weaponId, storedLevel, menu.Coin, menu.Diamond);
+    return WeaponRules::CanUpgrade(weaponId, storedLevel, menu.player.Coin, menu.player.Diamond);
 }
 
 const SuperFireInfo* GameDataManager::FindSuperFireInfo(const std::string& id) {

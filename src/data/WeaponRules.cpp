@@ -17,7 +17,7 @@ std::int64_t WeaponRules::LevelGrowthTerm(int gameLevel, int cap, int levelAttac
 }
 
 std::int64_t WeaponRules::LevelGrowthTerm(const WeaponInfo& weapon) {
-    return LevelGrowthTerm(GameFlow::Current().currentLevel, StaticDatas::MaxEnemyHPGrowLevel,
+    return LevelGrowthTerm(GameFlow::Current().player.currentLevel, StaticDatas::MaxEnemyHPGrowLevel,
                            weapon.LevelAttackGrow);
 }
 

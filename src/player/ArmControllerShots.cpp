@@ -301,5 +301,5 @@ const SuperFireInfo* ArmControllerScript::SuperFireInForce() const {
     if (!superFire || !GameFlow::Instance) return nullptr;
     const GameFlow& flow = *GameFlow::Instance;
     return GameDataManager::FindSuperFireInfo(
-        flow.AdditionalSuperFireId.empty() ? flow.CurrentSuperFireId : flow.AdditionalSuperFireId);
+        flow.AdditionalSuperFireId.empty() ? flow.player.CurrentSuperFireId : flow.AdditionalSuperFireId);
 }

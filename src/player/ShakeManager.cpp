@@ -1,10 +1,10 @@
 #include "player/ShakeManager.h"
 
-#include "platform/services/Haptics.h"
 #include "common/GameFlow.h"
+#include "platform/services/Haptics.h"
 
 bool ShakeManager::VibrationEnabled() {
-    return GameFlow::Instance != nullptr && GameFlow::Instance->EnableShake;
+    return GameFlow::Instance != nullptr && GameFlow::Instance->player.EnableShake;
 }
 
 void ShakeManager::Request(ShakeType type) {

@@ -4,7 +4,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "common/GameFlow.h"
+#include "common/PlayerState.h"
 #include "common/Texts.h"
 #include "data/GameDataManager.h"
 #include "platform/storage/KeyValueStore.h"
@@ -69,64 +69,65 @@ void ClampWinCounts(std::map<std::string, int>& wins) {
 
 }  // namespace
 
-void PlayerDataStore::Load(GameFlow& flow) {
-    Load(flow, KeyValueStore::Instance());
+void PlayerDataStore::Load(PlayerState& player) {
+    Load(player, KeyValueStore::Instance());
 }
 
-void PlayerDataStore::Load(GameFlow& flow, KeyValueStore& store) {
+void PlayerDataStore::Load(PlayerState& player, KeyValueStore& store) {
     StoredValues values(store);
-    flow.currentLevel = StoredCount(values, Texts::CurrentLevel, 1, 1);
-    flow.Diamond = StoredCount(values, Texts::DiamondCount, 0, 0);
-    flow.Coin = StoredCount(values, Texts::PPKey_CoinCount, 0, 0);
-    flow.CurrentAvatarId = GameDataManager::DefaultAvatarId;
-    flow.IsRandomScene = values.ReadFlag(Texts::IsRandomScene, true);
-    flow.CurrentSceneName = KnownChoice(values, Texts::CurrentSceneName, GameDataManager::DefaultSceneId,
-                                        GameDataManager::SceneBGs);
-    flow.CurrentSuperFireId = KnownChoice(values, Texts::CurrentSuperFireId,
-                                          GameDataManager::DefaultSuperFireId, GameDataManager::SuperFireIds);
-    flow.EnableVoice = values.ReadFlag(Texts::IsEnableVoice, true);
-    flow.EnableShake = values.ReadFlag(Texts::IsEnableShake, true);
-    flow.IsGDPRAgreed = values.ReadFlag(Texts::IsGDPRAgreed, false);
+    player.currentLevel = StoredCount(values, Texts::CurrentLevel, 1, 1);
+    player.Diamond = StoredCount(values, Texts::DiamondCount, 0, 0);
+    player.Coin = StoredCount(values, Texts::PPKey_CoinCount, 0, 0);
+    player.CurrentAvatarId = GameDataManager::DefaultAvatarId;
+    player.IsRandomScene = values.ReadFlag(Texts::IsRandomScene, true);
+    player.CurrentSceneName = KnownChoice(values, Texts::CurrentSceneName, GameDataManager::DefaultSceneId,
+                                          GameDataManager::SceneBGs);
+    player.CurrentSuperFireId =
+        KnownChoice(values, Texts::CurrentSuperFireId, GameDataManager::DefaultSuperFireId,
+                    GameDataManager::SuperFireIds);
+    player.EnableVoice = values.ReadFlag(Texts::IsEnableVoice, true);
+    player.EnableShake = values.ReadFlag(Texts::IsEnableShake, true);
+    player.IsGDPRAgreed = values.ReadFlag(Texts::IsGDPRAgreed, false);
 
-    flow.UnlockedAvatarIds = UnlockedList(values, Texts::UnlockedAvatarIds, GameDataManager::DefaultAvatarId,
-                                          GameDataManager::PlayerAvatarIds);
-    flow.UnlockedSceneIds = UnlockedList(values, Texts::UnlockedSceneIds, GameDataManager::DefaultSceneId,
-                                         GameDataManager::SceneBGs);
-    flow.UnlockedSuperFireIds =
+    player.UnlockedAvatarIds = UnlockedList(
+        values, Texts::UnlockedAvatarIds, GameDataManager::DefaultAvatarId, GameDataManager::PlayerAvatarIds);
+    player.UnlockedSceneIds = UnlockedList(values, Texts::UnlockedSceneIds, GameDataManager::DefaultSceneId,
+                                           GameDataManager::SceneBGs);
+    player.UnlockedSuperFireIds =
         UnlockedList(values, Texts::UnlockedSuperFireIds, GameDataManager::DefaultSuperFireId,
                      GameDataManager::SuperFireIds);
 
-    flow.PrefabBreakTimesDic = values.Read<std::map<std::string, int>>(Texts::PrefabBreakTimes)
-                                   .value_or(std::map<std::string, int>{});
-    ClampWinCounts(flow.PrefabBreakTimesDic);
-    flow.CollectionRewardedIndexsDic =
+    player.PrefabBreakTimesDic = values.Read<std::map<std::string, int>>(Texts::PrefabBreakTimes)
+                                     .value_or(std::map<std::string, int>{});
+    ClampWinCounts(player.PrefabBreakTimesDic);
+    player.CollectionRewardedIndexsDic =
         values.Read<std::map<std::string, std::vector<int>>>(Texts::CollectionRewardedTimes)
             .value_or(std::map<std::string, std::vector<int>>{});
     UserData::LoadUserData(store);
 }
 
-bool PlayerDataStore::Save(const GameFlow& flow) {
-    return Save(flow, KeyValueStore::Instance());
+bool PlayerDataStore::Save(const PlayerState& player) {
+    return Save(player, KeyValueStore::Instance());
 }
 
-bool PlayerDataStore::Save(const GameFlow& flow, KeyValueStore& store) {
+bool PlayerDataStore::Save(const PlayerState& player, KeyValueStore& store) {
     KeyValueStore::Batch batch(store);
     StoredValues values(store);
-    values.WriteInt(Texts::CurrentLevel, flow.currentLevel);
-    values.WriteInt(Texts::DiamondCount, flow.Diamond);
-    values.WriteInt(Texts::PPKey_CoinCount, flow.Coin);
+    values.WriteInt(Texts::CurrentLevel, player.currentLevel);
+    values.WriteInt(Texts::DiamondCount, player.Diamond);
+    values.WriteInt(Texts::PPKey_CoinCount, player.Coin);
     values.WriteText(Texts::CurrentAvatarId, GameDataManager::DefaultAvatarId);
-    values.WriteFlag(Texts::IsRandomScene, flow.IsRandomScene);
-    values.WriteText(Texts::CurrentSceneName, flow.CurrentSceneName);
-    values.WriteText(Texts::CurrentSuperFireId, flow.CurrentSuperFireId);
-    values.WriteFlag(Texts::IsEnableVoice, flow.EnableVoice);
-    values.WriteFlag(Texts::IsEnableShake, flow.EnableShake);
-    values.WriteFlag(Texts::IsGDPRAgreed, flow.IsGDPRAgreed);
-    values.WriteTextList(Texts::UnlockedAvatarIds, flow.UnlockedAvatarIds);
-    values.WriteTextList(Texts::UnlockedSceneIds, flow.UnlockedSceneIds);
-    values.WriteTextList(Texts::UnlockedSuperFireIds, flow.UnlockedSuperFireIds);
-    values.WriteJson(Texts::PrefabBreakTimes, flow.PrefabBreakTimesDic);
-    values.WriteJson(Texts::CollectionRewardedTimes, flow.CollectionRewardedIndexsDic);
+    values.WriteFlag(Texts::IsRandomScene, player.IsRandomScene);
+    values.WriteText(Texts::CurrentSceneName, player.CurrentSceneName);
+    values.WriteText(Texts::CurrentSuperFireId, player.CurrentSuperFireId);
+    values.WriteFlag(Texts::IsEnableVoice, player.EnableVoice);
+    values.WriteFlag(Texts::IsEnableShake, player.EnableShake);
+    values.WriteFlag(Texts::IsGDPRAgreed, player.IsGDPRAgreed);
+    values.WriteTextList(Texts::UnlockedAvatarIds, player.UnlockedAvatarIds);
+    values.WriteTextList(Texts::UnlockedSceneIds, player.UnlockedSceneIds);
+    values.WriteTextList(Texts::UnlockedSuperFireIds, player.UnlockedSuperFireIds);
+    values.WriteJson(Texts::PrefabBreakTimes, player.PrefabBreakTimesDic);
+    values.WriteJson(Texts::CollectionRewardedTimes, player.CollectionRewardedIndexsDic);
     const bool progressStored = UserData::SaveUserData(store);
     if (values.failed() || !progressStored) {
         // One failed write undoes the whole save point.

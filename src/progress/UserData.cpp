@@ -80,7 +80,7 @@ void DropUnknownGuides(std::map<int, GuideInfo>& infos) {
 }
 
 int CurrentLevel() {
-    return GameFlow::Current().currentLevel;
+    return GameFlow::Current().player.currentLevel;
 }
 
 void ShowLoading(bool show) {
@@ -185,7 +185,7 @@ bool UserData::CheckSlotCanUnlock(int slotId) {
         case UnlockType::LevelAndVideo:
             return CurrentLevel() >= info->second.UnlockLevel;
         case UnlockType::Diamond:
-            return GameFlow::Current().CanAfford({.diamonds = info->second.UnlockDiamond});
+            return GameFlow::Current().player.CanAfford({.diamonds = info->second.UnlockDiamond});
         default:
             return false;
     }
@@ -211,14 +211,14 @@ void UserData::UnlockSlot(int slotId, std::function<void()> callback) {
             break;
         case UnlockType::Diamond:
             // Owned before it is paid: paying refreshes the slot buttons, which must see it.
-            if (!flow.CanAfford({.diamonds = info.UnlockDiamond})) return;
+            if (!flow.player.CanAfford({.diamonds = info.UnlockDiamond})) return;
             AddOwnedSlot(slotId);
             flow.Spend({.diamonds = info.UnlockDiamond});
             flow.UpdateRedDot();
             LogSlotUnlocked(slotId);
             break;
         case UnlockType::LevelAndDiamond:
-            if (!flow.CanAfford({.diamonds = info.UnlockDiamond})) {
+            if (!flow.player.CanAfford({.diamonds = info.UnlockDiamond})) {
                 MessageBoxModel offer{std::string(Texts::String_NOT_ENOUGH_DIAMONDS_WATCH_VIDEO),
                                       [slotId, callback] { TryVideoUnlockSlot(slotId, callback); },
                                       {}};

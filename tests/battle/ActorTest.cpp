@@ -36,7 +36,7 @@ TEST_F(ActorTest, InitGrowsBodyAndHeadHealthByLevel) {
         info.ForceScale = 0.7f;
         info.IsBoss = c.boss;
         StaticDatas::MaxEnemyHPGrowLevel = c.cap;
-        flow->currentLevel = c.level;
+        flow->player.currentLevel = c.level;
         Actor* actor = GameObject::Create("Body")->AddComponent<Actor>();
         actor->Info = &info;
         actor->Init();
@@ -88,7 +88,7 @@ TEST_F(ActorTest, AFlyingActorKeepsItsAgentOffAndNeverFaints) {
 }
 
 TEST_F(ActorTest, AHeadShotKillsAWeakHeadWithTheHeadBonus) {
-    flow->currentLevel = 4;
+    flow->player.currentLevel = 4;
     Actor* actor = Spawn(ActorId(false));
     ASSERT_NE(actor, nullptr);
     Seconds(3);
@@ -145,7 +145,7 @@ TEST_F(ActorTest, AHitOnACorpseRepeatsTheDeathButDropsOnce) {
 }
 
 TEST_F(ActorTest, ABossKilledByAHeadShotDropsBossAndHeadCoinsButNotItsSpawnerDrop) {
-    flow->currentLevel = 7;
+    flow->player.currentLevel = 7;
     Actor* actor = Spawn(ActorId(true));
     ASSERT_NE(actor, nullptr);
     actor->DropInfo = ::DropInfo{DropType::Diamond, 1, "Props/Prop_02", 3.f, false};

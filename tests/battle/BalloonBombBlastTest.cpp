@@ -102,7 +102,7 @@ TEST_F(BalloonBombBlastTest, AShotCarrierFallsAndItsBalloonFliesAway) {
 }
 
 TEST_F(BalloonBombBlastTest, ABombGoesOffWhenItsCarrierDiesAtTheGate) {
-    flow->currentLevel = 25;
+    flow->player.currentLevel = 25;
     Actor* carrier = Spawn(ActorId(false), ActorType::Bomb, {0, 0, 20});
     Actor* neighbour = Spawn(ActorId(false), ActorType::Normal, {1.5f, 0, 20});
     ASSERT_TRUE(carrier && neighbour);

@@ -193,7 +193,7 @@ TEST_F(EnemySpawnerTest, EarlyLevelsForceTheirSpecialEnemiesByTheRemainingCount)
     for (const Case& c :
          {Case{2, 3, ActorType::Bomb}, Case{2, 4, ActorType::Normal}, Case{3, 7, ActorType::Fly},
           Case{3, 6, ActorType::Fly}, Case{3, 5, ActorType::Normal}, Case{1, 3, ActorType::Normal}}) {
-        flow->currentLevel = c.level;
+        flow->player.currentLevel = c.level;
         world->Play(c.level);
         EnemySpawner& s = Spawner();
         s.ExitBattle();
@@ -209,7 +209,7 @@ TEST_F(EnemySpawnerTest, EarlyLevelsForceTheirSpecialEnemiesByTheRemainingCount)
 
 TEST_F(EnemySpawnerTest, RandomSpecialEnemiesFollowTheirOddsAndCaps) {
     UseLayouts(Layout({{Stream("201", 1, 0, 0)}}), Layout({{Stream("301", 1, 0, 0)}}));
-    flow->currentLevel = 6;
+    flow->player.currentLevel = 6;
     world->Play(6);
     EnemySpawner& s = Spawner();
     s.ExitBattle();

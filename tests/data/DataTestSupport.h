@@ -25,9 +25,9 @@ protected:
 
     GameMenu& Menu(int level = 1, int coin = 0, int diamond = 0) {
         if (!menu_) menu_ = std::make_unique<GameMenu>();
-        menu_->currentLevel = level;
-        menu_->Coin = coin;
-        menu_->Diamond = diamond;
+        menu_->player.currentLevel = level;
+        menu_->player.Coin = coin;
+        menu_->player.Diamond = diamond;
         return *menu_;
     }
 

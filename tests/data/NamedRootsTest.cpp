@@ -3,9 +3,9 @@
 
 #include "DataTestSupport.h"
 #include "data/DataModule.h"
-#include "ui/MenuModule.h"
 #include "data/GameDataLoader.h"
 #include "platform/resources/NamedRoots.h"
+#include "ui/MenuModule.h"
 
 using engine::NamedRoots;
 
@@ -52,5 +52,5 @@ TEST_F(NamedRootsTest, TheLiveControllerIsVisible) {
     ASSERT_TRUE(dump.has_value());
     EXPECT_EQ((*dump)["currentLevel"], 12);
     EXPECT_TRUE(NamedRoots::Apply("GameMenu", {{"Coin", 999}}));
-    EXPECT_EQ(GameFlow::Current().Coin, 999);
+    EXPECT_EQ(GameFlow::Current().player.Coin, 999);
 }

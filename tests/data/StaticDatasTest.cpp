@@ -148,6 +148,6 @@ TEST_F(StaticDatasTest, ThePlayedRulesNeverSeeARefusedValue) {
     config.SubLevelCount = 2;
     config.StartRandomLevel = 6;
     EXPECT_EQ(StaticDatas::KeepInRange(config), 0) << "12 fixed layouts fit";
-    EXPECT_EQ(Menu(7).currentLevel, 7);
+    EXPECT_EQ(Menu(7).player.currentLevel, 7);
     EXPECT_EQ(GameDataManager::GetBaseEnemyDropCoinCount(), 2 * 3) << "2 x ceil(7 / 3)";
 }

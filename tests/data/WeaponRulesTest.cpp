@@ -179,11 +179,11 @@ TEST_F(WeaponRulesTest, ReloadWithoutAFactorKeepsTheWeaponsOwnTime) {
 TEST_F(WeaponRulesTest, TheWalletPaysWholePricesOrNothing) {
     GameMenu& menu = Menu(1, 300, 10);
     EXPECT_FALSE(menu.Spend({.coins = 200, .diamonds = 11}));
-    EXPECT_EQ(menu.Coin, 300) << "a price not wholly affordable takes nothing";
-    EXPECT_EQ(menu.Diamond, 10);
+    EXPECT_EQ(menu.player.Coin, 300) << "a price not wholly affordable takes nothing";
+    EXPECT_EQ(menu.player.Diamond, 10);
     EXPECT_TRUE(menu.Spend({.coins = 200, .diamonds = 10}));
-    EXPECT_EQ(menu.Coin, 100);
-    EXPECT_EQ(menu.Diamond, 0);
+    EXPECT_EQ(menu.player.Coin, 100);
+    EXPECT_EQ(menu.player.Diamond, 0);
     EXPECT_TRUE(menu.Spend({}));
 }
 

@@ -332,7 +332,7 @@ TEST_F(PlayerControllerTest, TheOfferedTrialWeaponComesAtItsLastLevel) {
 }
 
 TEST_F(PlayerControllerTest, AttackGrowsWithTheGameLevel) {
-    flow_->currentLevel = 45;
+    flow_->player.currentLevel = 45;
     PlayerController* p = Player("1001");
     const WeaponInfo& w = *p->weaponInfo;
     EXPECT_DOUBLE_EQ(w.Attack,

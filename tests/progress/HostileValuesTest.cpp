@@ -46,15 +46,15 @@ protected:
 
     // Loads, plays a little and saves back, as one session of the game would.
     void LoadPlayAndSave() {
-        PlayerDataStore::Load(*menu_, *store_);
+        PlayerDataStore::Load(menu_->player, *store_);
         menu_->AddCoin(kMax);
         menu_->AddLevelCacheCoin(kMax, true);
         menu_->AddDiamond(kMin);
         menu_->AddLevelCacheDiamond(kMax);
-        menu_->currentLevel = BoundedCount::Add("currentLevel", menu_->currentLevel, 1);
-        int& wins = menu_->PrefabBreakTimesDic["1"];
+        menu_->player.currentLevel = BoundedCount::Add("currentLevel", menu_->player.currentLevel, 1);
+        int& wins = menu_->player.PrefabBreakTimesDic["1"];
         wins = BoundedCount::Add("PrefabBreakTimes 1", wins, 1);
-        ASSERT_TRUE(PlayerDataStore::Save(*menu_, *store_));
+        ASSERT_TRUE(PlayerDataStore::Save(menu_->player, *store_));
     }
 };
 
@@ -129,11 +129,11 @@ TEST_F(HostileValuesTest, AHostileSavedValueIsLoadedPlayedAndSavedBackInRange) {
             EXPECT_EQ(store_->GetString(StoredValues::BackupKey(c.backupOf)), c.backup);
         }
 
-        PlayerDataStore::Load(*menu_, *store_);
-        EXPECT_GE(menu_->currentLevel, 1);
-        EXPECT_GE(menu_->Coin, 0);
-        EXPECT_GE(menu_->Diamond, 0);
-        for (const auto& [name, wins] : menu_->PrefabBreakTimesDic) {
+        PlayerDataStore::Load(menu_->player, *store_);
+        EXPECT_GE(menu_->player.currentLevel, 1);
+        EXPECT_GE(menu_->player.Coin, 0);
+        EXPECT_GE(menu_->player.Diamond, 0);
+        for (const auto& [name, wins] : menu_->player.PrefabBreakTimesDic) {
             EXPECT_GE(wins, 0) << name;
         }
         EXPECT_TRUE(std::isfinite(UserData::LastEarningCycleTime));
@@ -155,22 +155,22 @@ TEST_F(HostileValuesTest, CurrenciesAndCountersStopAtTheirBounds) {
     for (const Case& c : cases) {
         EXPECT_EQ(BoundedCount::Add("count", c.value, c.delta), c.expected) << c.value << " " << c.delta;
     }
-    menu_->Coin = kMax - 10;
+    menu_->player.Coin = kMax - 10;
     menu_->AddCoin(100);
-    EXPECT_EQ(menu_->Coin, kMax);
-    menu_->Coin = 50;
+    EXPECT_EQ(menu_->player.Coin, kMax);
+    menu_->player.Coin = 50;
     menu_->AddCoin(-80);
-    EXPECT_EQ(menu_->Coin, 0);
-    menu_->Diamond = kMax;
+    EXPECT_EQ(menu_->player.Coin, 0);
+    menu_->player.Diamond = kMax;
     menu_->AddDiamond(kMax);
-    EXPECT_EQ(menu_->Diamond, kMax);
+    EXPECT_EQ(menu_->player.Diamond, kMax);
     menu_->AddDiamond(-kMax);
     menu_->AddDiamond(-1);
-    EXPECT_EQ(menu_->Diamond, 0);
+    EXPECT_EQ(menu_->player.Diamond, 0);
 }
 
 TEST_F(HostileValuesTest, LevelDerivedValuesStopAtTheLargestInt) {
-    menu_->currentLevel = kMax;
+    menu_->player.currentLevel = kMax;
     StaticDatas::EarningCoinPerCycle = kMax / 2;
     StaticDatas::EarningMaxCycle = kMax / 2;
     EXPECT_EQ(IdleEarnings::CoinPerCycle(kMax), kMax);

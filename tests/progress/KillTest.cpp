@@ -23,14 +23,14 @@ std::string SceneId(int n) {
 
 // Every saved field of save point `g` is a function of g, so a mix of two save points shows.
 void FillSavePoint(GameMenu& menu, int g) {
-    menu.currentLevel = g;
-    menu.Coin = g * 3;
-    menu.Diamond = g * 5;
-    menu.CurrentSceneName = SceneId(g % 18 + 1);
-    menu.IsRandomScene = g % 2 == 0;
-    menu.UnlockedSceneIds = {"Scenes_01", SceneId(g % 17 + 2)};
-    menu.PrefabBreakTimesDic = {{std::to_string(g), g}};
-    menu.CollectionRewardedIndexsDic = {{"C_01", {g % 3}}};
+    menu.player.currentLevel = g;
+    menu.player.Coin = g * 3;
+    menu.player.Diamond = g * 5;
+    menu.player.CurrentSceneName = SceneId(g % 18 + 1);
+    menu.player.IsRandomScene = g % 2 == 0;
+    menu.player.UnlockedSceneIds = {"Scenes_01", SceneId(g % 17 + 2)};
+    menu.player.PrefabBreakTimesDic = {{std::to_string(g), g}};
+    menu.player.CollectionRewardedIndexsDic = {{"C_01", {g % 3}}};
     UserData::GrandTotalEarning = g * 7;
     UserData::LastEarningCycleTime = 63810000000.0 + g + 0.5;
     UserData::NewRatePanelShowTimes = g % 4;
@@ -41,7 +41,7 @@ void FillSavePoint(GameMenu& menu, int g) {
 
 // The save point the store holds, or -1 when its fields do not all come from one save point.
 int StoredSavePoint(GameMenu& menu) {
-    const int g = menu.currentLevel;
+    const int g = menu.player.currentLevel;
     const int grand = UserData::GrandTotalEarning;
     const double cycle = UserData::LastEarningCycleTime;
     const int rateShown = UserData::NewRatePanelShowTimes;
@@ -50,12 +50,13 @@ int StoredSavePoint(GameMenu& menu) {
     const std::string slot0 = UserData::SlotWeaponIdDic[0];
     GameMenu expected;
     FillSavePoint(expected, g);  // also sets UserData to save point g
-    const bool flowWhole = menu.Coin == expected.Coin && menu.Diamond == expected.Diamond &&
-                           menu.CurrentSceneName == expected.CurrentSceneName &&
-                           menu.IsRandomScene == expected.IsRandomScene &&
-                           menu.UnlockedSceneIds == expected.UnlockedSceneIds &&
-                           menu.PrefabBreakTimesDic == expected.PrefabBreakTimesDic &&
-                           menu.CollectionRewardedIndexsDic == expected.CollectionRewardedIndexsDic;
+    const bool flowWhole =
+        menu.player.Coin == expected.player.Coin && menu.player.Diamond == expected.player.Diamond &&
+        menu.player.CurrentSceneName == expected.player.CurrentSceneName &&
+        menu.player.IsRandomScene == expected.player.IsRandomScene &&
+        menu.player.UnlockedSceneIds == expected.player.UnlockedSceneIds &&
+        menu.player.PrefabBreakTimesDic == expected.player.PrefabBreakTimesDic &&
+        menu.player.CollectionRewardedIndexsDic == expected.player.CollectionRewardedIndexsDic;
     const bool progressWhole =
         grand == UserData::GrandTotalEarning && cycle == UserData::LastEarningCycleTime &&
         rateShown == UserData::NewRatePanelShowTimes && slots == UserData::SlotOwnedList &&
@@ -67,12 +68,12 @@ int StoredSavePoint(GameMenu& menu) {
 [[noreturn]] void WriteSavePoints(const std::string& file, int first, int ackFd) {
     KeyValueStore store(file);
     GameMenu menu;
-    PlayerDataStore::Load(menu, store);
+    PlayerDataStore::Load(menu.player, store);
     const int ready = -1;
     if (::write(ackFd, &ready, sizeof ready) != sizeof ready) ::_exit(4);
     for (int g = first;; ++g) {
         FillSavePoint(menu, g);
-        if (!PlayerDataStore::Save(menu, store)) ::_exit(3);
+        if (!PlayerDataStore::Save(menu.player, store)) ::_exit(3);
         if (::write(ackFd, &g, sizeof g) != sizeof g) ::_exit(4);
     }
 }
@@ -127,7 +128,7 @@ TEST_F(KillTest, ASavePointSurvivesAKillWholeOrNotAtAll) {
         KeyValueStore store(file);
         ASSERT_TRUE(store.IsOpen()) << "after kill " << kill;
         GameMenu menu;
-        PlayerDataStore::Load(menu, store);
+        PlayerDataStore::Load(menu.player, store);
         const int stored =
             acknowledged == 0 && !store.HasKey(Texts::CurrentLevel) ? 0 : StoredSavePoint(menu);
         if (stored < 0) ++mixed;

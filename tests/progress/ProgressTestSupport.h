@@ -14,6 +14,7 @@
 #include "common/EventDispatcher.h"
 #include "common/GameHelper.h"
 #include "common/MessageBoxModel.h"
+#include "common/PlayerState.h"
 #include "common/Texts.h"
 #include "data/GameDataManager.h"
 #include "data/StaticDatas.h"
@@ -39,6 +40,7 @@ protected:
         engine::Analytics::SetFilePath(File("analytics.jsonl"));
         engine::Analytics::ClearRecording();
         StaticDatas::ResetToDefaults();
+        PlayerState::Current().Reset();
         menu_ = std::make_unique<GameMenu>();
         ResetUserData();
         Ads(engine::HouseAdSettings{});

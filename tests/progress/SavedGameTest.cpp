@@ -44,22 +44,22 @@ class SavedGameTest : public ProgressTest {};
 
 TEST_F(SavedGameTest, AFreshInstallStartsFromTheDefaults) {
     const double before = MathUtils::GetCurrentTimeSecond();
-    PlayerDataStore::Load(*menu_, *store_);
-    EXPECT_EQ(menu_->currentLevel, 1);
-    EXPECT_EQ(menu_->Coin, 0);
-    EXPECT_EQ(menu_->Diamond, 0);
-    EXPECT_EQ(menu_->CurrentAvatarId, "101");
-    EXPECT_TRUE(menu_->IsRandomScene);
-    EXPECT_EQ(menu_->CurrentSceneName, "Scenes_01");
-    EXPECT_EQ(menu_->CurrentSuperFireId, "SF_01");
-    EXPECT_TRUE(menu_->EnableVoice);
-    EXPECT_TRUE(menu_->EnableShake);
-    EXPECT_FALSE(menu_->IsGDPRAgreed);
-    EXPECT_EQ(menu_->UnlockedAvatarIds, std::vector<std::string>{"101"});
-    EXPECT_EQ(menu_->UnlockedSceneIds, std::vector<std::string>{"Scenes_01"});
-    EXPECT_EQ(menu_->UnlockedSuperFireIds, std::vector<std::string>{"SF_01"});
-    EXPECT_TRUE(menu_->PrefabBreakTimesDic.empty());
-    EXPECT_TRUE(menu_->CollectionRewardedIndexsDic.empty());
+    PlayerDataStore::Load(menu_->player, *store_);
+    EXPECT_EQ(menu_->player.currentLevel, 1);
+    EXPECT_EQ(menu_->player.Coin, 0);
+    EXPECT_EQ(menu_->player.Diamond, 0);
+    EXPECT_EQ(menu_->player.CurrentAvatarId, "101");
+    EXPECT_TRUE(menu_->player.IsRandomScene);
+    EXPECT_EQ(menu_->player.CurrentSceneName, "Scenes_01");
+    EXPECT_EQ(menu_->player.CurrentSuperFireId, "SF_01");
+    EXPECT_TRUE(menu_->player.EnableVoice);
+    EXPECT_TRUE(menu_->player.EnableShake);
+    EXPECT_FALSE(menu_->player.IsGDPRAgreed);
+    EXPECT_EQ(menu_->player.UnlockedAvatarIds, std::vector<std::string>{"101"});
+    EXPECT_EQ(menu_->player.UnlockedSceneIds, std::vector<std::string>{"Scenes_01"});
+    EXPECT_EQ(menu_->player.UnlockedSuperFireIds, std::vector<std::string>{"SF_01"});
+    EXPECT_TRUE(menu_->player.PrefabBreakTimesDic.empty());
+    EXPECT_TRUE(menu_->player.CollectionRewardedIndexsDic.empty());
 
     EXPECT_EQ(UserData::SlotOwnedList, std::vector<int>{1});
     EXPECT_EQ(UserData::CurrentSelectedSlotId, 1);
@@ -85,21 +85,21 @@ TEST_F(SavedGameTest, EveryKeyComesBackInTheNextRunOfTheGame) {
     const int code = InChildProcess([&] {
         KeyValueStore store(file);
         GameMenu menu;
-        PlayerDataStore::Load(menu, store);
-        menu.currentLevel = 17;
-        menu.Diamond = 340;
-        menu.Coin = 12345;
-        menu.IsRandomScene = false;
-        menu.CurrentSceneName = "Scenes_03";
-        menu.CurrentSuperFireId = "SF_02";
-        menu.EnableVoice = false;
-        menu.EnableShake = false;
-        menu.IsGDPRAgreed = true;
-        menu.UnlockedAvatarIds = {"101", "207"};
-        menu.UnlockedSceneIds = {"Scenes_01", "Scenes_03"};
-        menu.UnlockedSuperFireIds = {"SF_01", "SF_02", "SF_05"};
-        menu.PrefabBreakTimesDic = {{"12", 3}, {"BOSS_2", 1}};
-        menu.CollectionRewardedIndexsDic = {{"C_01", {0, 2}}};
+        PlayerDataStore::Load(menu.player, store);
+        menu.player.currentLevel = 17;
+        menu.player.Diamond = 340;
+        menu.player.Coin = 12345;
+        menu.player.IsRandomScene = false;
+        menu.player.CurrentSceneName = "Scenes_03";
+        menu.player.CurrentSuperFireId = "SF_02";
+        menu.player.EnableVoice = false;
+        menu.player.EnableShake = false;
+        menu.player.IsGDPRAgreed = true;
+        menu.player.UnlockedAvatarIds = {"101", "207"};
+        menu.player.UnlockedSceneIds = {"Scenes_01", "Scenes_03"};
+        menu.player.UnlockedSuperFireIds = {"SF_01", "SF_02", "SF_05"};
+        menu.player.PrefabBreakTimesDic = {{"12", 3}, {"BOSS_2", 1}};
+        menu.player.CollectionRewardedIndexsDic = {{"C_01", {0, 2}}};
         UserData::CurrentSelectedSlotId = 2;
         UserData::LastEarningCycleTime = 63810123456.789;
         UserData::GrandTotalEarning = 420;
@@ -112,27 +112,27 @@ TEST_F(SavedGameTest, EveryKeyComesBackInTheNextRunOfTheGame) {
         UserData::SlotWeaponIdDic[1] = "1003";
         UserData::WeaponLevelDic = {{"1001", 3}, {"1003", 1}};
         UserData::GuideInfoDic.at(101).GuideState = GuideState::Finished;
-        return PlayerDataStore::Save(menu, store) ? 0 : 1;
+        return PlayerDataStore::Save(menu.player, store) ? 0 : 1;
     });
     ASSERT_EQ(code, 0);
 
     KeyValueStore store(file);
     StaticDatas::DefaultAUTOFire = false;
-    PlayerDataStore::Load(*menu_, store);
-    EXPECT_EQ(menu_->currentLevel, 17);
-    EXPECT_EQ(menu_->Diamond, 340);
-    EXPECT_EQ(menu_->Coin, 12345);
-    EXPECT_FALSE(menu_->IsRandomScene);
-    EXPECT_EQ(menu_->CurrentSceneName, "Scenes_03");
-    EXPECT_EQ(menu_->CurrentSuperFireId, "SF_02");
-    EXPECT_FALSE(menu_->EnableVoice);
-    EXPECT_FALSE(menu_->EnableShake);
-    EXPECT_TRUE(menu_->IsGDPRAgreed);
-    EXPECT_EQ(menu_->UnlockedAvatarIds, (std::vector<std::string>{"101", "207"}));
-    EXPECT_EQ(menu_->UnlockedSceneIds, (std::vector<std::string>{"Scenes_01", "Scenes_03"}));
-    EXPECT_EQ(menu_->UnlockedSuperFireIds, (std::vector<std::string>{"SF_01", "SF_02", "SF_05"}));
-    EXPECT_EQ(menu_->PrefabBreakTimesDic, (std::map<std::string, int>{{"12", 3}, {"BOSS_2", 1}}));
-    EXPECT_EQ(menu_->CollectionRewardedIndexsDic.at("C_01"), (std::vector<int>{0, 2}));
+    PlayerDataStore::Load(menu_->player, store);
+    EXPECT_EQ(menu_->player.currentLevel, 17);
+    EXPECT_EQ(menu_->player.Diamond, 340);
+    EXPECT_EQ(menu_->player.Coin, 12345);
+    EXPECT_FALSE(menu_->player.IsRandomScene);
+    EXPECT_EQ(menu_->player.CurrentSceneName, "Scenes_03");
+    EXPECT_EQ(menu_->player.CurrentSuperFireId, "SF_02");
+    EXPECT_FALSE(menu_->player.EnableVoice);
+    EXPECT_FALSE(menu_->player.EnableShake);
+    EXPECT_TRUE(menu_->player.IsGDPRAgreed);
+    EXPECT_EQ(menu_->player.UnlockedAvatarIds, (std::vector<std::string>{"101", "207"}));
+    EXPECT_EQ(menu_->player.UnlockedSceneIds, (std::vector<std::string>{"Scenes_01", "Scenes_03"}));
+    EXPECT_EQ(menu_->player.UnlockedSuperFireIds, (std::vector<std::string>{"SF_01", "SF_02", "SF_05"}));
+    EXPECT_EQ(menu_->player.PrefabBreakTimesDic, (std::map<std::string, int>{{"12", 3}, {"BOSS_2", 1}}));
+    EXPECT_EQ(menu_->player.CollectionRewardedIndexsDic.at("C_01"), (std::vector<int>{0, 2}));
     EXPECT_EQ(UserData::CurrentSelectedSlotId, 2);
     EXPECT_DOUBLE_EQ(UserData::LastEarningCycleTime, 63810123456.789);
     EXPECT_EQ(UserData::GrandTotalEarning, 420);
@@ -175,26 +175,26 @@ TEST_F(SavedGameTest, StoredSelectionsAndListsReadBackByTheirRules) {
     store_->SetString(Texts::UnlockedSceneIds, "Scenes_03\nScenes_01\nScenes_03");
     store_->SetString(Texts::UnlockedSuperFireIds, "");
     store_->SetString(Texts::PPKey_SlotOwnedList, "[]");
-    PlayerDataStore::Load(*menu_, *store_);
-    EXPECT_EQ(menu_->UnlockedSceneIds, (std::vector<std::string>{"Scenes_03", "Scenes_01"}));
-    EXPECT_EQ(menu_->UnlockedSuperFireIds, std::vector<std::string>{"SF_01"});
+    PlayerDataStore::Load(menu_->player, *store_);
+    EXPECT_EQ(menu_->player.UnlockedSceneIds, (std::vector<std::string>{"Scenes_03", "Scenes_01"}));
+    EXPECT_EQ(menu_->player.UnlockedSuperFireIds, std::vector<std::string>{"SF_01"});
     EXPECT_EQ(UserData::SlotOwnedList, std::vector<int>{1});
     // An empty list is never written: the stored one stays.
-    menu_->UnlockedSceneIds.clear();
-    ASSERT_TRUE(PlayerDataStore::Save(*menu_, *store_));
+    menu_->player.UnlockedSceneIds.clear();
+    ASSERT_TRUE(PlayerDataStore::Save(menu_->player, *store_));
     EXPECT_EQ(store_->GetString(Texts::UnlockedSceneIds), "Scenes_03\nScenes_01\nScenes_03");
 }
 
 TEST_F(SavedGameTest, AutomaticFireFollowsTheConfigurationUntilThePlayerToggles) {
-    PlayerDataStore::Load(*menu_, *store_);
-    ASSERT_TRUE(PlayerDataStore::Save(*menu_, *store_));
+    PlayerDataStore::Load(menu_->player, *store_);
+    ASSERT_TRUE(PlayerDataStore::Save(menu_->player, *store_));
     StaticDatas::DefaultAUTOFire = true;
     UserData::LoadUserData(*store_);
     EXPECT_TRUE(UserData::IsAUTOFire);
 
     UserData::IsAUTOFire = false;
     UserData::HasChangedAUTOFire = true;
-    ASSERT_TRUE(PlayerDataStore::Save(*menu_, *store_));
+    ASSERT_TRUE(PlayerDataStore::Save(menu_->player, *store_));
     StaticDatas::DefaultAUTOFire = true;
     UserData::LoadUserData(*store_);
     EXPECT_FALSE(UserData::IsAUTOFire);
@@ -242,12 +242,12 @@ TEST_F(SavedGameTest, IdsTheTablesNoLongerHaveAreDroppedOnLoad) {
     std::map<int, GuideInfo> guides{{101, Guide(101, 0, GuideState::Finished)},
                                     {999, Guide(999, 101, GuideState::Active)}};
     store_->SetString(Texts::PPKey_GuideInfoDic, IntKeyMap::ToJson(guides).dump());
-    PlayerDataStore::Load(*menu_, *store_);
-    EXPECT_EQ(menu_->UnlockedSceneIds, (std::vector<std::string>{"Scenes_02", "Scenes_01"}));
-    EXPECT_EQ(menu_->UnlockedSuperFireIds, (std::vector<std::string>{"SF_02"}));
-    EXPECT_EQ(menu_->CurrentSceneName, GameDataManager::DefaultSceneId)
+    PlayerDataStore::Load(menu_->player, *store_);
+    EXPECT_EQ(menu_->player.UnlockedSceneIds, (std::vector<std::string>{"Scenes_02", "Scenes_01"}));
+    EXPECT_EQ(menu_->player.UnlockedSuperFireIds, (std::vector<std::string>{"SF_02"}));
+    EXPECT_EQ(menu_->player.CurrentSceneName, GameDataManager::DefaultSceneId)
         << "an unknown choice takes the default";
-    EXPECT_EQ(menu_->CurrentSuperFireId, GameDataManager::DefaultSuperFireId);
+    EXPECT_EQ(menu_->player.CurrentSuperFireId, GameDataManager::DefaultSuperFireId);
     EXPECT_EQ(UserData::WeaponOwnedList, std::vector<std::string>{weapon});
     EXPECT_EQ(UserData::SlotWeaponIdDic.at(1), weapon)
         << "an unknown slot weapon falls back to the slot's default";
@@ -258,11 +258,11 @@ TEST_F(SavedGameTest, IdsTheTablesNoLongerHaveAreDroppedOnLoad) {
     // Found by StoredValuesFuzz: a list of unknown weapons only left the player owning none
     // for the run, and the next start gave the starting weapons.
     store_->SetString(Texts::PPKey_WeaponOwnedList, R"(["9999","9998"])");
-    PlayerDataStore::Load(*menu_, *store_);
+    PlayerDataStore::Load(menu_->player, *store_);
     const std::vector<std::string> starting = UserData::WeaponOwnedList;
     EXPECT_FALSE(starting.empty());
     store_->DeleteKey(Texts::PPKey_WeaponOwnedList);
-    PlayerDataStore::Load(*menu_, *store_);
+    PlayerDataStore::Load(menu_->player, *store_);
     EXPECT_EQ(UserData::WeaponOwnedList, starting) << "the same as a fresh install's";
     GameDataManager::ClearLoadedTables();
 }
@@ -305,16 +305,16 @@ TEST_F(SavedGameTest, AnUnreadableValueIsKeptAsideAndTheDefaultUsed) {
         SCOPED_TRACE(std::string(c.key));
         store_->DeleteAll();
         c.store(*store_);
-        PlayerDataStore::Load(*menu_, *store_);
+        PlayerDataStore::Load(menu_->player, *store_);
         EXPECT_EQ(store_->GetString(StoredValues::BackupKey(c.key)), c.backup);
         EXPECT_TRUE(std::isfinite(UserData::LastEarningCycleTime));
-        ASSERT_TRUE(PlayerDataStore::Save(*menu_, *store_));
+        ASSERT_TRUE(PlayerDataStore::Save(menu_->player, *store_));
         // The next save repairs the key; the backup stays for the player's sake.
         EXPECT_TRUE(store_->HasKey(c.key));
         EXPECT_EQ(store_->GetString(StoredValues::BackupKey(c.key)), c.backup);
     }
     EXPECT_EQ(UserData::GrandTotalEarning, 0);
-    EXPECT_TRUE(menu_->PrefabBreakTimesDic.empty());
+    EXPECT_TRUE(menu_->player.PrefabBreakTimesDic.empty());
 }
 
 // Decimal texts are written and read with "." under a locale whose separator is ",", both
@@ -333,9 +333,9 @@ TEST_F(SavedGameTest, DecimalTextsUseAPointWhateverTheLocale) {
     const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new Comma));
 
     UserData::LastEarningCycleTime = 63810123456.25;
-    PlayerDataStore::Load(*menu_, *store_);
+    PlayerDataStore::Load(menu_->player, *store_);
     UserData::LastEarningCycleTime = 63810123456.25;
-    ASSERT_TRUE(PlayerDataStore::Save(*menu_, *store_));
+    ASSERT_TRUE(PlayerDataStore::Save(menu_->player, *store_));
     const std::string stored = store_->GetString(Texts::PPKey_LastEarningCycleTime);
     store_->SetString(Texts::PPKey_LastEarningCycleTime, "1.5e+10");
     UserData::LoadUserData(*store_);

@@ -22,9 +22,9 @@ protected:
 
 TEST_F(UserDataTest, SlotsUnlockByTheirRule) {
     // Slot 0 unlocks by level 5, slot 2 by level 10 and 200 diamonds.
-    menu_->currentLevel = 4;
+    menu_->player.currentLevel = 4;
     EXPECT_FALSE(UserData::CheckSlotCanUnlock(0));
-    menu_->currentLevel = 5;
+    menu_->player.currentLevel = 5;
     EXPECT_TRUE(UserData::CheckSlotCanUnlock(0));
     EXPECT_FALSE(UserData::CheckSlotCanUnlock(2));
     EXPECT_FALSE(UserData::CheckSlotCanUnlock(1));  // no unlock record
@@ -40,8 +40,8 @@ TEST_F(UserDataTest, SlotsUnlockByTheirRule) {
     EXPECT_EQ(redDots_, 1);
 
     // Not enough diamonds: the video is offered instead; its OK starts the video unlock.
-    menu_->currentLevel = 10;
-    menu_->Diamond = 150;
+    menu_->player.currentLevel = 10;
+    menu_->player.Diamond = 150;
     UserData::UnlockSlot(2, [&] { ++callbacks; });
     EXPECT_FALSE(Owns(2));
     ASSERT_EQ(boxes_.size(), 1u);
@@ -50,14 +50,14 @@ TEST_F(UserDataTest, SlotsUnlockByTheirRule) {
     Tick();
     boxes_[0].OKCallback();
     EXPECT_EQ(UserData::videoUnlockSlotId, 2);
-    EXPECT_EQ(menu_->Diamond, 150);
+    EXPECT_EQ(menu_->player.Diamond, 150);
 
     // Enough diamonds: paid, unlocked, and the callback runs.
     UserData::SlotOwnedList = {1, 0};
-    menu_->Diamond = 250;
+    menu_->player.Diamond = 250;
     UserData::UnlockSlot(2, [&] { ++callbacks; });
     EXPECT_TRUE(Owns(2));
-    EXPECT_EQ(menu_->Diamond, 50);
+    EXPECT_EQ(menu_->player.Diamond, 50);
     EXPECT_EQ(callbacks, 1);
 }
 
@@ -91,7 +91,7 @@ TEST_F(UserDataTest, AVideoUnlockPaysOnlyWhenTheVideoWasWatched) {
         boxes_.clear();
         loading_.clear();
         int callbacks = 0;
-        menu_->currentLevel = 7;
+        menu_->player.currentLevel = 7;
         UserData::TryVideoUnlockSlot(2, [&] { ++callbacks; });
         Play(6.f);
         if (c.close) {

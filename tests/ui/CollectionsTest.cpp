@@ -81,7 +81,7 @@ TEST_F(CollectionsTest, ClaimingPaysOnceAndIsRecorded) {
     ready->OnClick();
     EXPECT_EQ(diamonds, std::vector<int>{250});
     EXPECT_EQ(popups, std::vector<int>{250});
-    EXPECT_EQ(menu_->CollectionRewardedIndexsDic["Valentine"], std::vector<int>{0});
+    EXPECT_EQ(menu_->player.CollectionRewardedIndexsDic["Valentine"], std::vector<int>{0});
     EXPECT_EQ(ready->State, CollectionRewardState::Rewarded);
     ready->OnClick();
     EXPECT_EQ(diamonds.size(), 1u) << "a claimed reward pays nothing more";

@@ -102,12 +102,12 @@ TEST_F(DialogsTest, SoundAndVibrationTogglesPauseAudioAndLog) {
     auto* settings = root->AddComponent<SettingMenu>();
     Frames(1);
     settings->OnClickBtnVoice();
-    EXPECT_FALSE(menu_->EnableVoice);
+    EXPECT_FALSE(menu_->player.EnableVoice);
     EXPECT_TRUE(AudioListener::pause()) << "muting pauses all game audio at once";
     settings->OnClickBtnVoice();
     EXPECT_FALSE(AudioListener::pause());
     settings->OnClickBtnShake();
-    EXPECT_FALSE(menu_->EnableShake);
+    EXPECT_FALSE(menu_->player.EnableShake);
     const auto& rec = Analytics::recorded();
     ASSERT_EQ(rec.size(), 3u);
     EXPECT_EQ(rec[0].event, "VoiceState");

@@ -149,7 +149,7 @@ TEST_F(GameMenuFlowTest, ALevelIsItsRegularSubLevelsAndThenTheBoss) {
     for (int count : {1, 2}) {
         SCOPED_TRACE(count);
         StaticDatas::SubLevelCount = count;
-        const int level = menu_->currentLevel;
+        const int level = menu_->player.currentLevel;
         rec_.calls.clear();
         menu_->Play();
         EXPECT_EQ(menu_->state, GameState::Playing);
@@ -164,10 +164,11 @@ TEST_F(GameMenuFlowTest, ALevelIsItsRegularSubLevelsAndThenTheBoss) {
         }
         menu_->ToWin();
         EXPECT_EQ(menu_->state, GameState::LevelUp);
-        EXPECT_EQ(menu_->currentLevel, level + 1);
+        EXPECT_EQ(menu_->player.currentLevel, level + 1);
         EXPECT_TRUE(Has(rec_.calls, "Save"));
         wins += count + 1;
-        EXPECT_EQ(menu_->PrefabBreakTimesDic["7"], wins) << "every won sub-level counts under its name";
+        EXPECT_EQ(menu_->player.PrefabBreakTimesDic["7"], wins)
+            << "every won sub-level counts under its name";
         EXPECT_TRUE(Has(rec_.events, "OnSucceed level=" + std::to_string(level + 1) + " prefabName=7"));
         menu_->BackToMain();
         eng().RunSeconds(0.55);
@@ -235,7 +236,7 @@ TEST_F(GameMenuFlowTest, OnlyFirstAndEveryFifthLevelUpToFiftyAreReportedByBranch
              {1, true}, {3, false}, {5, true}, {10, true}, {50, true}, {55, false}}) {
         SCOPED_TRACE(level);
         rec_.sdk.clear();
-        menu_->currentLevel = level;
+        menu_->player.currentLevel = level;
         menu_->Play();
         EXPECT_EQ(Has(rec_.sdk, "LogByBranch Level" + std::to_string(level)), reported);
         menu_->state = GameState::Ready;
@@ -243,7 +244,7 @@ TEST_F(GameMenuFlowTest, OnlyFirstAndEveryFifthLevelUpToFiftyAreReportedByBranch
 }
 
 TEST_F(GameMenuFlowTest, SucceedThresholdIsReadOncePerDecisionAndSkippedAfterARewardedVideo) {
-    menu_->currentLevel = 6;
+    menu_->player.currentLevel = 6;
     // One success before each start against the default cyclic list 1, 2, 1, 2: show, skip, show, skip.
     for (int i = 0; i < 4; ++i) {
         GameDataManager::LevelSucceedTimes = 1;
@@ -264,7 +265,7 @@ TEST_F(GameMenuFlowTest, SucceedThresholdIsReadOncePerDecisionAndSkippedAfterARe
 
 TEST_F(GameMenuFlowTest, RunCountersCountFromTheVideoStartLevel) {
     StaticDatas::SubLevelCount = 0;
-    menu_->currentLevel = 3;
+    menu_->player.currentLevel = 3;
     WinWholeLevel();  // reaches level 4: not counted
     EXPECT_EQ(GameDataManager::LevelSucceedTimes, 0);
     menu_->NextLevel();
@@ -310,7 +311,7 @@ TEST_F(GameMenuFlowTest, BackPausesInPlayAndGoesHomeFromTheWinPanel) {
 }
 
 TEST_F(GameMenuFlowTest, FocusLossSavesAndReportsWhereThePlayerWas) {
-    menu_->currentLevel = 12;
+    menu_->player.currentLevel = 12;
     menu_->Play();
     menu_->OnApplicationFocus(true);
     EXPECT_TRUE(rec_.events.empty() || !Has(rec_.events, "QuitGameLevel level=12,0"));
@@ -345,22 +346,22 @@ TEST_F(GameMenuFlowTest, TheBattleSceneIsTheChosenOneOrARandomUnlockedOne) {
         s.ScenePrefabPath = id;
         GameDataManager::SceneInfos.push_back(s);
     }
-    menu_->UnlockedSceneIds = {"S_A", "S_C"};
+    menu_->player.UnlockedSceneIds = {"S_A", "S_C"};
     std::set<std::string> drawn;
-    menu_->IsRandomScene = true;
+    menu_->player.IsRandomScene = true;
     for (int i = 0; i < 200; ++i) {
         menu_->LoadSceneBG();
-        drawn.insert(menu_->CurrentSceneName);
+        drawn.insert(menu_->player.CurrentSceneName);
     }
     EXPECT_EQ(drawn, (std::set<std::string>{"S_A", "S_C"}));
-    menu_->IsRandomScene = false;
-    menu_->CurrentSceneName = "S_C";
+    menu_->player.IsRandomScene = false;
+    menu_->player.CurrentSceneName = "S_C";
     for (int i = 0; i < 20; ++i) {
         menu_->LoadSceneBG();
-        EXPECT_EQ(menu_->CurrentSceneName, "S_C");
+        EXPECT_EQ(menu_->player.CurrentSceneName, "S_C");
     }
-    menu_->CurrentSceneName = "S_Gone";  // no record: a random unlocked one
+    menu_->player.CurrentSceneName = "S_Gone";  // no record: a random unlocked one
     menu_->LoadSceneBG();
-    EXPECT_NE(menu_->CurrentSceneName, "S_B");
+    EXPECT_NE(menu_->player.CurrentSceneName, "S_B");
     GameDataManager::SceneInfos = saved;
 }

@@ -124,8 +124,8 @@ TEST_F(GameMenuRewardsTest, KillCoinsFillTheRunCountersAcrossLevelsAndCreditAtOn
     menu_->AddLevelCacheCoin(8, true);
     menu_->AddLevelCacheCoin(4, false);
     menu_->AddLevelCacheDiamond(3);
-    EXPECT_EQ(menu_->Coin, 20);
-    EXPECT_EQ(menu_->Diamond, 3);
+    EXPECT_EQ(menu_->player.Coin, 20);
+    EXPECT_EQ(menu_->player.Diamond, 3);
     EXPECT_EQ(menu_->LevelCacheHeadKillCoin, 16);
     EXPECT_EQ(menu_->LevelCacheHeadKillCount, 2);
     EXPECT_EQ(menu_->LevelCacheNormalKillCoin, 4);
@@ -141,8 +141,8 @@ TEST_F(GameMenuRewardsTest, TheCoinCounterRollsFromTheOldTotalToTheNewOneAndWait
     auto* text = go->AddComponent<Text>();
     auto* roll = go->AddComponent<CounterRoll>();
     menu_->TextCoin = Ref<Text>(text);
-    menu_->Coin = 100;
-    GameMenu::ShowCount(text, menu_->Coin, false);
+    menu_->player.Coin = 100;
+    GameMenu::ShowCount(text, menu_->player.Coin, false);
     EXPECT_EQ(text->text, "100");
     auto shown = [&] { return std::stoi(text->text); };
 
@@ -184,14 +184,14 @@ TEST_F(GameMenuRewardsTest, TheWinPanelsLevelGroupShowsTheLevelJustWonEachTimeIt
     group->SubtractLevel = true;
     group->TextCurrentLevel = GameObject::Create("Current", go->transform())->AddComponent<Text>();
     group->TextNextLevel = GameObject::Create("Next", go->transform())->AddComponent<Text>();
-    menu_->currentLevel = 4;  // level 3 was just won
+    menu_->player.currentLevel = 4;  // level 3 was just won
     panel->SetActive(true);
     Frames(1);
     EXPECT_EQ(group->TextCurrentLevel->text, "3");
     EXPECT_EQ(group->TextNextLevel->text, "4");
     // Next level straight from the panel, and won too: no level change is raised on the way.
     panel->SetActive(false);
-    menu_->currentLevel = 5;
+    menu_->player.currentLevel = 5;
     panel->SetActive(true);
     EXPECT_EQ(group->TextCurrentLevel->text, "4");
     EXPECT_EQ(group->TextNextLevel->text, "5");
@@ -229,19 +229,19 @@ TEST_F(GameMenuRewardsTest, AnnouncedRewardsLandAfterTheirDelayEachOnItsOwn) {
     EventDispatcher::TriggerEvent(Texts::EventSpinRewardCoin, 7);
     EventDispatcher::TriggerEvent(Texts::EventSpinRewardDiamond, 200);
     eng().RunSeconds(0.6);
-    EXPECT_EQ(menu_->Coin, 0) << "nothing lands before 1.4 s";
+    EXPECT_EQ(menu_->player.Coin, 0) << "nothing lands before 1.4 s";
     eng().RunSeconds(0.2);
-    EXPECT_EQ(menu_->Coin, 50);
-    EXPECT_EQ(menu_->Diamond, 0);
+    EXPECT_EQ(menu_->player.Coin, 50);
+    EXPECT_EQ(menu_->player.Diamond, 0);
     eng().RunSeconds(0.8);
-    EXPECT_EQ(menu_->Coin, 57);
-    EXPECT_EQ(menu_->Diamond, 200);
+    EXPECT_EQ(menu_->player.Coin, 57);
+    EXPECT_EQ(menu_->player.Diamond, 200);
     EXPECT_EQ(menu_->LevelCacheNormalKillCoin, 0) << "announced rewards stay out of the run counters";
 }
 
 TEST_F(GameMenuRewardsTest, TheWheelsSuperFireWinsFromThenOn) {
     ASSERT_GE(GameDataManager::SuperFireIds.size(), 2u);
-    menu_->CurrentSuperFireId = GameDataManager::SuperFireIds[0];
+    menu_->player.CurrentSuperFireId = GameDataManager::SuperFireIds[0];
     ASSERT_NE(menu_->CurrentSuperFireInfo(), nullptr);
     EXPECT_EQ(menu_->CurrentSuperFireInfo()->Id, GameDataManager::SuperFireIds[0]);
     int readies = 0;
@@ -263,10 +263,10 @@ TEST_F(GameMenuRewardsTest, AWinPanelStaysWhenNoRewardPopUpCanShow) {
     GameDataManager::CollectionInfoDatas = {c};
     GameObject* win = GameObject::Create("WinPanel");
     menu_->winPanel = win;
-    menu_->PrefabBreakTimesDic = {{"BOSS_1", 1}};
+    menu_->player.PrefabBreakTimesDic = {{"BOSS_1", 1}};
     menu_->UpdateNewCollectionReward();
     EXPECT_TRUE(win->activeSelf()) << "with the collection panel closed there is no pop-up to make way for";
-    EXPECT_EQ(menu_->CollectionRewardedIndexsDic["C1"], (std::vector<int>{0}));
+    EXPECT_EQ(menu_->player.CollectionRewardedIndexsDic["C1"], (std::vector<int>{0}));
 }
 
 TEST_F(GameMenuRewardsTest, CollectionLevelNamesMapToWinCountKeys) {
@@ -287,21 +287,21 @@ TEST_F(GameMenuRewardsTest, OneCollectionRewardPerWinOnceEnoughDistinctLevelsAre
         &shown, [&](const CollectionRewardInfo& r) { shown.push_back(r.Count); });
     EventDispatcher::AddEventListener(Texts::EventShowCollectionReward, onShow);
 
-    menu_->PrefabBreakTimesDic = {{"BOSS_1", 3}};
+    menu_->player.PrefabBreakTimesDic = {{"BOSS_1", 3}};
     menu_->UpdateNewCollectionReward();
     EXPECT_TRUE(shown.empty()) << "winning one level again does not count twice";
-    menu_->PrefabBreakTimesDic["BOSS_2"] = 1;
+    menu_->player.PrefabBreakTimesDic["BOSS_2"] = 1;
     menu_->UpdateNewCollectionReward();
     menu_->UpdateNewCollectionReward();
     EXPECT_EQ(shown, (std::vector<int>{30, 100})) << "two rewards due: one per win";
     menu_->UpdateNewCollectionReward();
     EXPECT_EQ(shown.size(), 2u);
-    menu_->PrefabBreakTimesDic["BOSS_3"] = 1;
+    menu_->player.PrefabBreakTimesDic["BOSS_3"] = 1;
     menu_->UpdateNewCollectionReward();
     EXPECT_EQ(shown, (std::vector<int>{30, 100, 50}));
-    EXPECT_EQ(menu_->CollectionRewardedIndexsDic["C1"], (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(menu_->player.CollectionRewardedIndexsDic["C1"], (std::vector<int>{0, 1, 2}));
     eng().RunSeconds(1.5);
-    EXPECT_EQ(menu_->Diamond, 80) << "diamond rewards are credited through the delayed announcement";
+    EXPECT_EQ(menu_->player.Diamond, 80) << "diamond rewards are credited through the delayed announcement";
     EventDispatcher::RemoveEventListener(Texts::EventShowCollectionReward, onShow);
 }
 
@@ -347,7 +347,7 @@ TEST_F(GameMenuRewardsTest, TrialIsOfferedEveryThirdUnguidedMenuEntry) {
 TEST_F(GameMenuRewardsTest, RedDotsMarkWhatCanBeBoughtOrUpgradedInOwnedSlots) {
     UseWeapons({Weapon("A", {0}, 1, 10), Weapon("B", {1}, 1, 10), Weapon("C", {1}, 9, 10)});
     OwnSlots([](int s) { return s == 1; });
-    menu_->Coin = 50;
+    menu_->player.Coin = 50;
     menu_->UpdateRedDot();
     EXPECT_TRUE(menu_->WeaponCanUnlockDic["A"]);
     EXPECT_FALSE(menu_->SlotNewWeaponDic[0]) << "slot 0 is not owned";

@@ -25,7 +25,7 @@ protected:
         StaticDatas::ResetToDefaults();
         WallClock::Set(1'800'000'000.0);
         menu_ = GameObject::Create("GameMenu")->AddComponent<GameMenu>();
-        menu_->currentLevel = 1;
+        menu_->player.currentLevel = 1;
         UserData::GrandTotalEarning = 0;
         UserData::LastEarningCycleTime = MathUtils::GetCurrentTimeSecond();
         EventDispatcher::AddEventListener(Texts::EventSpinRewardCoin, this, &IdleEarningsPanelTest::OnCoin);

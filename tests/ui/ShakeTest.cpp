@@ -45,11 +45,11 @@ TEST_F(ShakeTest, OnePulsePerPumpAndTheLastRequestWins) {
 
 TEST_F(ShakeTest, VibrationOffPlaysNothingAndDiscardsWhatWasPending) {
     ShakeManager::HeavyShake();
-    menu_->EnableShake = false;
+    menu_->player.EnableShake = false;
     ShakeManager::LightShake();
     ShakeManager::DoShake();
     EXPECT_EQ(ShakeManager::pending(), ShakeType::None);
-    menu_->EnableShake = true;
+    menu_->player.EnableShake = true;
     ShakeManager::DoShake();
     EXPECT_TRUE(Pulses().empty());
 }
@@ -58,7 +58,7 @@ TEST_F(ShakeTest, SecondCameraShakeExtendsTheJitter) {
     auto* cam = GameObject::Create("Camera");
     auto* shaker = cam->AddComponent<EasyCameraShaker>();
     Frames(1);
-    menu_->EnableShake = false;  // the jitter ignores the vibration setting
+    menu_->player.EnableShake = false;  // the jitter ignores the vibration setting
     EventDispatcher::TriggerEvent(Texts::EventShakeCamera);
     const float first = Time::time();
     eng().RunSeconds(0.1);

@@ -27,8 +27,8 @@ protected:
         EngineFixture::SetUp();
         StaticDatas::ResetToDefaults();
         menu_ = GameObject::Create("GameMenu")->AddComponent<GameMenu>();
-        menu_->UnlockedSuperFireIds = {"SF_01"};
-        menu_->UnlockedSceneIds = {"Scenes_01"};
+        menu_->player.UnlockedSuperFireIds = {"SF_01"};
+        menu_->player.UnlockedSceneIds = {"Scenes_01"};
     }
     SuperFireItem* MakeSuperFire(int index, SuperFireMenu* owner) {
         GameObject* go = GameObject::Create("Item");
@@ -46,8 +46,8 @@ protected:
 
 TEST_F(ShopMenusTest, SuperFireAffordableOnlyWithEnoughDiamonds) {
     auto* owner = GameObject::Create("SuperFirePanel")->AddComponent<SuperFireMenu>();
-    menu_->currentLevel = 12;
-    menu_->Diamond = 1000;
+    menu_->player.currentLevel = 12;
+    menu_->player.Diamond = 1000;
     SuperFireItem* shotgun = MakeSuperFire(1, owner);  // SF_02: level 10, 1500 diamonds
     ASSERT_EQ(shotgun->UnlockInfo.UnlockDiamond, 1500);
     EXPECT_TRUE(shotgun->ImgGet->gameObject()->activeSelf());
@@ -55,20 +55,20 @@ TEST_F(ShopMenusTest, SuperFireAffordableOnlyWithEnoughDiamonds) {
     EXPECT_EQ(shotgun->TextDiamond->color, SuperFireItem::kRed);
     shotgun->OnClick();
     EXPECT_TRUE(owner->shake.isShaking) << "a locked choice shakes the menu";
-    EXPECT_EQ(menu_->Diamond, 1000);
+    EXPECT_EQ(menu_->player.Diamond, 1000);
 
-    menu_->Diamond = 1600;
+    menu_->player.Diamond = 1600;
     shotgun->RefreshPriceColour();
     EXPECT_EQ(shotgun->TextDiamond->color, SuperFireItem::kWhite);
     shotgun->OnClick();  // no interstitial is shown: the purchase completes at once
-    EXPECT_EQ(menu_->Diamond, 100);
-    EXPECT_EQ(menu_->UnlockedSuperFireIds, (std::vector<std::string>{"SF_01", "SF_02"}));
-    EXPECT_EQ(menu_->CurrentSuperFireId, "SF_02");
+    EXPECT_EQ(menu_->player.Diamond, 100);
+    EXPECT_EQ(menu_->player.UnlockedSuperFireIds, (std::vector<std::string>{"SF_01", "SF_02"}));
+    EXPECT_EQ(menu_->player.CurrentSuperFireId, "SF_02");
     EXPECT_FALSE(shotgun->ImgGet->gameObject()->activeSelf());
 }
 
 TEST_F(ShopMenusTest, SceneBelowItsLevelShowsProgressToIt) {
-    menu_->currentLevel = 3;
+    menu_->player.currentLevel = 3;
     std::size_t i = 0;
     while (i < GameDataManager::SceneBGUnlockInfoDatas.size() &&
            GameDataManager::SceneBGUnlockInfoDatas[i].UnlockLevel <= 3)
@@ -90,7 +90,7 @@ TEST_F(ShopMenusTest, SceneBelowItsLevelShowsProgressToIt) {
 }
 
 TEST_F(ShopMenusTest, SceneMenuChoosesRandomOrAnOwnedScene) {
-    menu_->UnlockedSceneIds = {"Scenes_01", "Scenes_03", "Scenes_05", "Scenes_07"};
+    menu_->player.UnlockedSceneIds = {"Scenes_01", "Scenes_03", "Scenes_05", "Scenes_07"};
     GameObject* root = GameObject::Create("ScenePanel");
     root->SetActive(false);
     auto* scenes = root->AddComponent<SceneMenu>();
@@ -99,13 +99,13 @@ TEST_F(ShopMenusTest, SceneMenuChoosesRandomOrAnOwnedScene) {
     Frames(1);
     EXPECT_EQ(scenes->TextProgress->text, "4/18");
     scenes->OnSelectedItem(3);  // Scenes_03
-    EXPECT_FALSE(menu_->IsRandomScene);
-    EXPECT_EQ(menu_->CurrentSceneName, "Scenes_03");
+    EXPECT_FALSE(menu_->player.IsRandomScene);
+    EXPECT_EQ(menu_->player.CurrentSceneName, "Scenes_03");
     scenes->OnSelectedItem(2);  // Scenes_02, locked
     EXPECT_TRUE(scenes->shake.isShaking);
-    EXPECT_EQ(menu_->CurrentSceneName, "Scenes_03");
+    EXPECT_EQ(menu_->player.CurrentSceneName, "Scenes_03");
     scenes->OnSelectedItem(0);
-    EXPECT_TRUE(menu_->IsRandomScene);
+    EXPECT_TRUE(menu_->player.IsRandomScene);
     EXPECT_EQ(scenes->selectedIndex, 0);
 }
 

@@ -29,9 +29,9 @@ protected:
         EngineFixture::SetUp();
         StaticDatas::ResetToDefaults();
         menu_ = GameObject::Create("GameMenu")->AddComponent<GameMenu>();
-        menu_->currentLevel = 50;
-        menu_->Coin = 0;
-        menu_->Diamond = 0;
+        menu_->player.currentLevel = 50;
+        menu_->player.Coin = 0;
+        menu_->player.Diamond = 0;
         UserData::WeaponOwnedList.clear();
         UserData::WeaponLevelDic.clear();
         // A weapon of slot 1 with at least four levels, for the level cases.
@@ -80,7 +80,7 @@ TEST_F(WeaponShopTest, LockedWeaponShowsItsPriceGreyStatsAndWhetherItCanBeBought
         const char* text;
     };
     for (const Case& c : {Case{400, false, "<color=#FF8170FF>UNLOCK</color>"}, Case{500, true, "UNLOCK"}}) {
-        menu_->Coin = c.coins;
+        menu_->player.Coin = c.coins;
         const WeaponDetailView v = WeaponDetailView::For(id_, false);
         EXPECT_TRUE(v.showUnlock);
         EXPECT_FALSE(v.showUpgrade || v.showMax);
@@ -101,8 +101,8 @@ TEST_F(WeaponShopTest, LockedWeaponShowsItsPriceGreyStatsAndWhetherItCanBeBought
 TEST_F(WeaponShopTest, OwnedWeaponShowsUpgradeOrTheHighestLevel) {
     UserData::WeaponOwnedList.push_back(id_);
     UserData::WeaponLevelDic[id_] = 2;
-    menu_->Coin = 1'000'000;
-    menu_->Diamond = 1'000'000;
+    menu_->player.Coin = 1'000'000;
+    menu_->player.Diamond = 1'000'000;
     WeaponDetailView v = WeaponDetailView::For(id_, false);
     EXPECT_TRUE(v.showUpgrade);
     EXPECT_EQ(v.TextLV, "LV.3");
@@ -131,14 +131,14 @@ TEST_F(WeaponShopTest, TrialViewShowsTheHighestLevel) {
 TEST_F(WeaponShopTest, UpgradePaysTheShownLevelsPrice) {
     UserData::WeaponOwnedList.push_back(id_);
     UserData::WeaponLevelDic[id_] = 2;
-    menu_->Coin = 1'000'000;
-    menu_->Diamond = 1'000'000;
+    menu_->player.Coin = 1'000'000;
+    menu_->player.Diamond = 1'000'000;
     auto* list = GameObject::Create("GroupWeaponList")->AddComponent<GroupWeaponList>();
     list->OnSelectedWeapon(id_);
     list->OnClickUpgrade();
     EXPECT_EQ(UserData::GetWeaponLevel(id_), 3);
-    EXPECT_EQ(menu_->Coin, 1'000'000 - Levels()[2].Coins);
-    EXPECT_EQ(menu_->Diamond, 1'000'000 - Levels()[2].Diamond);
+    EXPECT_EQ(menu_->player.Coin, 1'000'000 - Levels()[2].Coins);
+    EXPECT_EQ(menu_->player.Diamond, 1'000'000 - Levels()[2].Diamond);
     EXPECT_EQ(list->view.TextLV, "LV.4");
 }
 
@@ -149,15 +149,15 @@ TEST_F(WeaponShopTest, UnlockPaysTheWholePriceAndIsRefusedWithoutIt) {
     w.Diamond = 40;  // priced in diamonds only
     auto* list = GameObject::Create("GroupWeaponList")->AddComponent<GroupWeaponList>();
     list->OnSelectedWeapon(id_);
-    menu_->Coin = 5'000;
+    menu_->player.Coin = 5'000;
     list->OnClickUnlock();
     EXPECT_FALSE(Owned()) << "no diamonds: no weapon";
-    EXPECT_EQ(menu_->Coin, 5'000);
-    menu_->Diamond = 45;
+    EXPECT_EQ(menu_->player.Coin, 5'000);
+    menu_->player.Diamond = 45;
     list->OnClickUnlock();
     EXPECT_TRUE(Owned());
-    EXPECT_EQ(menu_->Diamond, 5);
-    EXPECT_EQ(menu_->Coin, 5'000);
+    EXPECT_EQ(menu_->player.Diamond, 5);
+    EXPECT_EQ(menu_->player.Coin, 5'000);
 }
 
 TEST_F(WeaponShopTest, TheDetailShowsWhatTheRulesCompute) {

@@ -46,7 +46,7 @@ GameMenu* GameMenu::Live() {
 void GameMenu::Awake() {
     Instance = this;
     GetPlayerDatas();
-    FlowPorts::Get().audio().PauseAll(!EnableVoice);
+    FlowPorts::Get().audio().PauseAll(!player.EnableVoice);
     ShowCurrencies();
     SetActive(hudPanel, true);
     SetActive(winPanel, true);
@@ -115,7 +115,7 @@ void GameMenu::LogFlow(std::string_view name, const std::vector<std::string>& ke
 }
 
 void GameMenu::LogLevelEvent(std::string_view name) {
-    LogFlow(name, {"level", std::to_string(currentLevel), "prefabName", PrefabName()});
+    LogFlow(name, {"level", std::to_string(player.currentLevel), "prefabName", PrefabName()});
 }
 
 void GameMenu::Sdk(std::string_view call, const std::vector<std::string>& args) {
@@ -135,8 +135,8 @@ void GameMenu::GetPlayerDatas() {
 }
 
 void GameMenu::ShowCurrencies() {
-    ShowCount(TextCoin.get(), Coin, false);
-    ShowCount(TextDiamond.get(), Diamond, false);
+    ShowCount(TextCoin.get(), player.Coin, false);
+    ShowCount(TextDiamond.get(), player.Diamond, false);
 }
 
 void GameMenu::RaiseSlotNames() {
@@ -148,7 +148,7 @@ void GameMenu::RaiseSlotNames() {
 
 void GameMenu::Restart() {
     state = GameState::Ready;
-    EventDispatcher::TriggerEvent(Texts::EventOnLevelChanged, currentLevel);
+    EventDispatcher::TriggerEvent(Texts::EventOnLevelChanged, player.currentLevel);
     FlowPorts::Get().battle().Restart();
     SetActive(menuPanel, true);
     Sdk("PlayVideo", {});
@@ -175,8 +175,8 @@ int GameMenu::RandomUnlockedScene() const {
     const auto& scenes = GameDataManager::SceneInfos;
     std::vector<int> candidates;
     for (size_t i = 0; i < scenes.size(); ++i)
-        if (std::find(UnlockedSceneIds.begin(), UnlockedSceneIds.end(), scenes[i].ScenePrefabPath) !=
-            UnlockedSceneIds.end())
+        if (std::find(player.UnlockedSceneIds.begin(), player.UnlockedSceneIds.end(),
+                      scenes[i].ScenePrefabPath) != player.UnlockedSceneIds.end())
             candidates.push_back(static_cast<int>(i));
     if (candidates.empty()) return engine::Random::Range(0, static_cast<int>(scenes.size()));
     return candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
@@ -187,31 +187,31 @@ void GameMenu::LoadSceneBG() {
     if (scenes.empty()) return;
     // A chosen scene wins unless the player asked for a random one or it has no record.
     int index = -1;
-    if (!IsRandomScene)
+    if (!player.IsRandomScene)
         for (size_t i = 0; i < scenes.size(); ++i)
-            if (scenes[i].ScenePrefabPath == CurrentSceneName) index = static_cast<int>(i);
+            if (scenes[i].ScenePrefabPath == player.CurrentSceneName) index = static_cast<int>(i);
     if (index < 0) index = RandomUnlockedScene();
     currentSceneIndex = index;
     const SceneInfo& info = scenes[static_cast<size_t>(index)];
-    CurrentSceneName = info.ScenePrefabPath;
+    player.CurrentSceneName = info.ScenePrefabPath;
     if (!battleScene)  // a scene model placed with the main scene counts as loaded
         for (const SceneInfo& s : scenes)
             if (engine::GameObject* placed = engine::GameObject::Find(s.ScenePrefabPath)) {
                 battleScene = placed;
                 break;
             }
-    if (battleScene && battleScene->name() != CurrentSceneName) {
+    if (battleScene && battleScene->name() != player.CurrentSceneName) {
         engine::Object::Destroy(battleScene.get());
         battleScene = nullptr;
     }
     if (!battleScene) {
-        if (auto prefab = engine::Resources::LoadPrefab(CurrentSceneName)) {
+        if (auto prefab = engine::Resources::LoadPrefab(player.CurrentSceneName)) {
             engine::GameObject* go = engine::Instantiate(*prefab, nullptr);
-            go->setName(CurrentSceneName);
+            go->setName(player.CurrentSceneName);
             go->transform()->setPosition(info.ScenePosition);
             battleScene = go;
         } else {
-            spdlog::error("LoadSceneBG: scene '{}' is missing", CurrentSceneName);
+            spdlog::error("LoadSceneBG: scene '{}' is missing", player.CurrentSceneName);
         }
     }
     FlowPorts::Get().battle().ChangeScene(info);
@@ -221,13 +221,13 @@ void GameMenu::CheckGDPR() {
     FlowAds& ads = FlowPorts::Get().ads();
     if (!ads.IsEurope()) {
         const bool agreed = ads.IsPersonalizedAdAgree();
-        if (IsGDPRAgreed && agreed) return;
-        IsGDPRAgreed = true;
+        if (player.IsGDPRAgreed && agreed) return;
+        player.IsGDPRAgreed = true;
         if (!agreed) ads.SetPersonalizedAdAgree(true);
         Save();
         return;
     }
-    if (IsGDPRAgreed) return;
+    if (player.IsGDPRAgreed) return;
     Sdk("LogGdprPageShow", {});
     SetActive(GDPRPanel, true);
 }
@@ -275,12 +275,12 @@ void GameMenu::Play() {
     SetActive(losePanel, false);
     ShowLevelInPlay();
     RunLevelStartAdDecision();
-    FlowPorts::Get().battle().Play(currentLevel);
+    FlowPorts::Get().battle().Play(player.currentLevel);
     FlowPorts::Get().battle().GateInitHealth();
     RaiseSlotNames();
     FlowTutorial& tutorial = FlowPorts::Get().tutorial();
     tutorial.GuideEvent("StartPlay");
-    if (currentLevel == 3) tutorial.GuideEvent("EnterLevel3");
+    if (player.currentLevel == 3) tutorial.GuideEvent("EnterLevel3");
 }
 
 void GameMenu::NextLevel() {
@@ -289,25 +289,26 @@ void GameMenu::NextLevel() {
     ShowLevelInPlay();
     if (BattleHUDPanelRef) BattleHUDPanelRef->ShowBattleInfo(true);
     RunLevelStartAdDecision();
-    FlowPorts::Get().battle().Play(currentLevel);
+    FlowPorts::Get().battle().Play(player.currentLevel);
 }
 
 void GameMenu::ShowLevelInPlay() {
     // The HUD's level numbers follow the level a battle starts, from the main menu or by NEXT
     // LEVEL, whatever changed the level since the menu last drew it.
-    EventDispatcher::TriggerEvent(Texts::EventOnLevelChanged, currentLevel);
+    EventDispatcher::TriggerEvent(Texts::EventOnLevelChanged, player.currentLevel);
 }
 
 void GameMenu::RunLevelStartAdDecision() {
-    Sdk("LogQuestBegin", {std::to_string(currentLevel)});
-    if (currentLevel == 1 || (currentLevel <= 50 && currentLevel % 5 == 0))
-        Sdk("LogByBranch", {"Level" + std::to_string(currentLevel)});
+    Sdk("LogQuestBegin", {std::to_string(player.currentLevel)});
+    if (player.currentLevel == 1 || (player.currentLevel <= 50 && player.currentLevel % 5 == 0))
+        Sdk("LogByBranch", {"Level" + std::to_string(player.currentLevel)});
     auto weak = engine::Ref<GameMenu>(this);
     auto initialize = [weak] {
         if (GameMenu* m = weak.get()) m->Initialize();
     };
     auto interstitial = [&](std::string_view tag) {
-        FlowPorts::Get().ads().PlayInterstitialAd(std::string(tag), std::to_string(currentLevel), initialize);
+        FlowPorts::Get().ads().PlayInterstitialAd(std::string(tag), std::to_string(player.currentLevel),
+                                                  initialize);
     };
     if (AlreadyRewardVideo) {
         Initialize();
@@ -324,8 +325,8 @@ void GameMenu::RunLevelStartAdDecision() {
 }
 
 void GameMenu::Initialize() {
-    Sdk("LogQuestBegin",
-        {std::to_string(currentLevel), "SUB", std::to_string(currentsubLevel), PrefabName(), "0", "1"});
+    Sdk("LogQuestBegin", {std::to_string(player.currentLevel), "SUB", std::to_string(currentsubLevel),
+                          PrefabName(), "0", "1"});
     LogFlow(Texts::StatisticsEventOnMainMenuShow);
     IsShowingWeaponCanTrial = false;
     EventDispatcher::TriggerEvent(Texts::EventUpdateWeaponTrial);
@@ -346,16 +347,16 @@ bool GameMenu::IsGuiding() const {
 
 void GameMenu::ToWin() {
     const std::string prefab = PrefabName();
-    int& wins = PrefabBreakTimesDic[prefab];
+    int& wins = player.PrefabBreakTimesDic[prefab];
     wins = BoundedCount::Add("PrefabBreakTimes " + prefab, wins, 1);
-    spdlog::info("ToWin:{}:{} => {}", currentLevel, currentsubLevel, GameStateName(state));
+    spdlog::info("ToWin:{}:{} => {}", player.currentLevel, currentsubLevel, GameStateName(state));
     Sdk("LogQuestCompleted",
-        {std::to_string(currentLevel), "SUB", std::to_string(currentsubLevel), prefab, "0", "1"});
+        {std::to_string(player.currentLevel), "SUB", std::to_string(currentsubLevel), prefab, "0", "1"});
     if (currentsubLevel >= StaticDatas::SubLevelCount) {
         state = GameState::LevelUp;
-        Sdk("LogQuestCompleted", {std::to_string(currentLevel)});
+        Sdk("LogQuestCompleted", {std::to_string(player.currentLevel)});
         LevelUp();
-        if (currentLevel >= StaticDatas::LevelVideoStart)
+        if (player.currentLevel >= StaticDatas::LevelVideoStart)
             GameDataManager::LevelSucceedTimes =
                 BoundedCount::Add("LevelSucceedTimes", GameDataManager::LevelSucceedTimes, 1);
         ShowWinPanel();
@@ -366,7 +367,7 @@ void GameMenu::ToWin() {
 }
 
 void GameMenu::LevelUp() {
-    currentLevel = BoundedCount::Add("currentLevel", currentLevel, 1);
+    player.currentLevel = BoundedCount::Add("currentLevel", player.currentLevel, 1);
     UpdateRedDot();
     Save();
     EventDispatcher::TriggerEvent(Texts::EventUpdateBtnSlots);
@@ -374,7 +375,7 @@ void GameMenu::LevelUp() {
 
 void GameMenu::ShowWinPanel() {
     const auto& rates = StaticDatas::RateLevels;
-    if (std::find(rates.begin(), rates.end(), currentLevel - 1) != rates.end()) CheckRateShown();
+    if (std::find(rates.begin(), rates.end(), player.currentLevel - 1) != rates.end()) CheckRateShown();
     SetActive(winPanel, true);
     if (BattleHUDPanelRef) BattleHUDPanelRef->ShowBattleInfo(false);
     LogLevelEvent(Texts::StatisticsEventOnSucceed);
@@ -383,9 +384,9 @@ void GameMenu::ShowWinPanel() {
 
 void GameMenu::ToLost() {
     const std::string prefab = PrefabName();
-    Sdk("LogQuestFailed", {std::to_string(currentLevel)});
+    Sdk("LogQuestFailed", {std::to_string(player.currentLevel)});
     Sdk("LogQuestFailed",
-        {std::to_string(currentLevel), "SUB", std::to_string(currentsubLevel), prefab, "0", "1"});
+        {std::to_string(player.currentLevel), "SUB", std::to_string(currentsubLevel), prefab, "0", "1"});
     LogLevelEvent(Texts::StatisticsEventOnFailed);
     state = GameState::Lost;
     SetActive(losePanel, true);
@@ -413,7 +414,7 @@ void GameMenu::OnClickContinue() {
     EventDispatcher::TriggerEvent(Texts::EventShowLoading, true);
     auto weak = engine::Ref<GameMenu>(this);
     const bool started = FlowPorts::Get().ads().PlayRewardVideo(
-        std::string(Texts::VideoParameterContinueGame), std::to_string(currentLevel), PrefabName(),
+        std::string(Texts::VideoParameterContinueGame), std::to_string(player.currentLevel), PrefabName(),
         [weak] {
             if (GameMenu* m = weak.get()) m->OnContinueRewarded();
         },
@@ -462,7 +463,7 @@ void GameMenu::BackToMain() {
     // taps meanwhile (an invisible pause button would pause the menu).
     SetClosingPanelsTakeTaps(false);
     Save();
-    if (currentLevel >= StaticDatas::LevelVideoStart)
+    if (player.currentLevel >= StaticDatas::LevelVideoStart)
         GameDataManager::LevelFailedTimes =
             BoundedCount::Add("LevelFailedTimes", GameDataManager::LevelFailedTimes, 1);
     auto weak = engine::Ref<GameMenu>(this);
@@ -527,7 +528,7 @@ void GameMenu::OnApplicationFocus(bool hasFocus) {
     Save();
     LogFlow(Texts::StatisticsEventQuitGameState, {"state", GameStateName(state)});
     LogFlow(Texts::StatisticsEventQuitGameLevel,
-            {"level", std::to_string(currentLevel) + "," + std::to_string(currentsubLevel)});
+            {"level", std::to_string(player.currentLevel) + "," + std::to_string(currentsubLevel)});
     LogFlow(Texts::StatisticsEventQuitGamePrefab, {"prefabName", PrefabName()});
 }
 
@@ -540,22 +541,22 @@ void GameMenu::Reflect(engine::Reflector& r) {
     r.Field("isFireDown", isFireDown);
     r.Field("ShakeMinInterval", ShakeMinInterval);
     r.Field("lastShakeTime", lastShakeTime);
-    r.Field("IsGDPRAgreed", IsGDPRAgreed);
+    r.Field("IsGDPRAgreed", player.IsGDPRAgreed);
     r.Field("LevelCacheNormalKillCount", LevelCacheNormalKillCount);
     r.Field("LevelCacheHeadKillCount", LevelCacheHeadKillCount);
     r.Field("LevelCacheNormalKillCoin", LevelCacheNormalKillCoin);
     r.Field("LevelCacheHeadKillCoin", LevelCacheHeadKillCoin);
     r.Field("LevelCacheDiamond", LevelCacheDiamond);
     r.Field("IsSuperFireState", IsSuperFireState);
-    r.Field("PrefabBreakTimesDic", PrefabBreakTimesDic);
-    r.Field("CollectionRewardedIndexsDic", CollectionRewardedIndexsDic);
+    r.Field("PrefabBreakTimesDic", player.PrefabBreakTimesDic);
+    r.Field("CollectionRewardedIndexsDic", player.CollectionRewardedIndexsDic);
     r.Field("WeaponRedDotDic", WeaponRedDotDic);
     r.Field("WeaponCanUnlockDic", WeaponCanUnlockDic);
     r.Field("WeaponCanUpgradeDic", WeaponCanUpgradeDic);
     r.Field("SlotNewWeaponDic", SlotNewWeaponDic);
     r.Field("SlotUpgradeDic", SlotUpgradeDic);
-    r.Field("CurrentSceneName", CurrentSceneName);
-    r.Field("IsRandomScene", IsRandomScene);
+    r.Field("CurrentSceneName", player.CurrentSceneName);
+    r.Field("IsRandomScene", player.IsRandomScene);
     r.Field("menuPanel", menuPanel);
     r.Field("hudPanel", hudPanel);
     r.Field("winPanel", winPanel);
@@ -625,11 +626,11 @@ void GameMenu::ReflectMethods(engine::Reflector& r) {
     });
     r.Method("AddCoin", [this](const nlohmann::json& a) {
         AddCoin(a.at(0).get<int>());
-        return nlohmann::json(Coin);
+        return nlohmann::json(player.Coin);
     });
     r.Method("AddDiamond", [this](const nlohmann::json& a) {
         AddDiamond(a.at(0).get<int>());
-        return nlohmann::json(Diamond);
+        return nlohmann::json(player.Diamond);
     });
 }
 

@@ -35,14 +35,14 @@ void GameMenu::ShowCount(engine::Text* text, int value, bool roll) {
 }
 
 void GameMenu::AddCoin(int n) {
-    Coin = BoundedCount::Add("Coin", Coin, n);
-    ShowCount(TextCoin.get(), Coin, true);
+    player.Coin = BoundedCount::Add("Coin", player.Coin, n);
+    ShowCount(TextCoin.get(), player.Coin, true);
     UpdateRedDot();
 }
 
 void GameMenu::AddDiamond(int n) {
-    Diamond = BoundedCount::Add("Diamond", Diamond, n);
-    ShowCount(TextDiamond.get(), Diamond, true);
+    player.Diamond = BoundedCount::Add("Diamond", player.Diamond, n);
+    ShowCount(TextDiamond.get(), player.Diamond, true);
     EventDispatcher::TriggerEvent(Texts::EventUpdateBtnSlots);
     UpdateRedDot();
 }
@@ -109,9 +109,9 @@ void GameMenu::OnShowCollectDailyEarnings() {
 
 const SuperFireInfo* GameMenu::CurrentSuperFireInfo() {
     if (!AdditionalSuperFireId.empty()) return GameDataManager::FindSuperFireInfo(AdditionalSuperFireId);
-    if (!cachedSuperFireInfo_ || cachedSuperFireId_ != CurrentSuperFireId) {
-        cachedSuperFireInfo_ = GameDataManager::FindSuperFireInfo(CurrentSuperFireId);
-        cachedSuperFireId_ = CurrentSuperFireId;
+    if (!cachedSuperFireInfo_ || cachedSuperFireId_ != player.CurrentSuperFireId) {
+        cachedSuperFireInfo_ = GameDataManager::FindSuperFireInfo(player.CurrentSuperFireId);
+        cachedSuperFireId_ = player.CurrentSuperFireId;
     }
     return cachedSuperFireInfo_;
 }
@@ -146,10 +146,10 @@ void GameMenu::UpdateNewCollectionReward() {
     for (const CollectionInfo& collection : GameDataManager::CollectionInfoDatas) {
         int won = 0;
         for (const std::string& level : collection.Levels) {
-            auto it = PrefabBreakTimesDic.find(CollectionLevelKey(level));
-            if (it != PrefabBreakTimesDic.end() && it->second > 0) ++won;
+            auto it = player.PrefabBreakTimesDic.find(CollectionLevelKey(level));
+            if (it != player.PrefabBreakTimesDic.end() && it->second > 0) ++won;
         }
-        auto& granted = CollectionRewardedIndexsDic[collection.Id];
+        auto& granted = player.CollectionRewardedIndexsDic[collection.Id];
         for (size_t j = 0; j < collection.Rewards.size(); ++j) {
             const CollectionRewardInfo& reward = collection.Rewards[j];
             if (std::find(granted.begin(), granted.end(), static_cast<int>(j)) != granted.end()) continue;

@@ -21,7 +21,7 @@ void MenuAds::SetVideoPlayer(VideoPlayer player) {
 }
 
 std::string MenuAds::LevelText() {
-    return std::to_string(GameFlow::Instance != nullptr ? GameFlow::Instance->currentLevel : 1);
+    return std::to_string(GameFlow::Instance != nullptr ? GameFlow::Instance->player.currentLevel : 1);
 }
 
 std::string MenuAds::PrefabName() {

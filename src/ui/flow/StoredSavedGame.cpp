@@ -15,11 +15,11 @@ bool Contains(const auto& list, const auto& item) {
 }  // namespace
 
 void StoredSavedGame::Load() {
-    PlayerDataStore::Load(GameFlow::Current());
+    PlayerDataStore::Load(GameFlow::Current().player);
 }
 
 void StoredSavedGame::Save() {
-    PlayerDataStore::Save(GameFlow::Current());
+    PlayerDataStore::Save(GameFlow::Current().player);
 }
 
 bool StoredSavedGame::WeaponOwned(const std::string& weaponId) const {

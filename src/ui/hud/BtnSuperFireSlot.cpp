@@ -53,7 +53,7 @@ void BtnSuperFireSlot::OnClickSuperFire() {
     }
     GameMenu* m = GameMenu::Live();
     FlowAds& ads = FlowPorts::Get().ads();
-    const std::string level = m ? std::to_string(m->currentLevel) : "1";
+    const std::string level = m ? std::to_string(m->player.currentLevel) : "1";
     const std::string prefab = FlowPorts::Get().battle().CurrentPrefabName().value_or(std::string());
     ads.LogEvent(std::string(Texts::StatisticsEventResetSuperFire), {"level", level, "prefabName", prefab});
     EventDispatcher::TriggerEvent(Texts::EventShowLoading, true);

@@ -103,8 +103,8 @@ void BtnWeaponSlot::ShowLocked() {
     auto it = GameDataManager::SlotUnlockInfoDic.find(cacheSlotId);
     if (it == GameDataManager::SlotUnlockInfoDic.end()) return;
     const SlotUnlockInfo& u = it->second;
-    const int level = GameFlow::Instance ? GameFlow::Instance->currentLevel : 1;
-    const int diamonds = GameFlow::Instance ? GameFlow::Instance->Diamond : 0;
+    const int level = GameFlow::Instance ? GameFlow::Instance->player.currentLevel : 1;
+    const int diamonds = GameFlow::Instance ? GameFlow::Instance->player.Diamond : 0;
     const std::string levelText = std::string(Texts::String_LEVEL) + std::to_string(u.UnlockLevel);
     auto showLevel = [&](bool on, bool met) {
         ShowText(TextUnlockLevel, on);

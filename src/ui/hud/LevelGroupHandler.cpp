@@ -20,12 +20,12 @@ void LevelGroupHandler::OnEnable() {
     // The win panel's group shows the level just won each time the panel opens: the
     // level has already gone up, and a level started from the win panel raises no change.
     if (SubtractLevel && GameFlow::Instance)
-        OnLevelChanged(std::max(GameFlow::Instance->currentLevel, 1) - 1);
+        OnLevelChanged(std::max(GameFlow::Instance->player.currentLevel, 1) - 1);
 }
 
 void LevelGroupHandler::Start() {
     if (GameFlow::Instance)
-        OnLevelChanged(std::max(GameFlow::Instance->currentLevel, 1) - (SubtractLevel ? 1 : 0));
+        OnLevelChanged(std::max(GameFlow::Instance->player.currentLevel, 1) - (SubtractLevel ? 1 : 0));
 }
 
 void LevelGroupHandler::OnDestroy() {

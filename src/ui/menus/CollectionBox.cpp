@@ -25,8 +25,8 @@ T* Create(const std::string& path, engine::Transform* parent, const std::string&
 }
 
 bool Granted(const GameMenu& menu, const std::string& id, int index) {
-    auto it = menu.CollectionRewardedIndexsDic.find(id);
-    return it != menu.CollectionRewardedIndexsDic.end() &&
+    auto it = menu.player.CollectionRewardedIndexsDic.find(id);
+    return it != menu.player.CollectionRewardedIndexsDic.end() &&
            std::find(it->second.begin(), it->second.end(), index) != it->second.end();
 }
 }  // namespace
@@ -36,13 +36,13 @@ void CollectionBox::Init(const CollectionInfo& collection) {
     collectionInfo = collection;
     unlockedCount = 0;
     for (const std::string& level : collection.Levels) {
-        const bool won = menu.PrefabBreakTimesDic.count(GameMenu::CollectionLevelKey(level)) > 0 &&
-                         menu.PrefabBreakTimesDic.at(GameMenu::CollectionLevelKey(level)) > 0;
+        const bool won = menu.player.PrefabBreakTimesDic.count(GameMenu::CollectionLevelKey(level)) > 0 &&
+                         menu.player.PrefabBreakTimesDic.at(GameMenu::CollectionLevelKey(level)) > 0;
         if (won) ++unlockedCount;
         if (auto* item = Create<CollectionItem>(ItemPrefab, ItemContent.get(), "CollectionItem_" + level))
             item->Init(level, !won);
     }
-    menu.CollectionRewardedIndexsDic.try_emplace(collection.Id);
+    menu.player.CollectionRewardedIndexsDic.try_emplace(collection.Id);
     for (std::size_t j = 0; j < collection.Rewards.size(); ++j) {
         auto* button = Create<CollectionRewardButton>(RewardPrefab, RewardContent.get(),
                                                       "CollectionReward_" + std::to_string(j));

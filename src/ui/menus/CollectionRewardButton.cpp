@@ -63,7 +63,7 @@ void CollectionRewardButton::OnClick() {
         EventDispatcher::TriggerEvent(Texts::EventSpinRewardDiamond, RewardInfo.Count);
     }
     EventDispatcher::TriggerEvent(Texts::EventShowCollectionReward, RewardInfo);
-    if (menu != nullptr) menu->CollectionRewardedIndexsDic[CollectionId].push_back(RewardIndex);
+    if (menu != nullptr) menu->player.CollectionRewardedIndexsDic[CollectionId].push_back(RewardIndex);
     State = CollectionRewardState::Rewarded;
     ShowState();
 }

@@ -12,7 +12,7 @@
 
 namespace {
 int Level() {
-    return GameFlow::Instance != nullptr ? GameFlow::Instance->currentLevel : 1;
+    return GameFlow::Instance != nullptr ? GameFlow::Instance->player.currentLevel : 1;
 }
 }  // namespace
 

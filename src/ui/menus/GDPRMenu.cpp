@@ -26,7 +26,7 @@ void GDPRMenu::OnClickStart() {
     FlowAds& ads = FlowPorts::Get().ads();
     ads.SetPersonalizedAdAgree(true);
     if (GameMenu* menu = GameMenu::Live()) {
-        menu->IsGDPRAgreed = true;
+        menu->player.IsGDPRAgreed = true;
         ads.SdkLog("LogGdprAgree", {});
         menu->SetPlayerData();
     }

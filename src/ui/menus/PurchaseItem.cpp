@@ -34,7 +34,7 @@ bool PurchaseItem::ShowLock(int unlockLevel) {
     Show(TextReachLevel.get(), !unlocked);
     Show(ImgGet.get(), !unlocked);
     if (unlocked) return false;
-    const int level = GameFlow::Current().currentLevel;
+    const int level = GameFlow::Current().player.currentLevel;
     if (level < unlockLevel) {
         if (auto* fg = ImgLockedFG.get())
             fg->fillAmount = 1.f - static_cast<float>(level) / static_cast<float>(unlockLevel);
@@ -52,7 +52,8 @@ bool PurchaseItem::ShowLock(int unlockLevel) {
 bool PurchaseItem::TryPurchase(int unlockLevel, int unlockDiamond, std::string_view logEvent,
                                const char* tag) {
     const GameFlow& flow = GameFlow::Current();
-    if (unlocked || flow.currentLevel < unlockLevel || !flow.CanAfford({.diamonds = unlockDiamond}))
+    if (unlocked || flow.player.currentLevel < unlockLevel ||
+        !flow.player.CanAfford({.diamonds = unlockDiamond}))
         return false;
     MenuAds::Log(std::string(logEvent), {});
     engine::Ref<PurchaseItem> self(this);
@@ -62,15 +63,15 @@ bool PurchaseItem::TryPurchase(int unlockLevel, int unlockDiamond, std::string_v
     return true;
 }
 
-bool PurchaseItem::Pay(std::vector<std::string> GameFlow::*owned, const std::string& id,
+bool PurchaseItem::Pay(std::vector<std::string> PlayerState::*owned, const std::string& id,
                        const std::string& recordId, int diamonds) {
     if (unlocked) return false;
     GameMenu* menu = GameMenu::Live();
     // The diamonds may have gone while the interstitial showed: nothing is granted unpaid.
     // The item is owned before it is paid, so the red dots that paying refreshes see it.
-    if (menu == nullptr || !menu->CanAfford({.diamonds = diamonds})) return false;
+    if (menu == nullptr || !menu->player.CanAfford({.diamonds = diamonds})) return false;
     unlocked = true;
-    (menu->*owned).push_back(id);
+    (menu->player.*owned).push_back(id);
     FlowPorts::Get().ads().SdkLog("LogBuy", {recordId});
     menu->Spend({.diamonds = diamonds});
     Show(ImgGet.get(), false);

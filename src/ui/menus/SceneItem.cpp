@@ -21,8 +21,8 @@ void SceneItem::Init(int index, const std::string& id, PurchaseMenu* menu) {
         unlocked = true;
     } else {
         UnlockInfo = GameDataManager::SceneBGUnlockInfoDatas.at(static_cast<std::size_t>(index - 1));
-        unlocked = std::find(flow.UnlockedSceneIds.begin(), flow.UnlockedSceneIds.end(), id) !=
-                   flow.UnlockedSceneIds.end();
+        unlocked = std::find(flow.player.UnlockedSceneIds.begin(), flow.player.UnlockedSceneIds.end(), id) !=
+                   flow.player.UnlockedSceneIds.end();
     }
     ShowLock(UnlockInfo ? UnlockInfo->UnlockLevel : 0);
 }
@@ -36,7 +36,8 @@ void SceneItem::OnClick() {
 }
 
 void SceneItem::CompletePurchase() {
-    if (!UnlockInfo || !Pay(&GameFlow::UnlockedSceneIds, SceneId, UnlockInfo->Id, UnlockInfo->UnlockDiamond))
+    if (!UnlockInfo ||
+        !Pay(&PlayerState::UnlockedSceneIds, SceneId, UnlockInfo->Id, UnlockInfo->UnlockDiamond))
         return;
     SelectInMenu();
 }

@@ -10,17 +10,17 @@
 void SceneMenu::ShowProgress() {
     GameMenu* menu = GameMenu::Live();
     if (auto* t = TextProgress.get(); t && menu)
-        t->text = std::to_string(menu->UnlockedSceneIds.size()) + "/" +
+        t->text = std::to_string(menu->player.UnlockedSceneIds.size()) + "/" +
                   std::to_string(GameDataManager::SceneBGs.size());
 }
 
 void SceneMenu::Build() {
     GameMenu* menu = GameMenu::Live();
     const auto& ids = GameDataManager::SceneBGs;
-    if (menu == nullptr || menu->IsRandomScene) {
+    if (menu == nullptr || menu->player.IsRandomScene) {
         selectedIndex = 0;
     } else {
-        auto at = std::find(ids.begin(), ids.end(), menu->CurrentSceneName);
+        auto at = std::find(ids.begin(), ids.end(), menu->player.CurrentSceneName);
         selectedIndex = at == ids.end() ? 0 : 1 + static_cast<int>(at - ids.begin());
     }
     ShowProgress();
@@ -39,16 +39,16 @@ void SceneMenu::OnSelectedItem(int index) {
     const auto& ids = GameDataManager::SceneBGs;
     if (menu == nullptr || index < 0 || index > static_cast<int>(ids.size())) return;
     if (index == 0) {
-        menu->IsRandomScene = true;
+        menu->player.IsRandomScene = true;
         selectedIndex = 0;
         MarkSelected();
     } else {
-        menu->IsRandomScene = false;
+        menu->player.IsRandomScene = false;
         const std::string& id = ids[static_cast<std::size_t>(index - 1)];
-        const auto& owned = menu->UnlockedSceneIds;
+        const auto& owned = menu->player.UnlockedSceneIds;
         if (std::find(owned.begin(), owned.end(), id) != owned.end()) {
             selectedIndex = index;
-            menu->CurrentSceneName = id;
+            menu->player.CurrentSceneName = id;
             MarkSelected();
             menu->LoadSceneBG();
         } else {

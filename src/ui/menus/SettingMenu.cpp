@@ -22,14 +22,14 @@ void Save() {
 
 void SettingMenu::Start() {
     ShowImages();
-    if (GameFlow* flow = GameFlow::Instance) engine::AudioListener::setPause(!flow->EnableVoice);
+    if (GameFlow* flow = GameFlow::Instance) engine::AudioListener::setPause(!flow->player.EnableVoice);
     if (auto* confirm = ConfirmEmpty.get()) confirm->SetActive(false);
 }
 
 void SettingMenu::ShowImages() {
     GameFlow* flow = GameFlow::Instance;
-    const bool voice = flow == nullptr || flow->EnableVoice;
-    const bool shake = flow == nullptr || flow->EnableShake;
+    const bool voice = flow == nullptr || flow->player.EnableVoice;
+    const bool shake = flow == nullptr || flow->player.EnableShake;
     if (auto* img = ImgVoice.get()) img->SetSpritePath(voice ? SpriteVoiceOn : SpriteVoiceOff);
     if (auto* img = ImgShake.get()) img->SetSpritePath(shake ? SpriteShakeOn : SpriteShakeOff);
     // Personalised ads cannot be switched off here.
@@ -38,19 +38,19 @@ void SettingMenu::ShowImages() {
 
 void SettingMenu::OnClickBtnVoice() {
     GameFlow& flow = GameFlow::Current();
-    flow.EnableVoice = !flow.EnableVoice;
+    flow.player.EnableVoice = !flow.player.EnableVoice;
     Save();
-    engine::AudioListener::setPause(!flow.EnableVoice);
+    engine::AudioListener::setPause(!flow.player.EnableVoice);
     ShowImages();
-    Log(Texts::StatisticsEventVoiceState, "enableState", flow.EnableVoice);
+    Log(Texts::StatisticsEventVoiceState, "enableState", flow.player.EnableVoice);
 }
 
 void SettingMenu::OnClickBtnShake() {
     GameFlow& flow = GameFlow::Current();
-    flow.EnableShake = !flow.EnableShake;
+    flow.player.EnableShake = !flow.player.EnableShake;
     Save();
     ShowImages();
-    Log(Texts::StatisticsEventShakeState, "enableShake", flow.EnableShake);
+    Log(Texts::StatisticsEventShakeState, "enableShake", flow.player.EnableShake);
 }
 
 void SettingMenu::OnClickLinkPP() {

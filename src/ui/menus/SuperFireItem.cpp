@@ -31,8 +31,8 @@ void SuperFireItem::Init(int index, const std::string& id, PurchaseMenu* menu) {
     }
     UnlockInfo = GameDataManager::SuperFireInfoDatas.at(static_cast<std::size_t>(index));
     const GameFlow& flow = GameFlow::Current();
-    unlocked = std::find(flow.UnlockedSuperFireIds.begin(), flow.UnlockedSuperFireIds.end(), id) !=
-               flow.UnlockedSuperFireIds.end();
+    unlocked = std::find(flow.player.UnlockedSuperFireIds.begin(), flow.player.UnlockedSuperFireIds.end(),
+                         id) != flow.player.UnlockedSuperFireIds.end();
     const bool buyable = ShowLock(UnlockInfo.UnlockLevel);
     Show(TextDiamond.get(), !unlocked);
     if (auto* t = TextDiamond.get()) t->text = std::to_string(UnlockInfo.UnlockDiamond);
@@ -40,12 +40,12 @@ void SuperFireItem::Init(int index, const std::string& id, PurchaseMenu* menu) {
     if (unlocked) return;
     RefreshPriceColour();
     if (auto* get = ImgGet.get(); get && buyable)
-        get->color = flow.Diamond < UnlockInfo.UnlockDiamond ? kGrey : kWhite;
+        get->color = flow.player.Diamond < UnlockInfo.UnlockDiamond ? kGrey : kWhite;
 }
 
 void SuperFireItem::RefreshPriceColour() {
     if (auto* t = TextDiamond.get())
-        t->color = GameFlow::Current().Diamond < UnlockInfo.UnlockDiamond ? kRed : kWhite;
+        t->color = GameFlow::Current().player.Diamond < UnlockInfo.UnlockDiamond ? kRed : kWhite;
 }
 
 void SuperFireItem::OnClick() {
@@ -56,7 +56,8 @@ void SuperFireItem::OnClick() {
 }
 
 void SuperFireItem::CompletePurchase() {
-    if (!Pay(&GameFlow::UnlockedSuperFireIds, SuperFireId, UnlockInfo.Id, UnlockInfo.UnlockDiamond)) return;
+    if (!Pay(&PlayerState::UnlockedSuperFireIds, SuperFireId, UnlockInfo.Id, UnlockInfo.UnlockDiamond))
+        return;
     Show(TextDiamond.get(), false);
     SelectInMenu();
     EventDispatcher::TriggerEvent(Texts::EventUpdateSuperFireItem);

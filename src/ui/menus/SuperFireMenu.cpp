@@ -11,7 +11,7 @@
 void SuperFireMenu::Build() {
     GameMenu* menu = GameMenu::Live();
     const auto& ids = GameDataManager::SuperFireIds;
-    auto at = std::find(ids.begin(), ids.end(), menu ? menu->CurrentSuperFireId : std::string());
+    auto at = std::find(ids.begin(), ids.end(), menu ? menu->player.CurrentSuperFireId : std::string());
     selectedIndex = at == ids.end() ? 0 : static_cast<int>(at - ids.begin());
     BuildRow("UIPrefab/SuperFireItem", static_cast<int>(ids.size()), [&](engine::GameObject& go, int i) {
         const std::string& id = ids[static_cast<std::size_t>(i)];
@@ -27,15 +27,15 @@ void SuperFireMenu::OnSelectedItem(int index) {
     if (index < 0 || index >= static_cast<int>(ids.size())) return;
     GameMenu* menu = GameMenu::Live();
     const std::string& id = ids[static_cast<std::size_t>(index)];
-    const bool unlocked =
-        menu != nullptr && std::find(menu->UnlockedSuperFireIds.begin(), menu->UnlockedSuperFireIds.end(),
-                                     id) != menu->UnlockedSuperFireIds.end();
+    const bool unlocked = menu != nullptr && std::find(menu->player.UnlockedSuperFireIds.begin(),
+                                                       menu->player.UnlockedSuperFireIds.end(),
+                                                       id) != menu->player.UnlockedSuperFireIds.end();
     if (!unlocked) {
         OnClickLock();
         return;
     }
     selectedIndex = index;
-    menu->CurrentSuperFireId = id;
+    menu->player.CurrentSuperFireId = id;
     MarkSelected();
 }
 

@@ -124,7 +124,7 @@ void CenterOnChild_UGUI::RefreshChildrenPos() {
 void CenterOnChild_UGUI::OnEnable() {
     if (!CenterAvatarOnEnable) return;
     const auto& ids = GameDataManager::PlayerAvatarIds;
-    const auto it = std::find(ids.begin(), ids.end(), GameFlow::Current().CurrentAvatarId);
+    const auto it = std::find(ids.begin(), ids.end(), GameFlow::Current().player.CurrentAvatarId);
     if (it != ids.end()) SetCenterChild(static_cast<int>(it - ids.begin()));
 }
 

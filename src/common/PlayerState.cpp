@@ -1,0 +1,6 @@
+#include "common/PlayerState.h"
+
+PlayerState& PlayerState::Current() {
+    static PlayerState state;
+    return state;
+}

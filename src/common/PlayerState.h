@@ -1,0 +1,45 @@
+#pragma once
+// The player's state: the level reached, the currencies, what is unlocked and chosen, the
+// player's switches, and the wins and collection rewards so far. One per process: the flow
+// (GameFlow::player), the menus and the saved game (PlayerDataStore) all read and write this
+// same object, so no copy of a count can drift from another. It sits beneath every folder
+// because the rules, the battle and the interface all read it. The driver reaches these fields
+// under the flow controller's name ("GameMenu.Coin"), as it always has.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/Price.h"
+
+class PlayerState {
+public:
+    // The process's state, which the flow controller holds.
+    static PlayerState& Current();
+    // Every field back to a fresh install's value (before the saved game is read).
+    void Reset() { *this = PlayerState{}; }
+
+    int currentLevel = 1;
+    int Coin = 0;
+    int Diamond = 0;
+    // The player's settings: haptic pulses and sounds play only while they are on.
+    bool EnableShake = true;
+    bool EnableVoice = true;
+    bool IsGDPRAgreed = false;
+
+    std::string CurrentAvatarId = "101";
+    bool IsRandomScene = true;
+    std::string CurrentSceneName = "Scenes_01";
+    // The super fire chosen in its menu.
+    std::string CurrentSuperFireId = "SF_01";
+    std::vector<std::string> UnlockedAvatarIds{"101"};
+    std::vector<std::string> UnlockedSceneIds{"Scenes_01"};
+    std::vector<std::string> UnlockedSuperFireIds{"SF_01"};
+    // Wins per level name (CurrentPrefabName).
+    std::map<std::string, int> PrefabBreakTimesDic;
+    // Per collection id, the indexes of its rewards already granted.
+    std::map<std::string, std::vector<int>> CollectionRewardedIndexsDic;
+
+    // Whether the wallet holds the whole price (paying goes through GameFlow::Spend, which
+    // also refreshes what shows the currencies).
+    bool CanAfford(const Price& price) const { return price.AffordableWith(Coin, Diamond); }
+};

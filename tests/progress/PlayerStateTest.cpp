@@ -1,0 +1,52 @@
+// The player's state has one owner: the flow controller, the driver's "GameMenu" paths and the
+// saved game all reach the same object, and it outlives the controller that showed it.
+#include "common/PlayerState.h"
+
+#include "platform/resources/NamedRoots.h"
+#include "progress/PlayerDataStore.h"
+#include "progress/ProgressTestSupport.h"
+
+namespace {
+
+class PlayerStateTest : public ProgressTest {};
+
+TEST_F(PlayerStateTest, TheFlowTheDriverAndTheSavedGameChangeOneState) {
+    GameMenu::RegisterNamedRoot();
+    PlayerState& state = PlayerState::Current();
+    EXPECT_EQ(&menu_->player, &state);
+
+    ASSERT_TRUE(engine::NamedRoots::Apply("GameMenu", {{"Coin", 777}, {"currentLevel", 9}}));
+    EXPECT_EQ(state.Coin, 777);
+    EXPECT_EQ(state.currentLevel, 9);
+    menu_->AddDiamond(5);
+    ASSERT_TRUE(menu_->Spend({.coins = 700}));
+    EXPECT_EQ(state.Coin, 77);
+    EXPECT_EQ(state.Diamond, 5);
+    EXPECT_FALSE(menu_->Spend({.coins = 1, .diamonds = 6})) << "a price is paid whole or not at all";
+    EXPECT_EQ(state.Coin, 77);
+    state.UnlockedSceneIds.push_back("Scenes_02");
+    const auto dump = engine::NamedRoots::Dump("GameMenu");
+    ASSERT_TRUE(dump.has_value());
+    EXPECT_EQ((*dump)["Diamond"], 5);
+    EXPECT_EQ((*dump)["UnlockedSceneIds"].size(), 2u);
+
+    ASSERT_TRUE(PlayerDataStore::Save(state, *store_));
+    PlayerState reread;
+    PlayerDataStore::Load(reread, *store_);
+    EXPECT_EQ(reread.Coin, 77);
+    EXPECT_EQ(reread.Diamond, 5);
+    EXPECT_EQ(reread.currentLevel, 9);
+    EXPECT_EQ(reread.UnlockedSceneIds, state.UnlockedSceneIds);
+}
+
+TEST_F(PlayerStateTest, TheStateOutlivesTheController) {
+    menu_->AddCoin(40);
+    menu_.reset();
+    GameMenu next;
+    EXPECT_EQ(next.player.Coin, 40) << "a controller made again (a reloaded scene) holds the same state";
+    PlayerState::Current().Reset();
+    EXPECT_EQ(next.player.Coin, 0);
+    EXPECT_EQ(next.player.UnlockedSuperFireIds, std::vector<std::string>{"SF_01"});
+}
+
+}  // namespace
