@@ -614,13 +614,25 @@ def infos_prefab():
     return node("Infos", children=[node("AnchorPoints", children=kids)])
 
 
+# The gunner's view. At 540x960 a walker must stand at least 48 px tall at the farthest spawn row
+# and 240 px at the gate, which takes a narrow view (a long lens): the camera stands far enough
+# behind the gate that the two sizes ask for the same lens, which is then as wide as they allow,
+# and the aim turns it over the field. It stands high and looks down a little so the rows of the
+# field spread over the tall screen between the HUD's top and the weapon slots.
+CAMERA_POSITION = (0, 3.0, -4.5)
+CAMERA_PITCH = 7.0  # degrees down at rest
+# Degrees across the width of a tall screen (the controller adapts it to the screen's shape).
+VIEW_FOV = 21.0
+
+
 def camera_base_prefab():
-    cam = {"type": "Camera", "fieldOfView": 55, "nearClipPlane": 0.1, "farClipPlane": 400,
+    cam = {"type": "Camera", "fieldOfView": VIEW_FOV, "nearClipPlane": 0.1, "farClipPlane": 400,
            "clearFlags": "SolidColor", "backgroundColor": [0.86, 0.72, 0.55, 1], "depth": 0}
     # The battle camera rolls a little on every shot (the shaker shakes its own object).
     shaker = {"type": "EasyCameraShaker", "ShakeDuration": 0.2}
     return node("CameraBase",
-                children=[node("MainCamera", (0, 1.7, -0.4), (6, 0, 0), comps=[cam, shaker], tag="MainCamera")])
+                children=[node("MainCamera", CAMERA_POSITION, (CAMERA_PITCH, 0, 0), comps=[cam, shaker],
+                                  tag="MainCamera")])
 
 
 def boundary_prefab():
@@ -709,7 +721,7 @@ GAME_COMPONENTS |= {"PlayerController", "TouchAim", "DesktopWeaponKeys"}
 def player_prefab():
     # The player stands behind the gate; the weapon model is created at anchor "101".
     body = renderer([part("Box", (0, 1.1, -0.3), (0.5, 0.6, 0.3), "#3A4A5A")])
-    comps = game("PlayerController") + game("TouchAim") + game("DesktopWeaponKeys")
+    comps = game("PlayerController", defaultFov=VIEW_FOV) + game("TouchAim") + game("DesktopWeaponKeys")
     return node("Player", tag="Player", comps=comps, children=[node("Body", comps=[body], active=False),
                                                                node("AimBase", PLAYER_ANCHOR)])
 

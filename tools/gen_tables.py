@@ -35,8 +35,8 @@ FX = "Effects/RawArts/common/"
 
 SCENE_LOOKS = [
     # fog start, fog end, fog colour (0..255): a warm palette, one mood per scene. The fog begins
-    # beyond the farthest spawn row (53 m from the camera), so no enemy rising or walking is greyed
-    # out; denser moods close in faster behind it.
+    # beyond the farthest spawn row (53 m out from the gunner's anchor, plus the camera's setback
+    # below), so no enemy rising or walking is greyed out; denser moods close in faster behind it.
     (59, 109, (214, 170, 120)),  # dusty suburb at sunset
     (58, 104, (190, 150, 110)),  # desert gas station
     (56, 97, (150, 160, 170)),  # rainy harbour
@@ -58,6 +58,11 @@ SCENE_LOOKS = [
 ]
 
 
+# How far the battle camera stands behind the gunner's anchor, beyond the 0.4 m the looks above
+# were set for (tools/gen_content.py places it): fog is measured from the camera.
+CAMERA_SETBACK = 4.1
+
+
 def scenes():
     out = []
     for i, (start, end, (r, g, b)) in enumerate(SCENE_LOOKS):
@@ -65,8 +70,8 @@ def scenes():
             "ScenePrefabPath": "Scenes_%02d" % (i + 1),
             # far apart so no two battle scenes ever overlap
             "ScenePosition": {"x": float((i % 6) * 500), "y": 0.0, "z": float((i // 6) * 500)},
-            "FogStartDistance": float(start),
-            "FogEndDistance": float(end),
+            "FogStartDistance": float(start + CAMERA_SETBACK),
+            "FogEndDistance": float(end + CAMERA_SETBACK),
             "FogColor": {"r": float(r), "g": float(g), "b": float(b), "a": 255.0},
         })
     return out

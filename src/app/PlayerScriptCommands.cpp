@@ -15,6 +15,7 @@
 #include "platform/input/Screen.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ScreenBounds.h"
 #include "player/ArmControllerScript.h"
 #include "player/PlayerController.h"
 #include "player/SettingUtils.h"
@@ -66,12 +67,22 @@ Transform* ResolveTarget(const std::string& name, const std::string& node, const
     return n;
 }
 
+// Where on screen to put the crosshair for `target`: the middle of what is drawn of a node (a
+// head's joint sits at its base, where a line grazes the head's edge), else the object's point.
+Vector3 AimScreenTarget(const Camera& cam, const Transform& target, bool node) {
+    Vector3 want = cam.WorldToScreenPoint(target.position());
+    if (!node || want.z <= 0.f) return want;
+    if (const auto drawn = ScreenBounds::Of(*target.gameObject(), cam))
+        return {drawn->x + drawn->width * 0.5f, drawn->y + drawn->height * 0.5f, want.z};
+    return want;
+}
+
 // The change of aim angles that puts the crosshair on `target`. A degree moves the crosshair
 // across the view and turns the camera a little, which brings the target along the other way.
-Vector2 AngleChangeTowards(const PlayerController& p, const Vector3& target) {
+Vector2 AngleChangeTowards(const PlayerController& p, const Transform& target, bool node) {
     const Camera* cam = p.camera.get();
     if (!cam) Fail("aim-at: the player has no camera");
-    const Vector3 want = cam->WorldToScreenPoint(target);
+    const Vector3 want = AimScreenTarget(*cam, target, node);
     if (want.z <= 0.f) return {0, 0};
     const int w = Screen::width(), h = Screen::height();
     const Vector2 cross = PlayerController::AimScreenPoint(p.FireAngles, w, h);
@@ -113,7 +124,7 @@ void AimAt(ScriptRunner& runner, const std::string& name, const std::string& nod
         // A target shot dead on the way ends the aiming; only a missing one at the start fails.
         if (pass > 0 && name == "nearest-enemy" && !NearestEnemy(p.transform()->position())) break;
         const Vector2 change =
-            AngleChangeTowards(p, ResolveTarget(name, node, p.transform()->position())->position());
+            AngleChangeTowards(p, *ResolveTarget(name, node, p.transform()->position()), !node.empty());
         const Vector2 perPixel = s.Delta2Angle({1, 1});  // (pitch, yaw) degrees per pixel
         const float dx = change.y / perPixel.y;
         const float dy = -change.x / perPixel.x;

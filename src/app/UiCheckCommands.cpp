@@ -7,6 +7,8 @@
 #include "platform/automation/ScriptRunner.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ScreenBounds.h"
 #include "platform/ui/DrawnCheck.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScreenLint.h"
@@ -50,6 +52,20 @@ engine::Vector2 PivotOnScreen(const engine::RectTransform& rt) {
     return {p.x, p.y};
 }
 
+// A UI object's rectangle, or where a 3D object's renderers fall on screen through the main camera
+// (both in pixels from the bottom-left corner).
+engine::Rect ShownOrProjectedRect(const std::string& path) {
+    engine::GameObject* go = engine::GameObject::Find(path);
+    if (go && go->activeInHierarchy() && !engine::RectTransform::Of(go)) {
+        engine::Camera* camera = engine::Camera::main();
+        if (!camera) ScriptRunner::Fail("no main camera to project '" + path + "' through");
+        const auto bounds = engine::ScreenBounds::Of(*go, *camera);
+        if (!bounds) ScriptRunner::Fail("'" + path + "' draws nothing in front of the camera");
+        return *bounds;
+    }
+    return ShownRect(path)->WorldRect();
+}
+
 std::string Describe(const engine::Rect& r) {
     return fmt::format("[{:.0f}, {:.0f}, {:.0f} x {:.0f}]", r.x, r.y, r.width, r.height);
 }
@@ -88,7 +104,7 @@ void UiCheckCommands::Register(ScriptRunner& runner, PixelSource pixels) {
         if (a.size() != 2) ScriptRunner::Fail("usage: expect-points-at POINTER TARGET");
         if (engine::UiSystem* ui = engine::UiSystem::current()) ui->Layout();
         const engine::Vector2 tip = PivotOnScreen(*ShownRect(a[0]));
-        const engine::Rect target = ShownRect(a[1])->WorldRect();
+        const engine::Rect target = ShownOrProjectedRect(a[1]);
         if (!target.Contains(tip))
             ScriptRunner::Fail(fmt::format("'{}' points at ({:.0f}, {:.0f}), outside '{}' {}", a[0], tip.x,
                                            tip.y, a[1], Describe(target)));

@@ -60,6 +60,27 @@ float PlayerController::AdaptedFov(float fov, int screenWidth, int screenHeight)
 
 namespace {
 
+float TanHalf(float degrees) {
+    return std::tan(degrees * 0.5f * Mathf::Deg2Rad);
+}
+
+}  // namespace
+
+float PlayerController::WeaponViewFov(float fov, float weaponFov, int screenWidth, int screenHeight) {
+    const float zoom = TanHalf(weaponFov) / TanHalf(kStandardWeaponFov);
+    const float zoomed = 2.f * std::atan(TanHalf(fov) * zoom) * Mathf::Rad2Deg;
+    return AdaptedFov(zoomed, screenWidth, screenHeight);
+}
+
+Vector3 PlayerController::HeldPosition(const Vector3& defaultPosition, float weaponFov, float cameraFov) {
+    const float narrow = TanHalf(cameraFov);
+    if (narrow <= 0.f) return defaultPosition;
+    // A point keeps its place and size on screen when its depth grows as the lens magnifies.
+    return {defaultPosition.x, defaultPosition.y, defaultPosition.z * TanHalf(weaponFov) / narrow};
+}
+
+namespace {
+
 // The interface's scale on this screen: it matches the width on tall screens, the height on wide ones.
 float ReferenceScale(int screenWidth, int screenHeight) {
     const float w = static_cast<float>(screenWidth), h = static_cast<float>(screenHeight);
@@ -72,7 +93,7 @@ Vector2 PlayerController::AimPixelsPerDegree(int screenWidth, int screenHeight) 
     const float margin = kViewMargin * ReferenceScale(screenWidth, screenHeight);
     const float sideways = std::max(static_cast<float>(screenWidth) * 0.5f - margin, 0.f) / kAimLimit;
     const float upwards = std::max(static_cast<float>(screenHeight) * 0.5f - margin, 0.f) / kAimLimit;
-    return {sideways, std::min(sideways, upwards)};
+    return {sideways, upwards};
 }
 
 Vector2 PlayerController::AimScreenPoint(const Vector3& angles, int screenWidth, int screenHeight) {
@@ -121,7 +142,10 @@ void PlayerController::Subscribe(bool on) {
 
 void PlayerController::Start() {
     if (!camera) camera = Camera::main();
-    if (camera) camera->fieldOfView = AdaptedFov(defaultFov, Screen::width(), Screen::height());
+    if (camera) {
+        camera->fieldOfView = AdaptedFov(defaultFov, Screen::width(), Screen::height());
+        restPitch_ = Mathf::DeltaAngle(0.f, Quat::ToEuler(camera->transform()->localRotation()).x);
+    }
     SetupAvatar(SelectedSlotWeaponId(), false);
 }
 
@@ -221,16 +245,19 @@ void PlayerController::FollowAim(float dt) {
     const float aimSpeed = aimScript ? aimScript->aimSpeed : 6.5f;
     if (cam) {
         Transform* ct = cam->transform();
-        ct->setLocalRotation(Quat::Slerp(ct->localRotation(), Quat::Euler(FireAngles * kCameraFollow),
-                                         Mathf::Clamp01(aimSpeed * dt)));
+        const Vector3 turn = FireAngles * kCameraFollow + Vector3(restPitch_, 0.f, 0.f);
+        ct->setLocalRotation(
+            Quat::Slerp(ct->localRotation(), Quat::Euler(turn), Mathf::Clamp01(aimSpeed * dt)));
     }
     if (!cam || !model) return;
     Transform* ct = cam->transform();
     Transform* mt = model->transform();
     if (AimScript* aim = aimScript.get()) {
-        const Vector3 target = ct->position() + 0.5f * (ct->rotation() * aim->defaultPosition);
+        const Vector3 held = HeldPosition(aim->defaultPosition, aim->defaultFov, cam->fieldOfView);
+        const Vector3 target = ct->position() + 0.5f * (ct->rotation() * held);
         mt->setPosition(Vec3::Lerp(mt->position(), target, dt * aim->moveSpeed));
-        cam->fieldOfView = Mathf::Lerp(cam->fieldOfView, aim->defaultFov, aim->fovSpeed * dt);
+        const float fov = WeaponViewFov(defaultFov, aim->defaultFov, Screen::width(), Screen::height());
+        cam->fieldOfView = Mathf::Lerp(cam->fieldOfView, fov, aim->fovSpeed * dt);
     }
     // The gun points at what the camera shows under the crosshair, so the shot lands where the
     // player sees the crosshair (the gun held beside the camera would otherwise miss by its offset).

@@ -29,8 +29,12 @@ public:
     static constexpr float kAimLimit = 30.f;
     static constexpr float kAimLineLength = 100.f;
     // The camera turns by this share of the aim angles and the crosshair crosses the view with all
-    // of them; together they reach 36 degrees to either side, where the enemies walk up to the gate.
+    // of them; through the battle's narrow view together they reach about 29 degrees to either
+    // side: the flank spawn points and the ends of the gate.
     static constexpr float kCameraFollow = 0.65f;
+    // The field of view a weapon model asks for when it holds the player's own view; a smaller
+    // one (a scope) magnifies that view by the ratio of the two.
+    static constexpr float kStandardWeaponFov = 60.f;
     // Reference pixels (1080 x 1920) the crosshair keeps clear of the screen edges.
     static constexpr float kViewMargin = 48.f;
     static constexpr const char* kFallbackCrossHair = "1001";
@@ -78,12 +82,22 @@ public:
     static std::string AmmoText(int rounds, int magazine);
     // The field of view that keeps `fov` across the width of a tall screen.
     static float AdaptedFov(float fov, int screenWidth, int screenHeight);
+    // The camera's field of view with a weapon asking for `weaponFov` in hand: the player's view
+    // `fov` (adapted to the screen), magnified as much as the weapon's view is narrower than
+    // the standard one, so a scope zooms and no weapon undoes the screen's adaptation.
+    static float WeaponViewFov(float fov, float weaponFov, int screenWidth, int screenHeight);
+    // Where the weapon model is held, in the camera's axes, for a model placed at `defaultPosition`
+    // through a view of `weaponFov`: pushed out as far as the camera's `cameraFov` magnifies, so the
+    // gun shows the same size and place on screen whatever lens the battle uses.
+    static engine::Vector3 HeldPosition(const engine::Vector3& defaultPosition, float weaponFov,
+                                        float cameraFov);
     // Where on a screen the aim angles put the crosshair (pixels from the bottom-left): the
     // centre at zero and the edge of the view, less the margin, at the angle limit, so one
     // sweep of the thumb across the screen takes the crosshair across the view.
     static engine::Vector2 AimScreenPoint(const engine::Vector3& angles, int screenWidth, int screenHeight);
-    // Pixels the crosshair moves per degree of yaw (x) and of pitch (y): as many upwards as
-    // sideways while the screen's height has room for it.
+    // Pixels the crosshair moves per degree of yaw (x) and of pitch (y): at the angle limit it
+    // reaches the edge of the view (less the margin) on either axis, so whatever the camera
+    // shows, up to the top of a tall screen, the aim can reach.
     static engine::Vector2 AimPixelsPerDegree(int screenWidth, int screenHeight);
     // A screen point moved inside the view, the margin kept clear of the edges, and at least
     // `reach` pixels (how far the crosshair's drawing reaches from its centre) from them.
@@ -123,4 +137,7 @@ private:
     engine::Ref<engine::GameObject> ownCrossHairLayer_;
     std::vector<engine::RectTransform*> crossHairParts_;  // kept to measure without allocating
     float crossHairReach_ = 0.f;
+    // The camera's pitch at rest (degrees, positive looks down), as the battle set places it:
+    // the aim turns the camera from there.
+    float restPitch_ = 0.f;
 };

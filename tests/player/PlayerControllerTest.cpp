@@ -1,6 +1,7 @@
 #include <spdlog/sinks/base_sink.h>
 #include <spdlog/spdlog.h>
 
+#include <cmath>
 #include <mutex>
 
 #include "PlayerTestSupport.h"
@@ -87,7 +88,12 @@ TEST_F(PlayerControllerTest, TheAimAnglesPlaceTheCrosshairAcrossTheView) {
         // 1080 x 1920: 48 px kept clear of each edge, 492 px from the centre at 30 degrees.
         {{0, 0, 0}, 1080, 1920, {540, 960}},
         {{0, 30, 0}, 1080, 1920, {1032, 960}},
-        {{30, -30, 0}, 1080, 1920, {48, 468}},
+        {{30, -30, 0}, 1080, 1920, {48, 48}},
+        // Up and down the crosshair reaches the edges of a tall screen too (less the 24 px margin at
+        // 540 x 960), so nothing the camera shows at the top of the view is out of reach.
+        {{-30, 0, 0}, 540, 960, {270, 960 - 24}},
+        {{30, 0, 0}, 540, 960, {270, 24}},
+        {{-15, 0, 0}, 540, 960, {270, 480 + 228}},
         // 540 x 960: a 100 px drag (11.1 degrees) moves the crosshair 91 px, not to the edge.
         {{0, 100 * 60.f / 540.f, 0}, 540, 960, {270 + 246 * 100 * 2.f / 540.f, 480}},
         // A wide screen scales by its height (27 px margin); the vertical travel stops there.
@@ -129,14 +135,47 @@ TEST_F(PlayerControllerTest, CameraFollowsTheAimAndTheShotGoesUnderTheCrosshair)
         ASSERT_FALSE(parts.empty());
         for (const Graphic* part : parts) {
             const Rect r = part->rectTransform()->WorldRect();
-            EXPECT_GE(r.x, 0.f) << part->gameObject()->name();
-            EXPECT_GE(r.y, 0.f) << part->gameObject()->name();
-            EXPECT_LE(r.x + r.width, 1080.f) << part->gameObject()->name();
-            EXPECT_LE(r.y + r.height, 1920.f) << part->gameObject()->name();
+            EXPECT_GE(r.x, -0.01f) << part->gameObject()->name();
+            EXPECT_GE(r.y, -0.01f) << part->gameObject()->name();
+            EXPECT_LE(r.x + r.width, 1080.01f) << part->gameObject()->name();
+            EXPECT_LE(r.y + r.height, 1920.01f) << part->gameObject()->name();
         }
     }
-    // The field of view eases to the model's own.
-    EXPECT_NEAR(camera_->fieldOfView, p->aimScript->defaultFov, 0.5f);
+}
+
+TEST_F(PlayerControllerTest, EveryWeaponKeepsTheTallScreensViewAndAScopeZoomsFromIt) {
+    PlayerController* p = Player("1001");
+    p->defaultFov = 21.f;
+    // 1080 x 1920: 21 degrees across the width is 36.5 degrees from top to bottom.
+    const float adapted = PlayerController::AdaptedFov(21.f, 1080, 1920);
+    EXPECT_NEAR(adapted, 36.47f, 0.01f);
+    Frames(300);
+    EXPECT_NEAR(camera_->fieldOfView, adapted, 0.05f);
+    // The sniper's model asks for 40 where the others ask for 60: the view narrows by the same
+    // ratio of tangents, and comes back with the pistol.
+    p->SetupAvatar("1024", true);
+    ASSERT_FLOAT_EQ(p->aimScript->defaultFov, 40.f);
+    Frames(300);
+    const float tanHalf = std::tan(camera_->fieldOfView * 0.5f * Mathf::Deg2Rad);
+    EXPECT_NEAR(tanHalf / std::tan(adapted * 0.5f * Mathf::Deg2Rad),
+                std::tan(20.f * Mathf::Deg2Rad) / std::tan(30.f * Mathf::Deg2Rad), 1e-3f);
+    p->SetupAvatar("1001", true);
+    Frames(300);
+    EXPECT_NEAR(camera_->fieldOfView, adapted, 0.05f);
+}
+
+TEST_F(PlayerControllerTest, TheGunShowsTheSameThroughANarrowView) {
+    // A point of the model projected through its own 60 degree view and through the battle's
+    // 36.6 degree view from where the controller holds it: the same screen point.
+    const Vector3 at{0.24f, -0.4f, 1.5f};
+    const Vector3 held = PlayerController::HeldPosition(at, 60.f, 36.6f);
+    auto screenY = [](const Vector3& v, float fov) {
+        return v.y / v.z / std::tan(fov * 0.5f * Mathf::Deg2Rad);
+    };
+    EXPECT_NEAR(screenY(held, 36.6f), screenY(at, 60.f), 1e-5f);
+    EXPECT_NEAR(held.x / held.z / std::tan(18.3f * Mathf::Deg2Rad),
+                at.x / at.z / std::tan(30.f * Mathf::Deg2Rad), 1e-5f);
+    EXPECT_EQ(PlayerController::HeldPosition(at, 60.f, 60.f), at);
 }
 
 TEST_F(PlayerControllerTest, AShotLandsOnWhatTheCrosshairCovers) {

@@ -66,7 +66,7 @@ while kill -0 "$game_pid" 2>/dev/null && [ $SECONDS -lt $deadline ]; do
   fi
   # Across the whole road, from the far rows down to the gate.
   xs=(-240 -170 -100 -30 40 110 180 250 180 110 40 -30 -100 -170)
-  ys=(-10 30 70)
+  ys=(-25 0 25)
   xdotool mousemove --window "$win" $((cx + xs[step % 14])) $((cy + ys[(step / 14) % 3])) 2>/dev/null
   step=$((step + 1))
   sleep 0.05
