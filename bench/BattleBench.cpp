@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
+#include "common/PlayerState.h"
 #include "support/BattleStage.h"
 #include "support/BulletMirror.h"
 
@@ -123,8 +124,8 @@ public:
         auto hud = Resources::LoadPrefab("UIPrefab/MainUI");
         if (hud) Instantiate(*hud, nullptr)->setName("GameMenu");
         eng().RunFrames(2);  // the saved game is read
-        UserData::SlotWeaponIdDic = {{1, "1004"}};
-        UserData::CurrentSelectedSlotId = 1;
+        PlayerState::Current().SlotWeaponIdDic = {{1, "1004"}};
+        PlayerState::Current().CurrentSelectedSlotId = 1;
         UserData::IsAUTOFire = true;  // held fire shoots whether or not the aim is on an enemy
         Place();
         menu_ = GameMenu::Live();

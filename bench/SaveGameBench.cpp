@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "common/PlayerState.h"
 #include "data/GameDataManager.h"
 #include "platform/storage/KeyValueStore.h"
 #include "progress/PlayerDataStore.h"
@@ -31,11 +32,11 @@ void PlayedGame(GameMenu& menu) {
         menu.player.PrefabBreakTimesDic[std::to_string(level)] = level % 4 + 1;
     for (int boss = 0; boss < 6; ++boss) menu.player.PrefabBreakTimesDic["BOSS_" + std::to_string(boss)] = 1;
     menu.player.CollectionRewardedIndexsDic = {{"C_01", {0, 1, 2}}, {"C_02", {0}}, {"C_03", {0, 1}}};
-    UserData::SlotOwnedList = {1, 0, 2};
+    PlayerState::Current().SlotOwnedList = {1, 0, 2};
     for (int w = 0; w < 12; ++w) {
         const std::string id = std::to_string(1001 + w);
-        UserData::WeaponOwnedList.push_back(id);
-        UserData::WeaponLevelDic[id] = w % 7;
+        PlayerState::Current().WeaponOwnedList.push_back(id);
+        PlayerState::Current().WeaponLevelDic[id] = w % 7;
     }
     for (auto& [id, info] : UserData::GuideInfoDic) info.GuideState = GuideState::Finished;
 }

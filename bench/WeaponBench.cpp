@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
+#include "common/PlayerState.h"
 #include "support/BattleStage.h"
 
 #include <memory>
@@ -60,8 +61,8 @@ struct Field {
         cam->setTag("MainCamera");
         cam->transform()->setPosition({0, 1.6f, 0});  // the aim line crosses the chests ahead
         cam->AddComponent<Camera>();
-        UserData::SlotWeaponIdDic = {{1, weapon}};
-        UserData::CurrentSelectedSlotId = 1;
+        PlayerState::Current().SlotWeaponIdDic = {{1, weapon}};
+        PlayerState::Current().CurrentSelectedSlotId = 1;
         auto* go = GameObject::Create("Player");
         go->setTag("Player");
         player = go->AddComponent<PlayerController>();

@@ -11,6 +11,7 @@
 #include "bot/WeaponValue.h"
 #include "common/EventDispatcher.h"
 #include "common/GameFlow.h"
+#include "common/PlayerState.h"
 #include "common/Texts.h"
 #include "data/GameDataManager.h"
 #include "data/StaticDatas.h"
@@ -132,7 +133,7 @@ void BalanceReport::Observe(float dt, int continuesTaken) {
         seenFlow_ = true;
         lastCoin_ = flow->player.Coin;
         lastDiamond_ = flow->player.Diamond;
-        ownedSlots_ = UserData::SlotOwnedList;
+        ownedSlots_ = PlayerState::Current().SlotOwnedList;
     }
     if (fighting && !inLevel_) StartLevel(flow->player.currentLevel, continuesTaken);
     if (!inLevel_) {
@@ -161,7 +162,7 @@ void BalanceReport::GiveUp() {
 void BalanceReport::TrackBetweenLevels() {
     const GameFlow& flow = *GameFlow::Instance;
     // Slots are bought with a tap on the slot itself; no event names them.
-    for (int slot : UserData::SlotOwnedList)
+    for (int slot : PlayerState::Current().SlotOwnedList)
         if (std::find(ownedSlots_.begin(), ownedSlots_.end(), slot) == ownedSlots_.end()) {
             ownedSlots_.push_back(slot);
             Bought("slot " + std::to_string(slot + 1));
@@ -267,10 +268,10 @@ std::vector<std::string> BalanceReport::SlotWeapons() {
     // The weapons of the weapon slots (0, 1, 2) the player owns.
     std::vector<std::string> out;
     for (int slot = 0; slot <= 2; ++slot) {
-        const auto& owned = UserData::SlotOwnedList;
+        const auto& owned = PlayerState::Current().SlotOwnedList;
         if (std::find(owned.begin(), owned.end(), slot) == owned.end()) continue;
-        const auto it = UserData::SlotWeaponIdDic.find(slot);
-        if (it != UserData::SlotWeaponIdDic.end()) out.push_back(it->second);
+        const auto it = PlayerState::Current().SlotWeaponIdDic.find(slot);
+        if (it != PlayerState::Current().SlotWeaponIdDic.end()) out.push_back(it->second);
     }
     return out;
 }
@@ -278,13 +279,14 @@ std::vector<std::string> BalanceReport::SlotWeapons() {
 nlohmann::json BalanceReport::Progress() {
     const GameFlow* flow = GameFlow::Instance;
     nlohmann::json slots = nlohmann::json::object();
-    for (const auto& [slot, weapon] : UserData::SlotWeaponIdDic) slots[std::to_string(slot)] = weapon;
+    for (const auto& [slot, weapon] : PlayerState::Current().SlotWeaponIdDic)
+        slots[std::to_string(slot)] = weapon;
     return {{"level", flow ? flow->player.currentLevel : 0},
             {"coins", flow ? flow->player.Coin : 0},
             {"diamonds", flow ? flow->player.Diamond : 0},
-            {"weaponsOwned", UserData::WeaponOwnedList},
-            {"weaponLevels", UserData::WeaponLevelDic},
-            {"slotsOwned", UserData::SlotOwnedList},
+            {"weaponsOwned", PlayerState::Current().WeaponOwnedList},
+            {"weaponLevels", PlayerState::Current().WeaponLevelDic},
+            {"slotsOwned", PlayerState::Current().SlotOwnedList},
             {"slotWeapons", slots}};
 }
 

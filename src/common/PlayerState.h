@@ -1,10 +1,11 @@
 #pragma once
-// The player's state: the level reached, the currencies, what is unlocked and chosen, the
-// player's switches, and the wins and collection rewards so far. One per process: the flow
+// The player's state: the level reached, the currencies, what is unlocked and chosen (weapons,
+// their levels and slots among them), the player's switches, and the wins and collection
+// rewards so far. One per process: the flow
 // (GameFlow::player), the menus and the saved game (PlayerDataStore) all read and write this
 // same object, so no copy of a count can drift from another. It sits beneath every folder
 // because the rules, the battle and the interface all read it. The driver reaches these fields
-// under the flow controller's name ("GameMenu.Coin"), as it always has.
+// under the names it always has ("GameMenu.Coin", "UserData.SlotOwnedList").
 #include <map>
 #include <string>
 #include <vector>
@@ -38,6 +39,15 @@ public:
     std::map<std::string, int> PrefabBreakTimesDic;
     // Per collection id, the indexes of its rewards already granted.
     std::map<std::string, std::vector<int>> CollectionRewardedIndexsDic;
+
+    // The weapons and slots. Slot ids 0..2 are the weapon slots; 3 and 4 are the
+    // temporary-weapon and super-fire buttons while such a weapon is in hand.
+    std::vector<std::string> WeaponOwnedList;
+    std::vector<int> SlotOwnedList;
+    std::map<int, std::string> SlotWeaponIdDic;
+    // Upgrade level per weapon id; absent means 0.
+    std::map<std::string, int> WeaponLevelDic;
+    int CurrentSelectedSlotId = 1;
 
     // Whether the wallet holds the whole price (paying goes through GameFlow::Spend, which
     // also refreshes what shows the currencies).

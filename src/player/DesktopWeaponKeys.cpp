@@ -3,6 +3,7 @@
 #include "common/EventDispatcher.h"
 #include "common/GameFlow.h"
 #include "common/GameHelper.h"
+#include "common/PlayerState.h"
 #include "common/Texts.h"
 #include "platform/input/Input.h"
 #include "progress/UserData.h"
@@ -22,12 +23,13 @@ bool InBattle() {
 bool DesktopWeaponKeys::PickSlot(int slotId) {
     const GameFlow* flow = GameFlow::Instance;
     const bool trial = flow && flow->IsChooseTrialWeapon && flow->ShowingWeaponCanTrialSlotId == slotId;
-    const bool owned = GameHelper::Contains(UserData::SlotOwnedList, slotId);
+    const bool owned = GameHelper::Contains(PlayerState::Current().SlotOwnedList, slotId);
     if (!trial && !owned) return false;
     std::string weapon;
     if (trial) {
         weapon = flow->ShowingWeaponCanTrialId;
-    } else if (auto it = UserData::SlotWeaponIdDic.find(slotId); it != UserData::SlotWeaponIdDic.end()) {
+    } else if (auto it = PlayerState::Current().SlotWeaponIdDic.find(slotId);
+               it != PlayerState::Current().SlotWeaponIdDic.end()) {
         weapon = it->second;
     }
     if (weapon.empty()) return false;

@@ -9,6 +9,7 @@
 #include "common/EventDispatcher.h"
 #include "common/GameFlow.h"
 #include "common/GameHelper.h"
+#include "common/PlayerState.h"
 #include "common/Texts.h"
 #include "data/GameDataManager.h"
 #include "data/WeaponInfo.h"
@@ -150,9 +151,9 @@ void PlayerController::Start() {
 }
 
 std::string PlayerController::SelectedSlotWeaponId() const {
-    const auto it = UserData::SlotWeaponIdDic.find(UserData::CurrentSelectedSlotId);
-    if (it != UserData::SlotWeaponIdDic.end()) return it->second;
-    const auto def = GameDataManager::DefaultWeaponBySlot.find(UserData::CurrentSelectedSlotId);
+    const auto it = PlayerState::Current().SlotWeaponIdDic.find(PlayerState::Current().CurrentSelectedSlotId);
+    if (it != PlayerState::Current().SlotWeaponIdDic.end()) return it->second;
+    const auto def = GameDataManager::DefaultWeaponBySlot.find(PlayerState::Current().CurrentSelectedSlotId);
     return def != GameDataManager::DefaultWeaponBySlot.end() ? def->second : std::string();
 }
 

@@ -4,6 +4,7 @@
 #include "battle/GameWorld.h"
 #include "common/EventDispatcher.h"
 #include "common/GameFlow.h"
+#include "common/PlayerState.h"
 #include "common/Texts.h"
 #include "data/GameDataManager.h"
 #include "data/WeaponInfo.h"
@@ -39,7 +40,7 @@ bool InfinityAmmo() {
 
 std::string PlayerController::ResolveWeaponId(const std::string& weaponId) const {
     if (HasModel(weaponId)) return weaponId;
-    const auto def = GameDataManager::DefaultWeaponBySlot.find(UserData::CurrentSelectedSlotId);
+    const auto def = GameDataManager::DefaultWeaponBySlot.find(PlayerState::Current().CurrentSelectedSlotId);
     const std::string fallback =
         def != GameDataManager::DefaultWeaponBySlot.end() ? def->second : std::string();
     spdlog::error("Load Weapon {}: no weapon record or model; using the slot's default weapon {}", weaponId,

@@ -103,7 +103,7 @@ void PlayerDataStore::Load(PlayerState& player, KeyValueStore& store) {
     player.CollectionRewardedIndexsDic =
         values.Read<std::map<std::string, std::vector<int>>>(Texts::CollectionRewardedTimes)
             .value_or(std::map<std::string, std::vector<int>>{});
-    UserData::LoadUserData(store);
+    UserData::LoadUserData(player, store);
 }
 
 bool PlayerDataStore::Save(const PlayerState& player) {
@@ -128,7 +128,7 @@ bool PlayerDataStore::Save(const PlayerState& player, KeyValueStore& store) {
     values.WriteTextList(Texts::UnlockedSuperFireIds, player.UnlockedSuperFireIds);
     values.WriteJson(Texts::PrefabBreakTimes, player.PrefabBreakTimesDic);
     values.WriteJson(Texts::CollectionRewardedTimes, player.CollectionRewardedIndexsDic);
-    const bool progressStored = UserData::SaveUserData(store);
+    const bool progressStored = UserData::SaveUserData(player, store);
     if (values.failed() || !progressStored) {
         // One failed write undoes the whole save point.
         batch.Rollback();

@@ -10,6 +10,7 @@
 #include "common/GameHelper.h"
 #include "common/MathUtils.h"
 #include "common/MessageBoxModel.h"
+#include "common/PlayerState.h"
 #include "common/Texts.h"
 #include "data/GameDataManager.h"
 #include "data/StaticDatas.h"
@@ -20,6 +21,11 @@
 using engine::KeyValueStore;
 
 namespace {
+
+// The operations act on the process's player state, which the flow holds too.
+PlayerState& Player() {
+    return PlayerState::Current();
+}
 
 template <class T>
 std::vector<T> Distinct(const std::vector<T>& items) {
@@ -38,19 +44,19 @@ std::vector<std::string> DefaultOwnedWeapons() {
 
 // Weapons the tables no longer know are dropped, with one line, so that nothing later looks
 // up a record that is not there. Nothing is checked before the tables are loaded.
-void DropUnknownWeapons() {
+void DropUnknownWeapons(PlayerState& player) {
     const auto& known = GameDataManager::WeaponInfos;
     if (known.empty()) return;
     std::vector<std::string> dropped;
-    std::erase_if(UserData::WeaponOwnedList, [&](const std::string& id) {
+    std::erase_if(player.WeaponOwnedList, [&](const std::string& id) {
         const bool unknown = !known.contains(id);
         if (unknown) dropped.push_back(id);
         return unknown;
     });
     // Nothing known left is the same as nothing stored: the starting weapons, as on a fresh
     // install (an empty list would leave the player unarmed until the next start).
-    if (UserData::WeaponOwnedList.empty()) UserData::WeaponOwnedList = DefaultOwnedWeapons();
-    for (auto& [slot, weaponId] : UserData::SlotWeaponIdDic) {
+    if (player.WeaponOwnedList.empty()) player.WeaponOwnedList = DefaultOwnedWeapons();
+    for (auto& [slot, weaponId] : player.SlotWeaponIdDic) {
         if (known.contains(weaponId)) continue;
         const auto fallback = GameDataManager::DefaultWeaponBySlot.find(slot);
         if (fallback == GameDataManager::DefaultWeaponBySlot.end()) continue;
@@ -115,14 +121,11 @@ void UserData::NormaliseGuideInfos(std::map<int, GuideInfo>& infos) {
     }
 }
 
-void UserData::LoadUserData() {
-    LoadUserData(KeyValueStore::Instance());
-}
-
-void UserData::LoadUserData(KeyValueStore& store) {
+void UserData::LoadUserData(PlayerState& player, KeyValueStore& store) {
     StoredValues values(store);
-    CurrentSelectedSlotId = values.ReadInt(Texts::PPKey_CurrentSelectedSlotId, 1);
-    if (CurrentSelectedSlotId == 3 || CurrentSelectedSlotId == 4) CurrentSelectedSlotId = 1;
+    player.CurrentSelectedSlotId = values.ReadInt(Texts::PPKey_CurrentSelectedSlotId, 1);
+    if (player.CurrentSelectedSlotId == 3 || player.CurrentSelectedSlotId == 4)
+        player.CurrentSelectedSlotId = 1;
     LastEarningCycleTime =
         values.ReadDecimal(Texts::PPKey_LastEarningCycleTime, MathUtils::GetCurrentTimeSecond());
     GrandTotalEarning = values.ReadInt(Texts::PPKey_GrandTotalEarning, 0);
@@ -132,16 +135,16 @@ void UserData::LoadUserData(KeyValueStore& store) {
     HasChangedAUTOFire = values.ReadFlag(Texts::PPKey_HasChangedAUTOFire, false);
 
     auto slots = values.Read<std::vector<int>>(Texts::PPKey_SlotOwnedList);
-    SlotOwnedList = slots && !slots->empty() ? *slots : Distinct(GameDataManager::DefaultSlotIds);
+    player.SlotOwnedList = slots && !slots->empty() ? *slots : Distinct(GameDataManager::DefaultSlotIds);
     auto weapons = values.Read<std::vector<std::string>>(Texts::PPKey_WeaponOwnedList);
-    WeaponOwnedList = weapons && !weapons->empty() ? *weapons : DefaultOwnedWeapons();
+    player.WeaponOwnedList = weapons && !weapons->empty() ? *weapons : DefaultOwnedWeapons();
     auto slotWeapons = values.ReadConverted<std::map<int, std::string>>(
         Texts::PPKey_SlotWeaponIdDic,
         [](const nlohmann::json& j) { return IntKeyMap::FromJson<std::string>(j); });
-    SlotWeaponIdDic =
+    player.SlotWeaponIdDic =
         slotWeapons && !slotWeapons->empty() ? *slotWeapons : GameDataManager::DefaultWeaponBySlot;
-    WeaponLevelDic = values.Read<std::map<std::string, int>>(Texts::PPKey_WeaponLevelDic)
-                         .value_or(std::map<std::string, int>{});
+    player.WeaponLevelDic = values.Read<std::map<std::string, int>>(Texts::PPKey_WeaponLevelDic)
+                                .value_or(std::map<std::string, int>{});
     auto guides = values.ReadConverted<std::map<int, GuideInfo>>(
         Texts::PPKey_GuideInfoDic, [](const nlohmann::json& j) { return IntKeyMap::FromJson<GuideInfo>(j); });
     if (guides) DropUnknownGuides(*guides);
@@ -151,16 +154,12 @@ void UserData::LoadUserData(KeyValueStore& store) {
     } else {
         GuideInfoDic = BuildGuideInfos();
     }
-    DropUnknownWeapons();
+    DropUnknownWeapons(player);
 }
 
-bool UserData::SaveUserData() {
-    return SaveUserData(KeyValueStore::Instance());
-}
-
-bool UserData::SaveUserData(KeyValueStore& store) {
+bool UserData::SaveUserData(const PlayerState& player, KeyValueStore& store) {
     StoredValues values(store);
-    values.WriteInt(Texts::PPKey_CurrentSelectedSlotId, CurrentSelectedSlotId);
+    values.WriteInt(Texts::PPKey_CurrentSelectedSlotId, player.CurrentSelectedSlotId);
     values.WriteDecimal(Texts::PPKey_LastEarningCycleTime, LastEarningCycleTime);
     values.WriteInt(Texts::PPKey_GrandTotalEarning, GrandTotalEarning);
     values.WriteFlag(Texts::PPKey_HasChangedAUTOFire, HasChangedAUTOFire);
@@ -168,10 +167,10 @@ bool UserData::SaveUserData(KeyValueStore& store) {
     if (HasChangedAUTOFire) values.WriteFlag(Texts::PPKey_IsAUTOFire, IsAUTOFire);
     values.WriteFlag(Texts::IsNewRateShown, IsNewRateShown);
     values.WriteInt(Texts::NewRatePanelShowTimes, NewRatePanelShowTimes);
-    values.WriteJson(Texts::PPKey_SlotWeaponIdDic, IntKeyMap::ToJson(SlotWeaponIdDic));
-    values.WriteJson(Texts::PPKey_SlotOwnedList, SlotOwnedList);
-    values.WriteJson(Texts::PPKey_WeaponOwnedList, WeaponOwnedList);
-    values.WriteJson(Texts::PPKey_WeaponLevelDic, WeaponLevelDic);
+    values.WriteJson(Texts::PPKey_SlotWeaponIdDic, IntKeyMap::ToJson(player.SlotWeaponIdDic));
+    values.WriteJson(Texts::PPKey_SlotOwnedList, player.SlotOwnedList);
+    values.WriteJson(Texts::PPKey_WeaponOwnedList, player.WeaponOwnedList);
+    values.WriteJson(Texts::PPKey_WeaponLevelDic, player.WeaponLevelDic);
     values.WriteJson(Texts::PPKey_GuideInfoDic, IntKeyMap::ToJson(GuideInfoDic));
     return !values.failed();
 }
@@ -192,13 +191,16 @@ bool UserData::CheckSlotCanUnlock(int slotId) {
 }
 
 void UserData::AddOwnedSlot(int slotId) {
-    if (std::find(SlotOwnedList.begin(), SlotOwnedList.end(), slotId) == SlotOwnedList.end()) {
-        SlotOwnedList.push_back(slotId);
+    if (std::find(Player().SlotOwnedList.begin(), Player().SlotOwnedList.end(), slotId) ==
+        Player().SlotOwnedList.end()) {
+        Player().SlotOwnedList.push_back(slotId);
     }
 }
 
 void UserData::UnlockSlot(int slotId, std::function<void()> callback) {
-    if (std::find(SlotOwnedList.begin(), SlotOwnedList.end(), slotId) != SlotOwnedList.end()) return;
+    if (std::find(Player().SlotOwnedList.begin(), Player().SlotOwnedList.end(), slotId) !=
+        Player().SlotOwnedList.end())
+        return;
     const auto found = GameDataManager::SlotUnlockInfoDic.find(slotId);
     if (found == GameDataManager::SlotUnlockInfoDic.end()) return;
     const SlotUnlockInfo& info = found->second;
@@ -269,18 +271,20 @@ void UserData::TryVideoUnlockSlot(int slotId, std::function<void()> callback) {
 }
 
 void UserData::UnlockWeapon(const std::string& weaponId) {
-    if (std::find(WeaponOwnedList.begin(), WeaponOwnedList.end(), weaponId) != WeaponOwnedList.end()) return;
-    WeaponOwnedList.push_back(weaponId);
+    if (std::find(Player().WeaponOwnedList.begin(), Player().WeaponOwnedList.end(), weaponId) !=
+        Player().WeaponOwnedList.end())
+        return;
+    Player().WeaponOwnedList.push_back(weaponId);
     GameHelper::LogEvent(Texts::StatisticsEventUnlockWeapon, {"weaponId", weaponId});
 }
 
 void UserData::UpdateSlotWeapon(int slotId, const std::string& weaponId) {
-    SlotWeaponIdDic[slotId] = weaponId;
+    Player().SlotWeaponIdDic[slotId] = weaponId;
 }
 
 int UserData::GetWeaponLevel(const std::string& weaponId) {
-    const auto found = WeaponLevelDic.find(weaponId);
-    return found == WeaponLevelDic.end() ? 0 : found->second;
+    const auto found = Player().WeaponLevelDic.find(weaponId);
+    return found == Player().WeaponLevelDic.end() ? 0 : found->second;
 }
 
 bool UserData::CheckWeaponMaxLevel(const std::string& weaponId, int compareLevel) {
@@ -291,13 +295,13 @@ bool UserData::CheckWeaponMaxLevel(const std::string& weaponId, int compareLevel
 }
 
 void UserData::UpdateWeaponLevel(const std::string& weaponId, int level) {
-    WeaponLevelDic[weaponId] = level;
+    Player().WeaponLevelDic[weaponId] = level;
     GameHelper::LogEvent(Texts::StatisticsEventUpgradeWeaponLevel,
                          {"weaponId", weaponId, "level", std::to_string(level)});
 }
 
 void UserData::SetCurrentUsedSlotId(int slotId) {
-    CurrentSelectedSlotId = slotId;
+    Player().CurrentSelectedSlotId = slotId;
     EventDispatcher::TriggerEvent(Texts::EventUpdateSlotUsed, slotId);
 }
 
@@ -329,10 +333,10 @@ engine::Reflector::MethodFn Void(F operation) {
 
 void UserData::RegisterNamedRoot() {
     engine::NamedRoots::Register("UserData", [](engine::Reflector& r) {
-        IntMapField(r, "SlotWeaponIdDic", SlotWeaponIdDic);
-        r.Field("WeaponOwnedList", WeaponOwnedList);
-        r.Field("SlotOwnedList", SlotOwnedList);
-        r.Field("WeaponLevelDic", WeaponLevelDic);
+        IntMapField(r, "SlotWeaponIdDic", Player().SlotWeaponIdDic);
+        r.Field("WeaponOwnedList", Player().WeaponOwnedList);
+        r.Field("SlotOwnedList", Player().SlotOwnedList);
+        r.Field("WeaponLevelDic", Player().WeaponLevelDic);
         IntMapField(r, "GuideInfoDic", GuideInfoDic);
         r.Field("LastEarningCycleTime", LastEarningCycleTime);
         r.Field("GrandTotalEarning", GrandTotalEarning);
@@ -340,7 +344,7 @@ void UserData::RegisterNamedRoot() {
         r.Field("HasChangedAUTOFire", HasChangedAUTOFire);
         r.Field("IsNewRateShown", IsNewRateShown);
         r.Field("NewRatePanelShowTimes", NewRatePanelShowTimes);
-        r.Field("CurrentSelectedSlotId", CurrentSelectedSlotId);
+        r.Field("CurrentSelectedSlotId", Player().CurrentSelectedSlotId);
         r.Field("videoUnlockSlotId", videoUnlockSlotId);
         r.Method("CheckSlotCanUnlock", [](const nlohmann::json& a) {
             return nlohmann::json(CheckSlotCanUnlock(a.at(0).get<int>()));

@@ -1,8 +1,8 @@
 #pragma once
-// The player's progress that belongs to weapons, slots, the tutorial, idle earnings,
-// the rate prompt and automatic fire: one set per process, loaded with the saved
-// game and written at its save points. Slot ids 0..2 are the weapon slots; 3 and 4
-// are the temporary-weapon and super-fire buttons while such a weapon is in hand.
+// The saved game's second half: the weapon and slot operations (unlocks, upgrades, the
+// selection) on the player's state, and the progress of the tutorial, idle earnings, the
+// rate prompt and automatic fire: one set per process, loaded with the saved game and
+// written at its save points.
 #include <functional>
 #include <map>
 #include <string>
@@ -13,14 +13,10 @@
 namespace engine {
 class KeyValueStore;
 }
+class PlayerState;
 
 class UserData {
 public:
-    static inline std::map<int, std::string> SlotWeaponIdDic;
-    static inline std::vector<std::string> WeaponOwnedList;
-    static inline std::vector<int> SlotOwnedList;
-    // Level index per weapon id; absent means 0.
-    static inline std::map<std::string, int> WeaponLevelDic;
     static inline std::map<int, GuideInfo> GuideInfoDic;
     // Local wall-clock seconds since 0001-01-01 at the last idle-earning cycle.
     static inline double LastEarningCycleTime = 0;
@@ -29,18 +25,16 @@ public:
     static inline bool HasChangedAUTOFire = false;
     static inline bool IsNewRateShown = false;
     static inline int NewRatePanelShowTimes = 0;
-    static inline int CurrentSelectedSlotId = 1;
     // The pending video unlock (not saved).
     static inline int videoUnlockSlotId = 0;
     static inline std::function<void()> videoUnlockSlotCallback;
 
-    // Reads every key of the progress, with its default where it is missing.
-    static void LoadUserData();
-    static void LoadUserData(engine::KeyValueStore& store);
+    // Reads every key of this half (the weapons and slots into `player`), with its default
+    // where it is missing.
+    static void LoadUserData(PlayerState& player, engine::KeyValueStore& store);
     // Writes every key; the caller groups it with the rest of a save point. False when a
     // write failed.
-    static bool SaveUserData();
-    static bool SaveUserData(engine::KeyValueStore& store);
+    static bool SaveUserData(const PlayerState& player, engine::KeyValueStore& store);
 
     static bool CheckSlotCanUnlock(int slotId);
     // Unlocks by the slot's rule (level, diamonds, or a video); `callback` runs only on the

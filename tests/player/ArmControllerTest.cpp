@@ -1,4 +1,5 @@
 #include "PlayerTestSupport.h"
+#include "common/PlayerState.h"
 #include "common/Texts.h"
 #include "data/WeaponInfo.h"
 #include "platform/animation/Animator.h"
@@ -96,7 +97,7 @@ TEST_F(ArmControllerTest, AnEmptyMagazineReloadsOverTheReloadDuration) {
 }
 
 TEST_F(ArmControllerTest, RapidReloadRunsTheReloadAtItsSpeedWhateverTheLevel) {
-    UserData::WeaponLevelDic["1001"] = 5;
+    PlayerState::Current().WeaponLevelDic["1001"] = 5;
     ArmControllerScript* arm = Hold("1001");
     Release();
     world_->EnterRapidReload(100);

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "PlayerTestSupport.h"
+#include "common/PlayerState.h"
 #include "common/Texts.h"
 #include "data/WeaponInfo.h"
 #include "platform/input/Input.h"
@@ -330,7 +331,7 @@ TEST_F(PlayerControllerTest, SameWeaponSwitchKeepsTheModelAndAnUpgradeReloadsIt)
     Arm()->currentAmmo = 4;
     EventDispatcher::TriggerEvent(Texts::EventSwitchWeapon, std::string("1001"));
     EXPECT_EQ(p->CurrentAvatar.get(), model);
-    UserData::WeaponLevelDic["1001"] = 3;
+    PlayerState::Current().WeaponLevelDic["1001"] = 3;
     EventDispatcher::TriggerEvent(Texts::EventUpgradeWeapon, std::string("1001"));
     EXPECT_NE(p->CurrentAvatar.get(), model);
     const WeaponLevelInfo* entry = GameDataManager::GetWeaponLevelInfo("1001", 3);
@@ -351,7 +352,7 @@ TEST_F(PlayerControllerTest, InfiniteAmmunitionShowsInfinityAndSkipsTheCache) {
     EventDispatcher::TriggerEvent(Texts::EventSwitchWeapon, std::string("1004"));
     EXPECT_TRUE(p->weaponAmmos.empty());
     EXPECT_EQ(Arm()->currentAmmo, ArmControllerScript::kInfiniteAmmo);
-    UserData::WeaponLevelDic["1004"] = 2;
+    PlayerState::Current().WeaponLevelDic["1004"] = 2;
     world_->IsInfinityAmmo = false;
     EventDispatcher::TriggerEvent(Texts::EventOnExitInfinityAmmo);
     const int ammo = GameDataManager::GetWeaponLevelInfo("1004", 2)->Ammo;

@@ -15,6 +15,7 @@
 #include "common/EventDispatcher.h"
 #include "common/GameFlow.h"
 #include "common/GameHelper.h"
+#include "common/PlayerState.h"
 #include "data/DamageMessage.h"
 #include "data/GameDataLoader.h"
 #include "data/GameDataManager.h"
@@ -114,10 +115,10 @@ protected:
         GameDataLoader::LoadAll();
         flow_ = engine::GameObject::Create("GameMenu")->AddComponent<TestFlow>();
         flow_->state = GameState::Playing;
-        UserData::SlotWeaponIdDic = GameDataManager::DefaultWeaponBySlot;
-        UserData::SlotOwnedList = {0, 1, 2};
-        UserData::WeaponLevelDic.clear();
-        UserData::CurrentSelectedSlotId = 1;
+        PlayerState::Current().SlotWeaponIdDic = GameDataManager::DefaultWeaponBySlot;
+        PlayerState::Current().SlotOwnedList = {0, 1, 2};
+        PlayerState::Current().WeaponLevelDic.clear();
+        PlayerState::Current().CurrentSelectedSlotId = 1;
         UserData::IsAUTOFire = false;
         world_ = engine::GameObject::Create("GameWorld")->AddComponent<GameWorld>();
         auto* cam = engine::GameObject::Create("MainCamera");
@@ -140,7 +141,8 @@ protected:
 
     // The player with the weapon `weaponId` in hand, after its first frame.
     PlayerController* Player(const std::string& weaponId = "") {
-        if (!weaponId.empty()) UserData::SlotWeaponIdDic[UserData::CurrentSelectedSlotId] = weaponId;
+        if (!weaponId.empty())
+            PlayerState::Current().SlotWeaponIdDic[PlayerState::Current().CurrentSelectedSlotId] = weaponId;
         auto* go = engine::GameObject::Create("Player");
         go->setTag("Player");
         player_ = go->AddComponent<PlayerController>();

@@ -10,6 +10,7 @@
 #include "ProgressTestSupport.h"
 #include "common/BoundedCount.h"
 #include "common/MathUtils.h"
+#include "common/PlayerState.h"
 #include "platform/core/WallClock.h"
 #include "progress/IdleEarnings.h"
 #include "progress/PlayerDataStore.h"
@@ -137,7 +138,7 @@ TEST_F(HostileValuesTest, AHostileSavedValueIsLoadedPlayedAndSavedBackInRange) {
             EXPECT_GE(wins, 0) << name;
         }
         EXPECT_TRUE(std::isfinite(UserData::LastEarningCycleTime));
-        EXPECT_FALSE(UserData::WeaponOwnedList.empty());
+        EXPECT_FALSE(PlayerState::Current().WeaponOwnedList.empty());
     }
 }
 

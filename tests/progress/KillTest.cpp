@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "ProgressTestSupport.h"
+#include "common/PlayerState.h"
 #include "progress/PlayerDataStore.h"
 
 using engine::KeyValueStore;
@@ -34,9 +35,9 @@ void FillSavePoint(GameMenu& menu, int g) {
     UserData::GrandTotalEarning = g * 7;
     UserData::LastEarningCycleTime = 63810000000.0 + g + 0.5;
     UserData::NewRatePanelShowTimes = g % 4;
-    UserData::SlotOwnedList = {1, g % 3};
-    UserData::WeaponLevelDic = {{"1001", g % 9}, {"1012", g}};
-    UserData::SlotWeaponIdDic[0] = g % 2 == 0 ? "1022" : "1003";
+    PlayerState::Current().SlotOwnedList = {1, g % 3};
+    PlayerState::Current().WeaponLevelDic = {{"1001", g % 9}, {"1012", g}};
+    PlayerState::Current().SlotWeaponIdDic[0] = g % 2 == 0 ? "1022" : "1003";
 }
 
 // The save point the store holds, or -1 when its fields do not all come from one save point.
@@ -45,9 +46,9 @@ int StoredSavePoint(GameMenu& menu) {
     const int grand = UserData::GrandTotalEarning;
     const double cycle = UserData::LastEarningCycleTime;
     const int rateShown = UserData::NewRatePanelShowTimes;
-    const auto slots = UserData::SlotOwnedList;
-    const auto levels = UserData::WeaponLevelDic;
-    const std::string slot0 = UserData::SlotWeaponIdDic[0];
+    const auto slots = PlayerState::Current().SlotOwnedList;
+    const auto levels = PlayerState::Current().WeaponLevelDic;
+    const std::string slot0 = PlayerState::Current().SlotWeaponIdDic[0];
     GameMenu expected;
     FillSavePoint(expected, g);  // also sets UserData to save point g
     const bool flowWhole =
@@ -59,8 +60,8 @@ int StoredSavePoint(GameMenu& menu) {
         menu.player.CollectionRewardedIndexsDic == expected.player.CollectionRewardedIndexsDic;
     const bool progressWhole =
         grand == UserData::GrandTotalEarning && cycle == UserData::LastEarningCycleTime &&
-        rateShown == UserData::NewRatePanelShowTimes && slots == UserData::SlotOwnedList &&
-        levels == UserData::WeaponLevelDic && slot0 == UserData::SlotWeaponIdDic[0];
+        rateShown == UserData::NewRatePanelShowTimes && slots == PlayerState::Current().SlotOwnedList &&
+        levels == PlayerState::Current().WeaponLevelDic && slot0 == PlayerState::Current().SlotWeaponIdDic[0];
     return flowWhole && progressWhole ? g : -1;
 }
 

@@ -1,5 +1,6 @@
-// The player's state has one owner: the flow controller, the driver's "GameMenu" paths and the
-// saved game all reach the same object, and it outlives the controller that showed it.
+// The player's state has one owner: the flow controller, the weapon and slot operations, the
+// driver's "GameMenu" and "UserData" paths and the saved game all reach the same object, and it
+// outlives the controller that showed it.
 #include "common/PlayerState.h"
 
 #include "platform/resources/NamedRoots.h"
@@ -25,6 +26,13 @@ TEST_F(PlayerStateTest, TheFlowTheDriverAndTheSavedGameChangeOneState) {
     EXPECT_FALSE(menu_->Spend({.coins = 1, .diamonds = 6})) << "a price is paid whole or not at all";
     EXPECT_EQ(state.Coin, 77);
     state.UnlockedSceneIds.push_back("Scenes_02");
+    UserData::RegisterNamedRoot();
+    UserData::UnlockWeapon("1005");
+    UserData::UpdateWeaponLevel("1005", 2);
+    ASSERT_TRUE(engine::NamedRoots::Apply("UserData", {{"SlotOwnedList", {0, 1}}}));
+    EXPECT_EQ(state.SlotOwnedList, (std::vector<int>{0, 1}));
+    EXPECT_EQ(state.WeaponLevelDic.at("1005"), 2);
+    EXPECT_EQ((*engine::NamedRoots::Dump("UserData"))["WeaponOwnedList"].back(), "1005");
     const auto dump = engine::NamedRoots::Dump("GameMenu");
     ASSERT_TRUE(dump.has_value());
     EXPECT_EQ((*dump)["Diamond"], 5);
@@ -37,6 +45,8 @@ TEST_F(PlayerStateTest, TheFlowTheDriverAndTheSavedGameChangeOneState) {
     EXPECT_EQ(reread.Diamond, 5);
     EXPECT_EQ(reread.currentLevel, 9);
     EXPECT_EQ(reread.UnlockedSceneIds, state.UnlockedSceneIds);
+    EXPECT_EQ(reread.SlotOwnedList, (std::vector<int>{0, 1}));
+    EXPECT_EQ(reread.WeaponLevelDic, state.WeaponLevelDic);
 }
 
 TEST_F(PlayerStateTest, TheStateOutlivesTheController) {

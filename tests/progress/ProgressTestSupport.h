@@ -75,16 +75,16 @@ protected:
     }
 
     static void ResetUserData() {
-        UserData::SlotWeaponIdDic.clear();
-        UserData::WeaponOwnedList.clear();
-        UserData::SlotOwnedList.clear();
-        UserData::WeaponLevelDic.clear();
+        PlayerState::Current().SlotWeaponIdDic.clear();
+        PlayerState::Current().WeaponOwnedList.clear();
+        PlayerState::Current().SlotOwnedList.clear();
+        PlayerState::Current().WeaponLevelDic.clear();
         UserData::GuideInfoDic.clear();
         UserData::LastEarningCycleTime = 0;
         UserData::GrandTotalEarning = 0;
         UserData::IsAUTOFire = UserData::HasChangedAUTOFire = UserData::IsNewRateShown = false;
         UserData::NewRatePanelShowTimes = 0;
-        UserData::CurrentSelectedSlotId = 1;
+        PlayerState::Current().CurrentSelectedSlotId = 1;
         UserData::videoUnlockSlotId = 0;
         UserData::videoUnlockSlotCallback = nullptr;
     }

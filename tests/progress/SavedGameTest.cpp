@@ -9,6 +9,7 @@
 
 #include "ProgressTestSupport.h"
 #include "common/MathUtils.h"
+#include "common/PlayerState.h"
 #include "data/GameDataLoader.h"
 #include "data/GameDataManager.h"
 #include "progress/PlayerDataStore.h"
@@ -61,11 +62,12 @@ TEST_F(SavedGameTest, AFreshInstallStartsFromTheDefaults) {
     EXPECT_TRUE(menu_->player.PrefabBreakTimesDic.empty());
     EXPECT_TRUE(menu_->player.CollectionRewardedIndexsDic.empty());
 
-    EXPECT_EQ(UserData::SlotOwnedList, std::vector<int>{1});
-    EXPECT_EQ(UserData::CurrentSelectedSlotId, 1);
-    EXPECT_EQ(UserData::WeaponOwnedList, (std::vector<std::string>{"1022", "1001", "1012", "1052", "1081"}));
-    EXPECT_EQ(UserData::SlotWeaponIdDic, GameDataManager::DefaultWeaponBySlot);
-    EXPECT_TRUE(UserData::WeaponLevelDic.empty());
+    EXPECT_EQ(PlayerState::Current().SlotOwnedList, std::vector<int>{1});
+    EXPECT_EQ(PlayerState::Current().CurrentSelectedSlotId, 1);
+    EXPECT_EQ(PlayerState::Current().WeaponOwnedList,
+              (std::vector<std::string>{"1022", "1001", "1012", "1052", "1081"}));
+    EXPECT_EQ(PlayerState::Current().SlotWeaponIdDic, GameDataManager::DefaultWeaponBySlot);
+    EXPECT_TRUE(PlayerState::Current().WeaponLevelDic.empty());
     EXPECT_EQ(UserData::GetWeaponLevel("1001"), 0);
     EXPECT_FALSE(UserData::IsAUTOFire);
     EXPECT_EQ(UserData::GrandTotalEarning, 0);
@@ -100,17 +102,17 @@ TEST_F(SavedGameTest, EveryKeyComesBackInTheNextRunOfTheGame) {
         menu.player.UnlockedSuperFireIds = {"SF_01", "SF_02", "SF_05"};
         menu.player.PrefabBreakTimesDic = {{"12", 3}, {"BOSS_2", 1}};
         menu.player.CollectionRewardedIndexsDic = {{"C_01", {0, 2}}};
-        UserData::CurrentSelectedSlotId = 2;
+        PlayerState::Current().CurrentSelectedSlotId = 2;
         UserData::LastEarningCycleTime = 63810123456.789;
         UserData::GrandTotalEarning = 420;
         UserData::HasChangedAUTOFire = true;
         UserData::IsAUTOFire = true;
         UserData::IsNewRateShown = true;
         UserData::NewRatePanelShowTimes = 2;
-        UserData::SlotOwnedList = {1, 0, 2};
-        UserData::WeaponOwnedList = {"1022", "1001", "1003"};
-        UserData::SlotWeaponIdDic[1] = "1003";
-        UserData::WeaponLevelDic = {{"1001", 3}, {"1003", 1}};
+        PlayerState::Current().SlotOwnedList = {1, 0, 2};
+        PlayerState::Current().WeaponOwnedList = {"1022", "1001", "1003"};
+        PlayerState::Current().SlotWeaponIdDic[1] = "1003";
+        PlayerState::Current().WeaponLevelDic = {{"1001", 3}, {"1003", 1}};
         UserData::GuideInfoDic.at(101).GuideState = GuideState::Finished;
         return PlayerDataStore::Save(menu.player, store) ? 0 : 1;
     });
@@ -133,16 +135,16 @@ TEST_F(SavedGameTest, EveryKeyComesBackInTheNextRunOfTheGame) {
     EXPECT_EQ(menu_->player.UnlockedSuperFireIds, (std::vector<std::string>{"SF_01", "SF_02", "SF_05"}));
     EXPECT_EQ(menu_->player.PrefabBreakTimesDic, (std::map<std::string, int>{{"12", 3}, {"BOSS_2", 1}}));
     EXPECT_EQ(menu_->player.CollectionRewardedIndexsDic.at("C_01"), (std::vector<int>{0, 2}));
-    EXPECT_EQ(UserData::CurrentSelectedSlotId, 2);
+    EXPECT_EQ(PlayerState::Current().CurrentSelectedSlotId, 2);
     EXPECT_DOUBLE_EQ(UserData::LastEarningCycleTime, 63810123456.789);
     EXPECT_EQ(UserData::GrandTotalEarning, 420);
     EXPECT_TRUE(UserData::HasChangedAUTOFire);
     EXPECT_TRUE(UserData::IsAUTOFire);
     EXPECT_TRUE(UserData::IsNewRateShown);
     EXPECT_EQ(UserData::NewRatePanelShowTimes, 2);
-    EXPECT_EQ(UserData::SlotOwnedList, (std::vector<int>{1, 0, 2}));
-    EXPECT_EQ(UserData::WeaponOwnedList, (std::vector<std::string>{"1022", "1001", "1003"}));
-    EXPECT_EQ(UserData::SlotWeaponIdDic.at(1), "1003");
+    EXPECT_EQ(PlayerState::Current().SlotOwnedList, (std::vector<int>{1, 0, 2}));
+    EXPECT_EQ(PlayerState::Current().WeaponOwnedList, (std::vector<std::string>{"1022", "1001", "1003"}));
+    EXPECT_EQ(PlayerState::Current().SlotWeaponIdDic.at(1), "1003");
     EXPECT_EQ(UserData::GetWeaponLevel("1001"), 3);
     EXPECT_EQ(UserData::GuideInfoDic.at(101).GuideState, GuideState::Finished);
     EXPECT_EQ(UserData::GuideInfoDic.at(102).GuideState, GuideState::Active);
@@ -168,8 +170,8 @@ TEST_F(SavedGameTest, StoredSelectionsAndListsReadBackByTheirRules) {
     };
     for (const Case c : {Case{4, 1}, Case{3, 1}, Case{2, 2}, Case{0, 0}}) {
         store_->SetInt(Texts::PPKey_CurrentSelectedSlotId, c.storedSlot);
-        UserData::LoadUserData(*store_);
-        EXPECT_EQ(UserData::CurrentSelectedSlotId, c.loadedSlot) << c.storedSlot;
+        UserData::LoadUserData(PlayerState::Current(), *store_);
+        EXPECT_EQ(PlayerState::Current().CurrentSelectedSlotId, c.loadedSlot) << c.storedSlot;
     }
     // Repeats dropped (first occurrences in order); an empty list falls back to the default.
     store_->SetString(Texts::UnlockedSceneIds, "Scenes_03\nScenes_01\nScenes_03");
@@ -178,7 +180,7 @@ TEST_F(SavedGameTest, StoredSelectionsAndListsReadBackByTheirRules) {
     PlayerDataStore::Load(menu_->player, *store_);
     EXPECT_EQ(menu_->player.UnlockedSceneIds, (std::vector<std::string>{"Scenes_03", "Scenes_01"}));
     EXPECT_EQ(menu_->player.UnlockedSuperFireIds, std::vector<std::string>{"SF_01"});
-    EXPECT_EQ(UserData::SlotOwnedList, std::vector<int>{1});
+    EXPECT_EQ(PlayerState::Current().SlotOwnedList, std::vector<int>{1});
     // An empty list is never written: the stored one stays.
     menu_->player.UnlockedSceneIds.clear();
     ASSERT_TRUE(PlayerDataStore::Save(menu_->player, *store_));
@@ -189,14 +191,14 @@ TEST_F(SavedGameTest, AutomaticFireFollowsTheConfigurationUntilThePlayerToggles)
     PlayerDataStore::Load(menu_->player, *store_);
     ASSERT_TRUE(PlayerDataStore::Save(menu_->player, *store_));
     StaticDatas::DefaultAUTOFire = true;
-    UserData::LoadUserData(*store_);
+    UserData::LoadUserData(PlayerState::Current(), *store_);
     EXPECT_TRUE(UserData::IsAUTOFire);
 
     UserData::IsAUTOFire = false;
     UserData::HasChangedAUTOFire = true;
     ASSERT_TRUE(PlayerDataStore::Save(menu_->player, *store_));
     StaticDatas::DefaultAUTOFire = true;
-    UserData::LoadUserData(*store_);
+    UserData::LoadUserData(PlayerState::Current(), *store_);
     EXPECT_FALSE(UserData::IsAUTOFire);
 }
 
@@ -215,7 +217,7 @@ TEST_F(SavedGameTest, ReloadedTutorialStepsWaitForTheirPredecessorAgain) {
     for (const Case& c : cases) {
         std::map<int, GuideInfo> infos{{101, Guide(101, 0, c.preState)}, {102, Guide(102, 101, c.stored)}};
         store_->SetString(Texts::PPKey_GuideInfoDic, IntKeyMap::ToJson(infos).dump());
-        UserData::LoadUserData(*store_);
+        UserData::LoadUserData(PlayerState::Current(), *store_);
         EXPECT_EQ(UserData::GuideInfoDic.at(102).GuideState, c.loaded) << static_cast<int>(c.stored);
         // The stored copy of each step is what comes back, not the built-in table.
         EXPECT_EQ(UserData::GuideInfoDic.at(102).StaticData.GuidePrefabPath, "UIPrefab/Guide/GuideStep2");
@@ -248,8 +250,8 @@ TEST_F(SavedGameTest, IdsTheTablesNoLongerHaveAreDroppedOnLoad) {
     EXPECT_EQ(menu_->player.CurrentSceneName, GameDataManager::DefaultSceneId)
         << "an unknown choice takes the default";
     EXPECT_EQ(menu_->player.CurrentSuperFireId, GameDataManager::DefaultSuperFireId);
-    EXPECT_EQ(UserData::WeaponOwnedList, std::vector<std::string>{weapon});
-    EXPECT_EQ(UserData::SlotWeaponIdDic.at(1), weapon)
+    EXPECT_EQ(PlayerState::Current().WeaponOwnedList, std::vector<std::string>{weapon});
+    EXPECT_EQ(PlayerState::Current().SlotWeaponIdDic.at(1), weapon)
         << "an unknown slot weapon falls back to the slot's default";
     // The record of a tutorial step the table does not have is ignored: nothing can trigger it.
     EXPECT_EQ(UserData::GuideInfoDic.count(999), 0u);
@@ -259,11 +261,11 @@ TEST_F(SavedGameTest, IdsTheTablesNoLongerHaveAreDroppedOnLoad) {
     // for the run, and the next start gave the starting weapons.
     store_->SetString(Texts::PPKey_WeaponOwnedList, R"(["9999","9998"])");
     PlayerDataStore::Load(menu_->player, *store_);
-    const std::vector<std::string> starting = UserData::WeaponOwnedList;
+    const std::vector<std::string> starting = PlayerState::Current().WeaponOwnedList;
     EXPECT_FALSE(starting.empty());
     store_->DeleteKey(Texts::PPKey_WeaponOwnedList);
     PlayerDataStore::Load(menu_->player, *store_);
-    EXPECT_EQ(UserData::WeaponOwnedList, starting) << "the same as a fresh install's";
+    EXPECT_EQ(PlayerState::Current().WeaponOwnedList, starting) << "the same as a fresh install's";
     GameDataManager::ClearLoadedTables();
 }
 
@@ -338,7 +340,7 @@ TEST_F(SavedGameTest, DecimalTextsUseAPointWhateverTheLocale) {
     ASSERT_TRUE(PlayerDataStore::Save(menu_->player, *store_));
     const std::string stored = store_->GetString(Texts::PPKey_LastEarningCycleTime);
     store_->SetString(Texts::PPKey_LastEarningCycleTime, "1.5e+10");
-    UserData::LoadUserData(*store_);
+    UserData::LoadUserData(PlayerState::Current(), *store_);
     const double parsed = UserData::LastEarningCycleTime;
 
     std::locale::global(previous);

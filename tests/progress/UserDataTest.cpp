@@ -1,10 +1,11 @@
 #include "ProgressTestSupport.h"
+#include "common/PlayerState.h"
 
 class UserDataTest : public ProgressTest {
 protected:
     void SetUp() override {
         ProgressTest::SetUp();
-        UserData::LoadUserData(*store_);
+        UserData::LoadUserData(PlayerState::Current(), *store_);
         engine::Analytics::ClearRecording();
         EventDispatcher::AddEventListener(Texts::EventUpdateRedDot,
                                           EventHandler<>(this, [this] { ++redDots_; }));
@@ -14,8 +15,9 @@ protected:
         ProgressTest::TearDown();
     }
     bool Owns(int slot) const {
-        return std::find(UserData::SlotOwnedList.begin(), UserData::SlotOwnedList.end(), slot) !=
-               UserData::SlotOwnedList.end();
+        return std::find(PlayerState::Current().SlotOwnedList.begin(),
+                         PlayerState::Current().SlotOwnedList.end(),
+                         slot) != PlayerState::Current().SlotOwnedList.end();
     }
     int redDots_ = 0;
 };
@@ -53,7 +55,7 @@ TEST_F(UserDataTest, SlotsUnlockByTheirRule) {
     EXPECT_EQ(menu_->player.Diamond, 150);
 
     // Enough diamonds: paid, unlocked, and the callback runs.
-    UserData::SlotOwnedList = {1, 0};
+    PlayerState::Current().SlotOwnedList = {1, 0};
     menu_->player.Diamond = 250;
     UserData::UnlockSlot(2, [&] { ++callbacks; });
     EXPECT_TRUE(Owns(2));
@@ -87,7 +89,7 @@ TEST_F(UserDataTest, AVideoUnlockPaysOnlyWhenTheVideoWasWatched) {
         Ads(c.ads);
         engine::HouseAdNetwork::Shared().Init("key", {"rewardedVideo"});
         Tick();
-        UserData::SlotOwnedList = {1};
+        PlayerState::Current().SlotOwnedList = {1};
         boxes_.clear();
         loading_.clear();
         int callbacks = 0;
@@ -133,14 +135,16 @@ TEST_F(UserDataTest, WeaponsAreOwnedAndLevelledOnce) {
     GameDataManager::WeaponLevelInfos["1001"].resize(4);
     UserData::UnlockWeapon("1003");
     UserData::UnlockWeapon("1003");
-    EXPECT_EQ(std::count(UserData::WeaponOwnedList.begin(), UserData::WeaponOwnedList.end(), "1003"), 1);
+    EXPECT_EQ(std::count(PlayerState::Current().WeaponOwnedList.begin(),
+                         PlayerState::Current().WeaponOwnedList.end(), "1003"),
+              1);
     UserData::UpdateWeaponLevel("1001", 2);
     EXPECT_EQ(UserData::GetWeaponLevel("1001"), 2);
     EXPECT_EQ(UserData::GetWeaponLevel("1003"), 0);
     EXPECT_FALSE(UserData::CheckWeaponMaxLevel("1001", 2));
     EXPECT_TRUE(UserData::CheckWeaponMaxLevel("1001", 3));
     UserData::UpdateSlotWeapon(1, "1003");
-    EXPECT_EQ(UserData::SlotWeaponIdDic.at(1), "1003");
+    EXPECT_EQ(PlayerState::Current().SlotWeaponIdDic.at(1), "1003");
     ASSERT_EQ(EventNames(), (std::vector<std::string>{"UnlockWeapon", "UpgradeWeaponLevel"}));
     const auto& upgrade = engine::Analytics::recorded().back().parameters;
     EXPECT_EQ(upgrade, (std::map<std::string, std::string>{{"weaponId", "1001"}, {"level", "2"}}));
@@ -153,5 +157,5 @@ TEST_F(UserDataTest, WeaponsAreOwnedAndLevelledOnce) {
     EventDispatcher::RemoveEventListener(Texts::EventUpdateSlotUsed,
                                          EventHandler<int>(&selected, [](int) {}));
     EXPECT_EQ(selected, 2);
-    EXPECT_EQ(UserData::CurrentSelectedSlotId, 2);
+    EXPECT_EQ(PlayerState::Current().CurrentSelectedSlotId, 2);
 }

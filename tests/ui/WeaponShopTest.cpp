@@ -4,6 +4,7 @@
 
 #include "common/EventDispatcher.h"
 #include "common/EventHandler.h"
+#include "common/PlayerState.h"
 #include "common/Texts.h"
 #include "data/GameDataLoader.h"
 #include "data/GameDataManager.h"
@@ -32,8 +33,8 @@ protected:
         menu_->player.currentLevel = 50;
         menu_->player.Coin = 0;
         menu_->player.Diamond = 0;
-        UserData::WeaponOwnedList.clear();
-        UserData::WeaponLevelDic.clear();
+        PlayerState::Current().WeaponOwnedList.clear();
+        PlayerState::Current().WeaponLevelDic.clear();
         // A weapon of slot 1 with at least four levels, for the level cases.
         for (const auto& w : GameDataManager::WeaponDicBySlot.at(1))
             if (GameDataManager::WeaponLevelInfos.at(w->ID).size() >= 4) {
@@ -48,7 +49,7 @@ protected:
         EngineFixture::TearDown();
     }
     bool Owned() const {
-        const auto& owned = UserData::WeaponOwnedList;
+        const auto& owned = PlayerState::Current().WeaponOwnedList;
         return std::find(owned.begin(), owned.end(), id_) != owned.end();
     }
     const std::vector<WeaponLevelInfo>& Levels() const { return GameDataManager::WeaponLevelInfos.at(id_); }
@@ -99,8 +100,8 @@ TEST_F(WeaponShopTest, LockedWeaponShowsItsPriceGreyStatsAndWhetherItCanBeBought
 }
 
 TEST_F(WeaponShopTest, OwnedWeaponShowsUpgradeOrTheHighestLevel) {
-    UserData::WeaponOwnedList.push_back(id_);
-    UserData::WeaponLevelDic[id_] = 2;
+    PlayerState::Current().WeaponOwnedList.push_back(id_);
+    PlayerState::Current().WeaponLevelDic[id_] = 2;
     menu_->player.Coin = 1'000'000;
     menu_->player.Diamond = 1'000'000;
     WeaponDetailView v = WeaponDetailView::For(id_, false);
@@ -112,7 +113,7 @@ TEST_F(WeaponShopTest, OwnedWeaponShowsUpgradeOrTheHighestLevel) {
     EXPECT_EQ(v.nextAmmo, std::to_string(Levels()[3].Ammo));
 
     const int top = static_cast<int>(Levels().size()) - 1;
-    UserData::WeaponLevelDic[id_] = top;
+    PlayerState::Current().WeaponLevelDic[id_] = top;
     v = WeaponDetailView::For(id_, false);
     EXPECT_TRUE(v.showMax);
     EXPECT_FALSE(v.showUpgrade);
@@ -120,8 +121,8 @@ TEST_F(WeaponShopTest, OwnedWeaponShowsUpgradeOrTheHighestLevel) {
 }
 
 TEST_F(WeaponShopTest, TrialViewShowsTheHighestLevel) {
-    UserData::WeaponOwnedList.push_back(id_);
-    UserData::WeaponLevelDic[id_] = 0;
+    PlayerState::Current().WeaponOwnedList.push_back(id_);
+    PlayerState::Current().WeaponLevelDic[id_] = 0;
     const WeaponDetailView v = WeaponDetailView::For(id_, true);
     EXPECT_TRUE(v.trial);
     EXPECT_TRUE(v.showMax);
@@ -129,8 +130,8 @@ TEST_F(WeaponShopTest, TrialViewShowsTheHighestLevel) {
 }
 
 TEST_F(WeaponShopTest, UpgradePaysTheShownLevelsPrice) {
-    UserData::WeaponOwnedList.push_back(id_);
-    UserData::WeaponLevelDic[id_] = 2;
+    PlayerState::Current().WeaponOwnedList.push_back(id_);
+    PlayerState::Current().WeaponLevelDic[id_] = 2;
     menu_->player.Coin = 1'000'000;
     menu_->player.Diamond = 1'000'000;
     auto* list = GameObject::Create("GroupWeaponList")->AddComponent<GroupWeaponList>();
@@ -161,8 +162,8 @@ TEST_F(WeaponShopTest, UnlockPaysTheWholePriceAndIsRefusedWithoutIt) {
 }
 
 TEST_F(WeaponShopTest, TheDetailShowsWhatTheRulesCompute) {
-    UserData::WeaponOwnedList.push_back(id_);
-    UserData::WeaponLevelDic[id_] = 1;
+    PlayerState::Current().WeaponOwnedList.push_back(id_);
+    PlayerState::Current().WeaponLevelDic[id_] = 1;
     const WeaponInfo& w = GameDataManager::GetWeaponInfo(id_);
     const WeaponDetailView v = WeaponDetailView::For(id_, false);
     EXPECT_EQ(v.reload, WeaponRules::ReloadTimeText(w, Levels()[1]));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/GameFlow.h"
+#include "common/PlayerState.h"
 #include "progress/PlayerDataStore.h"
 #include "progress/UserData.h"
 
@@ -23,7 +24,7 @@ void StoredSavedGame::Save() {
 }
 
 bool StoredSavedGame::WeaponOwned(const std::string& weaponId) const {
-    return Contains(UserData::WeaponOwnedList, weaponId);
+    return Contains(PlayerState::Current().WeaponOwnedList, weaponId);
 }
 
 int StoredSavedGame::WeaponLevel(const std::string& weaponId) const {
@@ -31,16 +32,16 @@ int StoredSavedGame::WeaponLevel(const std::string& weaponId) const {
 }
 
 bool StoredSavedGame::SlotOwned(int slot) const {
-    return Contains(UserData::SlotOwnedList, slot);
+    return Contains(PlayerState::Current().SlotOwnedList, slot);
 }
 
 std::optional<int> StoredSavedGame::SelectedSlot() const {
-    return UserData::CurrentSelectedSlotId;
+    return PlayerState::Current().CurrentSelectedSlotId;
 }
 
 std::string StoredSavedGame::SlotWeaponId(int slot) const {
-    const auto it = UserData::SlotWeaponIdDic.find(slot);
-    return it != UserData::SlotWeaponIdDic.end() ? it->second : std::string();
+    const auto it = PlayerState::Current().SlotWeaponIdDic.find(slot);
+    return it != PlayerState::Current().SlotWeaponIdDic.end() ? it->second : std::string();
 }
 
 bool StoredSavedGame::SelectSlot(int slot) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/EventDispatcher.h"
+#include "common/PlayerState.h"
 #include "common/Texts.h"
 #include "data/GameDataManager.h"
 #include "platform/core/Reflector.h"
@@ -20,8 +21,9 @@ bool HasOffer(const GameFlow& f) {
     return f.IsShowingWeaponCanTrial || f.HasSeenWeaopnTrialVideo;
 }
 bool Owned(const std::string& id) {
-    return std::find(UserData::WeaponOwnedList.begin(), UserData::WeaponOwnedList.end(), id) !=
-           UserData::WeaponOwnedList.end();
+    return std::find(PlayerState::Current().WeaponOwnedList.begin(),
+                     PlayerState::Current().WeaponOwnedList.end(),
+                     id) != PlayerState::Current().WeaponOwnedList.end();
 }
 }  // namespace
 
@@ -56,7 +58,8 @@ void GroupWeaponItem::Init(const std::string& weapon, int slot) {
     bool mark = false;
     if (f.IsChooseTrialWeapon && slot == f.ShowingWeaponCanTrialSlotId) {
         mark = f.ShowingWeaponCanTrialId == weapon;
-    } else if (auto it = UserData::SlotWeaponIdDic.find(slot); it != UserData::SlotWeaponIdDic.end()) {
+    } else if (auto it = PlayerState::Current().SlotWeaponIdDic.find(slot);
+               it != PlayerState::Current().SlotWeaponIdDic.end()) {
         mark = it->second == weapon;
     }
     Show(ImgUsed.get(), mark);
@@ -102,8 +105,8 @@ void GroupWeaponItem::OnSelected(std::string id) {
     if (f.IsChooseTrialWeapon) {
         Show(ImgUsed.get(), id == weaponId);
     } else {
-        auto it = UserData::SlotWeaponIdDic.find(currentSlotId);
-        Show(ImgUsed.get(), it != UserData::SlotWeaponIdDic.end() && it->second == weaponId);
+        auto it = PlayerState::Current().SlotWeaponIdDic.find(currentSlotId);
+        Show(ImgUsed.get(), it != PlayerState::Current().SlotWeaponIdDic.end() && it->second == weaponId);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "common/EventDispatcher.h"
 #include "common/GameFlow.h"
+#include "common/PlayerState.h"
 #include "common/Texts.h"
 #include "data/GameDataManager.h"
 #include "data/WeaponRules.h"
@@ -71,8 +72,8 @@ void GroupWeaponList::Init(int slotId) {
             if (i == 1) GuideManager::Instance().RegisterGuideObject(GuideObject::SecondWeaponItem, go);
         }
     }
-    const auto assigned = UserData::SlotWeaponIdDic.find(slotId);
-    const auto at = assigned == UserData::SlotWeaponIdDic.end()
+    const auto assigned = PlayerState::Current().SlotWeaponIdDic.find(slotId);
+    const auto at = assigned == PlayerState::Current().SlotWeaponIdDic.end()
                         ? cacheWeaponList.end()
                         : std::find(cacheWeaponList.begin(), cacheWeaponList.end(), assigned->second);
     const int index = at == cacheWeaponList.end() ? 0 : static_cast<int>(at - cacheWeaponList.begin());
@@ -80,7 +81,7 @@ void GroupWeaponList::Init(int slotId) {
     const GameFlow& f = GameFlow::Current();
     if (f.IsChooseTrialWeapon && slotId == f.ShowingWeaponCanTrialSlotId)
         OnSelectedWeapon(f.ShowingWeaponCanTrialId);
-    else if (assigned != UserData::SlotWeaponIdDic.end())
+    else if (assigned != PlayerState::Current().SlotWeaponIdDic.end())
         OnSelectedWeapon(assigned->second);
     else if (!cacheWeaponList.empty())
         OnSelectedWeapon(cacheWeaponList.front());

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/MathUtils.h"
+#include "common/PlayerState.h"
 #include "data/GameDataManager.h"
 #include "data/WeaponRules.h"
 #include "progress/UserData.h"
@@ -27,8 +28,9 @@ Stats StatsOf(const WeaponInfo& w, const WeaponLevelInfo& l) {
 }
 
 bool Owned(const std::string& id) {
-    return std::find(UserData::WeaponOwnedList.begin(), UserData::WeaponOwnedList.end(), id) !=
-           UserData::WeaponOwnedList.end();
+    return std::find(PlayerState::Current().WeaponOwnedList.begin(),
+                     PlayerState::Current().WeaponOwnedList.end(),
+                     id) != PlayerState::Current().WeaponOwnedList.end();
 }
 
 // One amount is shown: the coins when the price asks for any, else the diamonds.

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "common/PlayerState.h"
 #include "data/GameDataManager.h"
 #include "progress/UserData.h"
 
 bool ProgressGuideConditions::IsSlotOwned(int slotId) const {
-    return std::find(UserData::SlotOwnedList.begin(), UserData::SlotOwnedList.end(), slotId) !=
-           UserData::SlotOwnedList.end();
+    return std::find(PlayerState::Current().SlotOwnedList.begin(), PlayerState::Current().SlotOwnedList.end(),
+                     slotId) != PlayerState::Current().SlotOwnedList.end();
 }
 
 bool ProgressGuideConditions::CanUnlockSlot(int slotId) const {
@@ -15,7 +16,7 @@ bool ProgressGuideConditions::CanUnlockSlot(int slotId) const {
 }
 
 int ProgressGuideConditions::SelectedSlot() const {
-    return UserData::CurrentSelectedSlotId;
+    return PlayerState::Current().CurrentSelectedSlotId;
 }
 
 bool ProgressGuideConditions::IsAutoFire() const {
@@ -35,8 +36,9 @@ std::vector<std::string> ProgressGuideConditions::SlotWeapons(int slotId) const 
 }
 
 bool ProgressGuideConditions::IsWeaponOwned(const std::string& weaponId) const {
-    return std::find(UserData::WeaponOwnedList.begin(), UserData::WeaponOwnedList.end(), weaponId) !=
-           UserData::WeaponOwnedList.end();
+    return std::find(PlayerState::Current().WeaponOwnedList.begin(),
+                     PlayerState::Current().WeaponOwnedList.end(),
+                     weaponId) != PlayerState::Current().WeaponOwnedList.end();
 }
 
 bool ProgressGuideConditions::CanUpgradeWeapon(const std::string& weaponId) const {
