@@ -22,6 +22,8 @@ SPRITES = ui.SPRITES
 SUPER_FIRES = [("SF_01", "#F5B642"), ("SF_02", "#E5484D"), ("SF_03", "#5BD6F0"), ("SF_05", "#58C26B"),
                ("SF_04", "#B07CF0")]
 SCENES = ["Scenes_%02d" % i for i in range(1, 19)]
+# An unlock's fanfare waits for the purchase's chime (Sounds/Events/purchase, 0.3 s).
+PURCHASE_CHIME = 0.25
 COLLECTION_LEVELS = ["Boss1", "Boss40", "Boss4", "Boss30", "Boss25", "Boss20", "Boss8", "Boss16", "Boss12"]
 
 
@@ -450,7 +452,8 @@ def super_fire_panel():
              anchor=(0.5, 1), box=(900, 120), pos=(0, -170), pivot=(0.5, 1)),
         scroll_row("ScrollView", (960, 560), (0, 120), (300, 500), spacing=90, fade=("panel", 240)),
         back_button("SuperFirePanel"),
-    ], comps=[comp("SuperFireMenu", ScrollView="~Panel/ScrollView",
+        ui.celebration_burst(),
+    ], comps=[ui.celebration("~Panel/Burst", sound_delay=PURCHASE_CHIME), comp("SuperFireMenu", ScrollView="~Panel/ScrollView",
                    ScrollContent="~Panel/ScrollView/Viewport/Content")])
 
 
@@ -459,7 +462,8 @@ def scene_panel():
         text("TextProgress", "0/18", 56, "primary", anchor=(0.5, 1), box=(400, 80), pos=(0, -170), pivot=(0.5, 1)),
         scroll_row("ScrollView", (960, 560), (0, 120), (300, 460), spacing=90, fade=("panel", 240)),
         back_button("ScenePanel"),
-    ], comps=[comp("SceneMenu", ScrollView="~Panel/ScrollView", ScrollContent="~Panel/ScrollView/Viewport/Content",
+        ui.celebration_burst(),
+    ], comps=[ui.celebration("~Panel/Burst", sound_delay=PURCHASE_CHIME), comp("SceneMenu", ScrollView="~Panel/ScrollView", ScrollContent="~Panel/ScrollView/Viewport/Content",
                    TextProgress="~Panel/TextProgress:Text")])
 
 
@@ -649,7 +653,8 @@ def weapon_list_panel():
             ui.red_dot("ImgRedDot", anchor=(0.5, 0), pos=(230, 160), active=False),
         ]),
         back_button(shop, "OnClickClose"),
-    ], comps=[comp("GroupWeaponList", GroupWeaponItemPrefab="UIPrefab/Shop/GroupWeaponItem",
+        ui.celebration_burst(),
+    ], comps=[ui.celebration("~Panel/Burst", sound_delay=PURCHASE_CHIME), comp("GroupWeaponList", GroupWeaponItemPrefab="UIPrefab/Shop/GroupWeaponItem",
                    WeaponSR="~Panel/WeaponSR:ScrollRect", WeaponContent="~Panel/WeaponSR/Viewport/Content",
                    ImgIconShowWeapon="~" + detail + "ImgIconShowWeapon:Image", TextName="~" + detail + "TextName:Text",
                    PBAttack="~" + detail + "Attack/Bar/Fill:Image", PBAmmo="~" + detail + "Ammo/Bar/Fill:Image",

@@ -255,12 +255,15 @@ def hud_panel():
 
 
 def record_row(label, kind, text_name, y):
-    return node("Row" + text_name, rect((0.5, 1), (760, 86), (0, y), (0.5, 1)), [], [
+    row = node("Row" + text_name, rect((0.5, 1), (760, 86), (0, y), (0.5, 1)), [], [
         text("Label", label, ui.BODY_SIZE, "text_dim", stretch=(0, 0, 300, 0), align="MiddleLeft", bold=False),
         icon("Icon", kind, 68, anchor=(1, 0.5), pos=(-250, 0)),
         text(text_name, "0", 52, "coin" if kind == "coin" else "diamond", anchor=(1, 0.5), box=(220, 86), pos=(0, 0),
              pivot=(1, 0.5), align="MiddleRight"),
     ])
+    # The amounts count up as the panel opens.
+    row["children"][-1]["components"].append(comp("CounterRoll", duration=0.9))
+    return row
 
 
 def win_panel():
@@ -287,8 +290,11 @@ def win_panel():
                icon_kind="wheel", call_=gm("OnClickBtnSpinWheel")),
         button("BtnHome", "HOME", (360, 140), anchor=(0.5, 0), pos=(200, 60), pivot=(0.5, 0), color="panel_header",
                icon_kind="home", call_=gm("BackToMain"), back=True),
+        # A level won bursts from the level it was, with the fanfare, as the panel opens.
+        ui.celebration_burst(anchor=(0.5, 1), pos=(0, -310)),
     ])
     return node("WinPanel", ui.full(), [ui.image(None, "mask", raycast=True), comp("CanvasGroup"),
+                                        ui.celebration("~Panel/Burst", radius=340, play_on_enable=True),
                                         comp("Animation", clips=[CLIPS + "/PanelClose", CLIPS + "/PanelOpen"],
                                              clip="PanelOpen", playOnEnable=True, playAutomatically=False)],
                 [body], active=False)

@@ -505,6 +505,9 @@ def weapon_prefab(w, magazine):
 
 # ------------------------------------------------------------- projectiles ---
 
+# Rockets and grenades sound the blast every explosion shares (tools/gen_sounds.py).
+BLAST_SOUND = "Sounds/Events/blast"
+
 
 def projectile_prefabs():
     layer = "Bullet"
@@ -512,7 +515,7 @@ def projectile_prefabs():
         {"type": "Rigidbody", "mass": 1, "useGravity": False, "drag": 0},
         {"type": "CapsuleCollider", "radius": 0.08, "height": 0.5, "direction": 2},
         {"type": "ProjectileScript", "force": 1800, "despawnTime": 8, "radius": 7, "power": 1600,
-         "isArrow": False, "ExplosionSoundClip": "Sounds/explosion"},
+         "isArrow": False, "ExplosionSoundClip": BLAST_SOUND},
         renderer([part("Cylinder", (0, 0, 0), (0.08, 0.22, 0.08), "#8A9A5A", (90, 0, 0)),
                   part("Cone", (0, 0, 0.26), (0.08, 0.08, 0.08), "#8A9A5A", (90, 0, 0)),
                   part("Box", (0, 0, -0.2), (0.2, 0.02, 0.06), DARK)])],
@@ -526,7 +529,7 @@ def projectile_prefabs():
         {"type": "Rigidbody", "mass": 1, "useGravity": True, "drag": 0.05},
         {"type": "SphereCollider", "radius": 0.07},
         {"type": "ProjectileScript", "force": 1300, "despawnTime": 8, "radius": 5, "power": 1400,
-         "isArrow": False, "ExplosionSoundClip": "Sounds/explosion"},
+         "isArrow": False, "ExplosionSoundClip": BLAST_SOUND},
         renderer([part("Sphere", (0, 0, 0), (0.12, 0.12, 0.16), "#5A6A3A"),
                   part("Cylinder", (0, 0, -0.05), (0.1, 0.03, 0.1), BRASS, (90, 0, 0))])])
     arrow = lambda name, length, color: node(name, layer=layer, comps=[
@@ -541,7 +544,7 @@ def projectile_prefabs():
         {"type": "Rigidbody", "mass": 0.5, "useGravity": True, "drag": 0.1, "angularDrag": 0.5},
         {"type": "SphereCollider", "radius": 0.08},
         {"type": "GrenadeScript", "grenadeTimer": 2.2, "radius": 6, "power": 1800, "minimumForce": 260,
-         "maximumForce": 320, "impactSound": "Sounds/Weapons/bounce", "ExplosionSoundClip": "Sounds/explosion"},
+         "maximumForce": 320, "impactSound": "Sounds/Weapons/bounce", "ExplosionSoundClip": BLAST_SOUND},
         renderer([part("Sphere", (0, 0, 0), (0.14, 0.18, 0.14), "#4A5A30"),
                   part("Box", (0, 0.1, 0), (0.05, 0.05, 0.05), STEEL)])])
     emit("Weapons/Projectiles/Rocket.prefab", rocket)

@@ -386,6 +386,29 @@ def red_dot(name="RedDot", anchor=(1, 1), pos=(-10, -10), size=44, active=False)
     return icon(name, "red_dot", size, anchor, pos, active=active)
 
 
+# The sparks of a celebration: stars, gems and discs in the palette's bright colours.
+SPARKS = [("star", "coin", 64), ("disc", "diamond", 40), ("diamond", "white", 56), ("star", "confirm", 52),
+          ("disc", "primary", 44), ("star", "white", 48), ("disc", "danger", 36), ("diamond", "white", 48)]
+
+
+def celebration_burst(name="Burst", anchor=(0.5, 0.5), pos=(0, 0), count=16):
+    """Where a celebration bursts from (the Celebration component moves it onto what it celebrates):
+    its sparks, hidden until they fly."""
+    kids = []
+    for i in range(count):
+        kind, color, size = SPARKS[i % len(SPARKS)]
+        sprite = SPRITES + "/Disc" if kind == "disc" else icon_path(kind)
+        kids.append(sprite_node("Spark%d" % i, sprite, (size, size), color=color, active=False))
+    return node(name, rect(anchor, (100, 100), pos), [], kids)
+
+
+def celebration(burst="~Burst", radius=260, play_on_enable=False, sound_delay=0.0, duration=0.8):
+    """The Celebration component: the burst's sparks fly `radius` reference pixels out and the fanfare
+    plays (after `sound_delay`, so that a purchase's chime is heard first)."""
+    return comp("Celebration", Burst=burst + ":RectTransform", radius=radius, duration=duration,
+                soundDelay=sound_delay, playOnEnable=play_on_enable)
+
+
 def canvas(name, children=(), comps=(), order=0):
     """The screen-space root: reference 1080x1920, matching width on tall screens and height on
     wide ones."""

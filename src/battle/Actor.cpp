@@ -13,6 +13,7 @@
 #include "battle/PropHandler.h"
 #include "common/CameraSound.h"
 #include "common/EventDispatcher.h"
+#include "common/EventSounds.h"
 #include "common/GameFlow.h"
 #include "common/GameHelper.h"
 #include "common/Texts.h"
@@ -314,12 +315,15 @@ void Actor::OnTakeDamage(const ::WeaponInfo& attacker, BodyPart* part) {
     health -= attacker.Damage();
     const bool headHit = part && part->IsHead();
     if (headHit) HitHead(attacker, *part);
+    // A shot into the body is heard as a thud; a blast (no part) is heard as the blast.
+    else if (part)
+        CameraSound::Play(EventSounds::FleshHit);
     if (health > 0 && headHealth > 0) {
         flinch_ = kFlinchTime;
         return;
     }
     ToState(ActorState::Died);
-    if (auto clip = engine::Resources::Load<engine::AudioClip>("Sounds/Events/death"))
+    if (auto clip = engine::Resources::Load<engine::AudioClip>(EventSounds::Death))
         engine::AudioSource::PlayClipAtPoint(clip, transform()->position());
     ScheduleDeadEffect();
     DoDrop(headHit, part);
@@ -338,7 +342,7 @@ void Actor::LateUpdate() {
 
 void Actor::HitHead(const ::WeaponInfo& attacker, BodyPart& part) {
     headHealth -= attacker.Damage();
-    CameraSound::Play("Sounds/Events/headshot");
+    CameraSound::Play(EventSounds::HeadShot);
     Transform* at = part.transform();
     const float s = EffectScale();
     Scale(Effect(kHeadShotEffects[0], at->position(), at->rotation(), 4.f), s);

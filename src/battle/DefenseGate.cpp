@@ -4,6 +4,7 @@
 #include "battle/BodyPart.h"
 #include "common/CameraSound.h"
 #include "common/EventDispatcher.h"
+#include "common/EventSounds.h"
 #include "common/GameFlow.h"
 #include "common/GameHelper.h"
 #include "common/Texts.h"
@@ -60,7 +61,7 @@ void DefenseGate::OnEnemyArrived(Collider* other) {
     Health -= 1;
     EventDispatcher::TriggerEvent(Texts::EventOnHPLost);
     EventDispatcher::TriggerEvent(Texts::EventShakeCameraHard);
-    CameraSound::Play("Sounds/Events/gate_hit");
+    CameraSound::Play(EventSounds::GateHit);
     PlayTape(Health < 2 ? "SA_Prop_PoliceTape_04_02" : "SA_Prop_PoliceTape_04_01");
     if (Health > 0) {
         EventDispatcher::TriggerEvent(Texts::EventOnHealthChanged, Health);

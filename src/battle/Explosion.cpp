@@ -6,7 +6,9 @@
 #include "battle/BodyPart.h"
 #include "battle/ExplosiveBarrelScript.h"
 #include "battle/GameWorld.h"
+#include "common/CameraSound.h"
 #include "common/EventDispatcher.h"
+#include "common/EventSounds.h"
 #include "common/GameHelper.h"
 #include "common/Texts.h"
 #include "data/DamageMessage.h"
@@ -89,5 +91,7 @@ bool Explosion::DoRecordExplosion(const char* recordId, const engine::Vector3& p
     WeaponInfo& record = *it->second;
     WeaponRules::RaiseBlastRecord(record);
     DoExplosion(position, record.ExplodeRadius, record.ExplodeForce, record);
+    // A barrel, a bomb or the continue blast has no launcher of its own to sound it.
+    CameraSound::Play(EventSounds::Blast);
     return true;
 }

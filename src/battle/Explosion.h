@@ -16,8 +16,8 @@ public:
     static void DoExplosion(const engine::Vector3& position, float radius, float power,
                             const WeaponInfo& weaponInfo);
     // Sets off the blast of a blast record ("666", "667", "668") after raising its
-    // attack by the level growth term; a missing record does nothing. Returns
-    // whether the record exists.
+    // attack by the level growth term, and sounds it; a missing record does nothing.
+    // Returns whether the record exists.
     static bool DoRecordExplosion(const char* recordId, const engine::Vector3& position);
 
     // The actors caught by the last blast, each once (reused, so a blast allocates nothing).

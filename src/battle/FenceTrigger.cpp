@@ -13,6 +13,7 @@ using namespace engine;
 void FenceTrigger::OnTakeDamage(const WeaponInfo&) {
     if (used_) return;
     used_ = true;
+    SoundPickup();
     if (!FencePrefab.empty()) {
         if (auto prefab = Resources::LoadPrefab(FencePrefab)) {
             const Vector3 at =

@@ -5,6 +5,7 @@
 void PowerUpCrate::OnTakeDamage(const WeaponInfo&) {
     if (used_) return;
     used_ = true;
+    SoundPickup();
     if (GameWorld::Instance) Enter(*GameWorld::Instance);
     engine::Object::Destroy(gameObject());
 }

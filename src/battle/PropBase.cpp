@@ -1,5 +1,7 @@
 #include "battle/PropBase.h"
 
+#include "common/CameraSound.h"
+#include "common/EventSounds.h"
 #include "common/GameFlow.h"
 #include "data/DamageMessage.h"
 
@@ -15,4 +17,8 @@ bool PropBase::OnMessage(std::string_view name, const std::any& arg) {
     if (name != DamageMessage::Name) return false;
     if (const WeaponInfo* attacker = DamageMessage::Read(arg)) OnTakeDamage(*attacker);
     return true;
+}
+
+void PropBase::SoundPickup() {
+    CameraSound::Play(EventSounds::Pickup);
 }

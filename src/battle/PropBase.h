@@ -17,4 +17,6 @@ public:
 
 protected:
     void Update() override { OnUpdate(); }
+    // The moment the player takes what the prop holds: heard the same for every pickup.
+    static void SoundPickup();
 };

@@ -105,6 +105,7 @@ void PropHandler::OnTakeDamage(const WeaponInfo&) {
 void PropHandler::Collect() {
     if (isRewarding) return;
     isRewarding = true;
+    SoundPickup();
     GameHelper::SetLayer(gameObject(), GameHelper::CorpseLayer, true);
     Transform* t = transform();
     Tweens::Scale(t, 0.3f, kFlight).SetTarget(gameObject());

@@ -7,6 +7,7 @@
 void TempWeaponTrigger::OnTakeDamage(const WeaponInfo&) {
     if (used_) return;
     used_ = true;
+    SoundPickup();
     EventDispatcher::TriggerEvent(Texts::EventTriggerTempWeapon, WeaponId);
     engine::Object::Destroy(gameObject());
 }

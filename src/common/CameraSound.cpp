@@ -8,7 +8,7 @@
 
 using namespace engine;
 
-void CameraSound::Play(const std::string& path) {
+void CameraSound::Play(std::string_view path) {
     if (path.empty()) return;
     auto clip = Resources::Load<AudioClip>(path);
     Camera* cam = Camera::main();

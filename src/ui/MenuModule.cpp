@@ -42,6 +42,7 @@
 #include "ui/tutorial/GuidePanel.h"
 #include "ui/tutorial/PassEvent.h"
 #include "ui/tutorial/ProgressGuideConditions.h"
+#include "ui/widgets/Celebration.h"
 #include "ui/widgets/CenterOnChild_UGUI.h"
 #include "ui/widgets/CounterRoll.h"
 #include "ui/widgets/DiamondSpawner.h"
@@ -51,6 +52,7 @@ void RegisterMenuModule() {
     engine::ComponentRegistry::Register<GameMenu>();
     engine::ComponentRegistry::Register<EasyDiamondMove>();
     engine::ComponentRegistry::Register<CounterRoll>();
+    engine::ComponentRegistry::Register<Celebration>();
     engine::ComponentRegistry::Register<DiamondSpawner>();
     engine::ComponentRegistry::Register<ButtonAction>();
     engine::ComponentRegistry::Register<MessageBox>();

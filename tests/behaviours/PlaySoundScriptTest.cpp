@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "support/TempAssets.h"
 #include "behaviours/PlaySoundScript.h"
 #include "platform/animation/AnimationModule.h"
 #include "platform/animation/AnimationSystem.h"
@@ -10,30 +9,10 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/render/Camera.h"
 #include "support/EngineFixture.h"
+#include "support/RecordingAudioBackend.h"
+#include "support/TempAssets.h"
 
 using namespace engine;
-
-namespace {
-// Counts what is played and how loud.
-class RecordingBackend final : public AudioBackend {
-public:
-    AudioVoice Play(const AudioClip& clip, float volume, bool loop) override {
-        plays.push_back({clip.name(), volume, loop});
-        return {static_cast<std::int32_t>(plays.size()), 1};
-    }
-    void Stop(AudioVoice) override {}
-    bool IsPlaying(AudioVoice) const override { return true; }
-    void SetVolume(AudioVoice, float) override {}
-    void SetPaused(bool) override {}
-    bool realDevice() const override { return false; }
-    struct Play_ {
-        std::string clip;
-        float volume;
-        bool loop;
-    };
-    std::vector<Play_> plays;
-};
-}  // namespace
 
 TEST_F(EngineFixture, PlaySoundScriptPlaysOnEveryEntryAtFullVolume) {
     TempAssets assets("playsound");
@@ -45,8 +24,7 @@ TEST_F(EngineFixture, PlaySoundScriptPlaysOnEveryEntryAtFullVolume) {
     StateMachineBehaviourRegistry::Register<PlaySoundScript>();
     RegisterAnimationComponents();
     auto animation = AnimationSystem::Install(eng());
-    RecordingBackend backend;
-    AudioBackend::SetCurrent(&backend);
+    RecordingAudioBackend backend;
 
     auto* camera = GameObject::Create("Main Camera");
     camera->setTag("MainCamera");
@@ -71,6 +49,5 @@ TEST_F(EngineFixture, PlaySoundScriptPlaysOnEveryEntryAtFullVolume) {
         EXPECT_FLOAT_EQ(p.volume, 1.f);
         EXPECT_FALSE(p.loop);
     }
-    AudioBackend::SetCurrent(nullptr);
     eng().RemoveSystem(animation.get());
 }

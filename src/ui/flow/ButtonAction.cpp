@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include "common/CameraSound.h"
+#include "common/EventSounds.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflector.h"
 #include "platform/core/Transform.h"
@@ -9,7 +11,10 @@
 
 void ButtonAction::Awake() {
     if (auto* b = gameObject()->GetComponent<engine::Button>())
-        listener_ = b->onClick.AddListener([this] { Invoke(); });
+        listener_ = b->onClick.AddListener([this] {
+            CameraSound::Play(EventSounds::Tap);
+            Invoke();
+        });
     else
         spdlog::error("ButtonAction on '{}' has no Button to listen to", transform()->HierarchyPath());
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Binds a button of a UI prefab to an operation of a game component. On click it
-// runs the named method (registered in the component's Reflect with r.Method) of
+// sounds the tap and runs the named method (registered in the component's Reflect with r.Method) of
 // the target object's component, with the given arguments:
 //   { "type": "ButtonAction", "target": "GameMenu", "method": "Play", "args": [] }
 // The target is looked up at click time, so a button in one prefab can reach a

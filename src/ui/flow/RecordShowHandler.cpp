@@ -6,15 +6,26 @@
 #include "platform/core/Reflector.h"
 #include "platform/ui/Text.h"
 #include "ui/flow/GameMenu.h"
+#include "ui/widgets/CounterRoll.h"
 
 namespace {
+// A row with a counter rolls to its amount; a plain text shows it at once.
 void Put(const engine::Ref<engine::Text>& t, int value) {
     if (!t) return;
+    if (auto* counter = t->GetComponent<CounterRoll>()) return counter->RollTo(value);
     char digits[16];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     t->text.assign(digits, end);
 }
 }  // namespace
+
+void RecordShowHandler::OnEnable() {
+    // Each opening counts the level's takings up from nothing: the win is seen adding up.
+    for (const auto* t : {&TextDiamondCount, &TextTotalDiamondCount, &TextHeadKillCoinCount,
+                          &TextNormalKillCoinCount, &TextTotalCoinCount})
+        if (auto* counter = *t ? (*t)->GetComponent<CounterRoll>() : nullptr) counter->Snap(0);
+    Refresh();
+}
 
 void RecordShowHandler::Update() {
     // A drop still flying when the panel opened lands afterwards: the record follows it.

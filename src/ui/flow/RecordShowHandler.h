@@ -1,6 +1,7 @@
 #pragma once
 // The win panel's record: the run's kill coins, head-shot coins and diamonds, drawn when
-// the panel opens and again whenever one of them changes while it is up.
+// the panel opens and again whenever one of them changes while it is up; a row whose text
+// carries a CounterRoll rolls up to its amount from 0 as the panel opens.
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
@@ -18,7 +19,7 @@ public:
     void Reflect(engine::Reflector& r) override;
 
 protected:
-    void OnEnable() override { Refresh(); }
+    void OnEnable() override;
     void Update() override;
 
 private:

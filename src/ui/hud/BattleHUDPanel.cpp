@@ -4,6 +4,7 @@
 
 #include "common/CameraSound.h"
 #include "common/EventDispatcher.h"
+#include "common/EventSounds.h"
 #include "common/Texts.h"
 #include "common/TimerDelay.h"
 #include "platform/animation/Animation.h"
@@ -108,7 +109,7 @@ void BattleHUDPanel::ShowBattleInfo(bool show) {
 void BattleHUDPanel::PlayBossWarnint() {
     if (!BossWarning) return;
     BossWarning->SetActive(true);
-    CameraSound::Play("Sounds/Events/boss_warning");
+    CameraSound::Play(EventSounds::BossWarning);
     auto warning = BossWarning;
     TimerDelay::Schedule(3.f, [warning] {
         if (warning) warning->SetActive(false);

@@ -17,6 +17,7 @@
 #include "ui/flow/GameMenu.h"
 #include "ui/menus/GroupWeaponItem.h"
 #include "ui/tutorial/GuideManager.h"
+#include "ui/widgets/Celebration.h"
 #include "ui/widgets/ModelIcons.h"
 
 namespace {
@@ -175,6 +176,7 @@ void GroupWeaponList::OnClickUnlock() {
     EventDispatcher::TriggerEvent(Texts::EventUpdateWeaponSlotInfo, cacheSlotId);
     EventDispatcher::TriggerEvent(Texts::EventSwitchWeapon, id);
     EventDispatcher::TriggerEvent(Texts::EventOnWeaponUnlock, id);
+    Celebrate();
     GuideManager::Instance().OnGuideEvent(GuideEvent::UnlockWeapon);
 }
 
@@ -187,7 +189,12 @@ void GroupWeaponList::OnClickUpgrade() {
         WeaponRules::UpgradePrice(*level));  // checked above: it exists and is affordable
     EventDispatcher::TriggerEvent(Texts::EventOnSelectedWeaponToSlot, id);
     EventDispatcher::TriggerEvent(Texts::EventUpgradeWeapon, id);
+    Celebrate();
     GuideManager::Instance().OnGuideEvent(GuideEvent::UpgradeWeapon);
+}
+
+void GroupWeaponList::Celebrate() {
+    if (auto* icon = ImgIconShowWeapon.get()) Celebration::AfterPurchase(*icon->transform());
 }
 
 void GroupWeaponList::OnClickClose() {

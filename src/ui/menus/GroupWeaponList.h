@@ -54,5 +54,7 @@ private:
     void ShowDetail();
     void RefreshRedDot();
     void OnRedDot();
+    // An unlock or an upgrade paid: the chime and the panel's burst over the weapon.
+    void Celebrate();
     engine::Routine ApplyScroll(float position);
 };

@@ -1,10 +1,13 @@
 #include "ui/menus/PurchaseItem.h"
 
+#include "common/CameraSound.h"
+#include "common/EventSounds.h"
 #include "platform/core/Reflector.h"
 #include "ui/flow/FlowPorts.h"
 #include "ui/flow/GameMenu.h"
 #include "ui/flow/MenuAds.h"
 #include "ui/menus/PurchaseMenu.h"
+#include "ui/widgets/Celebration.h"
 
 void PurchaseItem::Show(engine::Component* c, bool on) {
     if (c != nullptr) c->gameObject()->SetActive(on);
@@ -15,7 +18,11 @@ void PurchaseItem::Show(engine::GameObject* go, bool on) {
 }
 
 void PurchaseItem::Awake() {
-    if (auto* b = Btn.get()) listener_ = b->onClick.AddListener([this] { OnClick(); });
+    if (auto* b = Btn.get())
+        listener_ = b->onClick.AddListener([this] {
+            CameraSound::Play(EventSounds::Tap);
+            OnClick();
+        });
 }
 
 void PurchaseItem::OnDestroy() {
@@ -76,6 +83,7 @@ bool PurchaseItem::Pay(std::vector<std::string> PlayerState::*owned, const std::
     menu->Spend({.diamonds = diamonds});
     Show(ImgGet.get(), false);
     menu->SetPlayerData();
+    Celebration::AfterPurchase(*transform());
     return true;
 }
 

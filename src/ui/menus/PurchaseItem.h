@@ -46,7 +46,8 @@ protected:
     // interstitial `tag`, whose end completes the purchase. False when it is no purchase.
     bool TryPurchase(int unlockLevel, int unlockDiamond, std::string_view logEvent, const char* tag);
     // The purchase: unlocked, `id` joins the owned list, the diamonds are paid, the buy
-    // button hides and the progress is saved. False when it was unlocked already.
+    // button hides, the progress is saved and the entry celebrated. False when it was
+    // unlocked already.
     bool Pay(std::vector<std::string> PlayerState::*owned, const std::string& id, const std::string& recordId,
              int diamonds);
     // Hands the click on to the menu (select, or shake when locked).
