@@ -119,15 +119,13 @@ RAMP = [
     [[entry("203", "201", 3, 1, 3.5), entry("205", "201", 2, 4, 4)]],
     [[entry("202", "201", 3, 1, 4), entry("206", "201", 2, 5, 4.5)],
      [entry("203", "202", 1, 2, 4), entry("205", "201", 3, 1, 3.5)]],
-    [[entry("201", "201", 3, 1, 4), entry("203", "212", 1, 3, 4), entry("207", "201", 2, 4, 4)],
-     [entry("202", "202", 2, 1, 4), entry("206", "201", 3, 2, 3.5)]],
+    [[entry("201", "201", 2, 1, 4), entry("203", "212", 1, 3, 4), entry("207", "201", 2, 4, 4)]],
     [[entry("202", "201", 4, 1, 2.5), entry("204", "204", 2, 3, 5), entry("206", "201", 4, 1, 2.5),
       entry("212", "212", 2, 6, 3)],
      [entry("201", "202", 3, 1, 2.5), entry("207", "202", 3, 1, 2.5), entry("210", "201", 3, 4, 3)],
      [entry("204", "203", 1, 2, 1, True, 12.0)]],
     [[entry("201", "201", 3, 1, 3), entry("203", "204", 2, 2, 4), entry("205", "212", 3, 1, 3),
       entry("207", "201", 3, 2, 3), entry("213", "202", 2, 6, 4)],
-     [entry("202", "203", 1, 1, 1), entry("204", "201", 4, 1, 2.5)],
      [entry("209", "202", 3, 1, 3), entry("210", "202", 3, 2, 3), entry("214", "205", 1, 5, 1, True, 15.0)]],
 ]
 
@@ -163,9 +161,15 @@ def random_wave(rng, streams, d, places):
 def random_level(rng, index, count, first_streams):
     d = index / float(count - 1)
     waves = [random_wave(rng, first_streams, d, ALL_PLACES)]
-    # regular sub-levels stay shorter than the boss sub-level that closes the level
+    # The second wave these layouts once had is still drawn, so the boss layouts drawn after them
+    # keep their shapes, and then left out:
     for _ in range(rng.randint(0, 1)):
-        waves.append(random_wave(rng, rng.randint(2, 4 + int(3 * d)), d, ALL_PLACES))
+        random_wave(rng, rng.randint(2, 4 + int(3 * d)), d, ALL_PLACES)
+    # a regular sub-level stays lighter than any boss sub-level of its group: the libraries are
+    # drawn apart, so a level may pair the largest regular layout with the smallest boss layout.
+    # A layout is one wave, and its streams are shorter than a boss wave's escort.
+    for e in waves[0]:
+        e["Total"] = max(1, (e["Total"] + 1) // 2)
     if rng.random() < 0.3:
         # a closing heavy that must die before the sub-level ends (capped wait)
         waves[-1].append(entry(rng.choice(FAR), rng.choice(["203", "205"]), 1, 2, 1, True, 20.0))
@@ -288,36 +292,56 @@ AIMED = {"single", "auto", "shotgun", "projectile"}
 EXPLOSIVE = {"launcher": (5.0, 1800.0), "grenade": (6.0, 2200.0)}
 
 
-# The weapons of the slots keep upgrading for longer than their tables name, at prices that
-# rise more gently, so a saving player meets an upgrade every level or two through level 30
-# instead of a weapon at its last level and coins piling up.
-SLOT_EXTRA_LEVELS = 16
-PRICE_GROWTH = 1.18
+# The weapons of the slots keep upgrading for far longer than their tables name, at prices that
+# rise gently, so a saving player meets an upgrade every level or two through level 30 instead
+# of a weapon at its last level and coins piling up. The reward wheel's multiples pay on every
+# coin collected since the game started, so a player who plays on for an hour meets windfalls
+# of many levels' pay: the long tail of levels is what they buy. The first GROWN_LEVELS past the
+# table's own raise everything; the TAIL_LEVELS after them add a tenth of the first attack each
+# and nothing else, so the tail does not run away (and the magazine, which the reload animation
+# is cut for, stays as it was).
+GROWN_LEVELS = 16
+TAIL_LEVELS = 20
+PRICE_GROWTH = 1.17
+TAIL_ATTACK_GROWTH = 0.1
+
+
+def slot_weapon(w):
+    return bool(set(w[4]) & {0, 1, 2})
 
 
 def upgrade_levels(w):
-    return w[12] + (SLOT_EXTRA_LEVELS if set(w[4]) & {0, 1, 2} else 0)
+    return w[12] + (GROWN_LEVELS + TAIL_LEVELS if slot_weapon(w) else 0)
 
 
 def attack_grow(w):
     """From level 20 the enemies gain health by the level (a walker's more than triples); a slot
     weapon's level growth term keeps its damage in step: about 0.15 of its attack a level."""
-    return max(w[11], int(round(0.15 * w[8]))) if set(w[4]) & {0, 1, 2} else w[11]
+    return max(w[11], int(round(0.15 * w[8]))) if slot_weapon(w) else w[11]
 
 
-def level_curve(levels_count, attack, ammo, kind):
-    """Attack, magazine and reload speed rise; prices rise geometrically."""
+def level_curve(levels_count, attack, ammo, grown_levels):
+    """Attack, magazine and reload speed rise over the grown levels, then the attack alone rises;
+    prices rise geometrically."""
     rows = []
-    # the first upgrade costs about what the first two levels pay, so a player buys one early
-    base_price = 60 + int(attack * 4)
+    # a slot weapon's first upgrade costs less than the first two levels pay, so every player buys
+    # one early
+    base_price = (20 if levels_count > grown_levels else 60) + int(attack * 4)
     for k in range(levels_count):
-        grown_ammo = ammo if ammo <= 1 else ammo + int(round(ammo * 0.12 * k))
+        grown = min(k, grown_levels - 1)
+        grown_ammo = ammo if ammo <= 1 else ammo + int(round(ammo * 0.12 * grown))
         last = k == levels_count - 1
         coins = 0 if last else int(round(base_price * (PRICE_GROWTH ** k) / 10.0)) * 10
         diamond = 0 if last or k < levels_count - 3 else 10 * (k - levels_count + 4)
-        rows.append({"Level": k + 1, "Reload": round(1.0 + 0.09 * k, 2), "Ammo": grown_ammo,
-                     "Attack": round(attack * (1.0 + 0.2 * k), 1), "Coins": coins, "Diamond": diamond})
+        grown_attack = attack * (1.0 + 0.2 * grown + TAIL_ATTACK_GROWTH * (k - grown))
+        rows.append({"Level": k + 1, "Reload": round(1.0 + 0.09 * grown, 2), "Ammo": grown_ammo,
+                     "Attack": round(grown_attack, 1), "Coins": coins, "Diamond": diamond})
     return rows
+
+
+def weapon_levels_of(w):
+    grown = w[12] + (GROWN_LEVELS if slot_weapon(w) else 0)
+    return level_curve(upgrade_levels(w), w[8], w[9], grown)
 
 
 def weapon_record(w):
@@ -338,7 +362,7 @@ def weapon_record(w):
     }
     if kind == "shotgun":
         # one start point per round left, so a reload from any count looks right
-        max_ammo = level_curve(lv, attack, ammo, kind)[-1]["Ammo"]
+        max_ammo = weapon_levels_of(w)[-1]["Ammo"]
         rec["ReloadAnimationPercent"] = [round(i / float(max_ammo), 3) for i in range(max_ammo)]
     if kind in EXPLOSIVE or wid == "1054":
         radius, force = EXPLOSIVE.get(kind, (7.0, 2600.0))
@@ -357,7 +381,7 @@ def weapons():
 
 
 def weapon_levels():
-    return {w[0]: level_curve(upgrade_levels(w), w[8], w[9], w[3]) for w in WEAPONS}
+    return {w[0]: weapon_levels_of(w) for w in WEAPONS}
 
 
 def readme(tables):
