@@ -27,16 +27,13 @@ import os
 import sys
 
 from prefab_nodes import node, part, r3, renderer
+from weapon_models import arms_parts, gun_parts
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ASSETS = os.path.join(ROOT, "assets")
 
 OUT = {}
 
-SKIN = "#D9A27A"
-SLEEVE = "#3D4A3A"
-SLEEVE_CUFF = "#2E382C"
-GLOVE = "#3A3633"
 STEEL = "#737A84"
 DARK = "#464A52"
 WOOD = "#7A4A2A"
@@ -97,130 +94,30 @@ PROJECTILE = {"GrenadeLauncher_Thumper": "LauncherGrenade", "GrenadeLauncher_Dru
               "Temp_HandGrenade": "HandGrenade"}
 
 # ---------------------------------------------------------------- models ----
-# Local axes of a model: +Z along the barrel, +Y up, origin at the grip. Every
-# gun is a list of parts under "Rig/Gun"; the magazine (hidden while it is
-# swapped) is its own node "Rig/Gun/Mag".
+# The guns and the arms holding them are built in weapon_models.py.
 
 
-def gun_parts(w, kind):
-    p = w["PrefabName"]
-    parts, mag, tip = [], [], 0.3
-    if kind == "gun" and p.startswith(("Pistol_", "Revolver_", "MachinePistol_")):
-        big = 1.25 if p in ("Pistol_HandCannon", "Revolver_Bulldog") else 1.0
-        if p.startswith("Revolver_"):
-            # A round barrel over a wooden grip, the drum in front of the hand: no pistol's slide.
-            parts += [part("Cylinder", (0, 0.055, 0.13 * big), (0.03, 0.1 * big, 0.03), STEEL, (90, 0, 0)),
-                      part("Box", (0, 0.06, 0.0), (0.04, 0.045, 0.07), DARK),
-                      part("Box", (0, -0.04, -0.02), (0.04, 0.11, 0.05), WOOD, (22, 0, 0)),
-                      part("Cylinder", (0, 0.04, 0.045), (0.07, 0.035, 0.07), STEEL, (90, 0, 0))]
-        else:
-            parts += [part("Box", (0, 0.05, 0.09), (0.045, 0.05, 0.2 * big), DARK),
-                      part("Box", (0, -0.03, 0.0), (0.04, 0.1, 0.05), "#3A2E28", (15, 0, 0))]
-        if p == "Pistol_HandCannon":
-            parts.append(part("Cylinder", (0, 0.04, 0.05), (0.06, 0.03, 0.06), STEEL, (90, 0, 0)))
-        if p == "MachinePistol_Stinger":
-            mag.append(part("Box", (0, -0.1, 0.05), (0.03, 0.14, 0.035), DARK))
-        else:
-            mag.append(part("Box", (0, -0.06, 0.0), (0.032, 0.06, 0.035), STEEL))
-        tip = 0.2 * big + 0.02
-    elif kind in ("gun", "minigun") and p != "SuperFire_Cannon":
-        long = {"Sniper_Longshot": 1.6, "Rifle_Ranch": 1.35, "LMG_Brick": 1.3, "Minigun_Buzzsaw": 1.2}.get(p, 1.0)
-        body = WOOD if p == "Rifle_Ranch" else DARK
-        parts += [part("Box", (0, 0.03, 0.12), (0.06, 0.08, 0.36), body),
-                  part("Cylinder", (0, 0.045, 0.3 + 0.12 * long), (0.025, 0.16 * long, 0.025), STEEL, (90, 0, 0)),
-                  part("Box", (0, 0.0, -0.12), (0.05, 0.09, 0.16), body),
-                  part("Box", (0, -0.05, 0.02), (0.04, 0.09, 0.05), "#3A2E28", (15, 0, 0))]
-        if p == "Sniper_Longshot":
-            parts.append(part("Cylinder", (0, 0.12, 0.12), (0.04, 0.12, 0.04), "#15171A", (90, 0, 0)))
-        if p == "LMG_Brick":
-            mag.append(part("Box", (0, -0.06, 0.12), (0.1, 0.1, 0.12), "#3F4A2A"))
-        elif p == "Minigun_Buzzsaw":
-            for i in range(6):
-                a = i * math.pi / 3
-                parts.append(part("Cylinder", (0.035 * math.cos(a), 0.045 + 0.035 * math.sin(a), 0.42),
-                                  (0.018, 0.2, 0.018), STEEL, (90, 0, 0)))
-            parts.append(part("Cylinder", (0, 0.045, 0.56), (0.11, 0.015, 0.11), DARK, (90, 0, 0)))
-            mag.append(part("Box", (0.09, -0.02, 0.05), (0.12, 0.12, 0.14), "#3F4A2A"))
-        else:
-            mag.append(part("Box", (0, -0.09, 0.1), (0.035, 0.13, 0.05), STEEL, (-10, 0, 0)))
-        tip = 0.3 + 0.28 * long
-    elif kind == "shotgun":
-        double = p == "Shotgun_Coach"
-        parts += [part("Box", (0, 0.02, -0.12), (0.055, 0.08, 0.22), WOOD),
-                  part("Box", (0, 0.03, 0.08), (0.06, 0.07, 0.18), DARK)]
-        for x in ((-0.02, 0.02) if double else (0,)):
-            parts.append(part("Cylinder", (x, 0.055, 0.34), (0.03, 0.2, 0.03), STEEL, (90, 0, 0)))
-        mag.append(part("Cylinder", (0, 0.01, 0.3), (0.04, 0.14, 0.04), WOOD if not double else DARK, (90, 0, 0)))
-        tip = 0.54
-    elif kind == "launcher":
-        drum = p == "GrenadeLauncher_Drum"
-        parts += [part("Cylinder", (0, 0.06, 0.2), (0.07, 0.2, 0.07), "#4A5A3A", (90, 0, 0)),
-                  part("Box", (0, -0.03, 0.0), (0.045, 0.1, 0.06), DARK, (15, 0, 0)),
-                  part("Box", (0, 0.02, -0.14), (0.05, 0.07, 0.16), DARK)]
-        if drum:
-            mag.append(part("Cylinder", (0, 0.0, 0.12), (0.13, 0.06, 0.13), "#3A3A30", (90, 0, 0)))
-        else:
-            mag.append(part("Box", (0, 0.13, 0.12), (0.03, 0.03, 0.12), BRASS))
-        tip = 0.42
-    elif kind == "projectile" and p == "Temp_RocketLauncher":
-        parts += [part("Cylinder", (0.0, 0.1, 0.1), (0.09, 0.42, 0.09), "#5A6A44", (90, 0, 0)),
-                  part("Cone", (0, 0.1, -0.36), (0.12, 0.06, 0.12), DARK, (-90, 0, 0)),
-                  part("Box", (0, -0.02, 0.0), (0.04, 0.1, 0.05), DARK, (15, 0, 0)),
-                  part("Box", (-0.06, 0.17, 0.12), (0.03, 0.05, 0.08), STEEL)]
-        tip = 0.52
-    elif kind == "projectile":
-        cross = p == "Crossbow_Hunter"
-        if cross:
-            parts += [part("Box", (0, 0.02, 0.08), (0.05, 0.05, 0.4), WOOD),
-                      part("Box", (0, 0.06, 0.3), (0.5, 0.025, 0.03), DARK),
-                      part("Cylinder", (0, 0.06, 0.24), (0.005, 0.25, 0.005), "#DDDDDD", (0, 0, 90))]
-        else:
-            parts += [part("Box", (0, 0.0, 0.1), (0.03, 0.09, 0.04), WOOD),
-                      part("Box", (0, 0.25, 0.14), (0.025, 0.4, 0.03), WOOD, (-12, 0, 0)),
-                      part("Box", (0, -0.25, 0.14), (0.025, 0.4, 0.03), WOOD, (12, 0, 0)),
-                      part("Cylinder", (0, 0.0, 0.06), (0.004, 0.5, 0.004), "#EEEEEE")]
-        tip = 0.3
-    elif kind == "flamethrower":
-        parts += [part("Cylinder", (0, 0.03, 0.22), (0.04, 0.24, 0.04), STEEL, (90, 0, 0)),
-                  part("Cylinder", (0, -0.09, 0.02), (0.09, 0.14, 0.09), "#B03020"),
-                  part("Box", (0, -0.02, -0.12), (0.05, 0.1, 0.06), DARK, (15, 0, 0)),
-                  part("Cone", (0, 0.03, 0.48), (0.06, 0.05, 0.06), DARK, (90, 0, 0))]
-        tip = 0.52
-    elif kind == "grenade":
-        parts += []
-        tip = 0.05
-    elif kind == "melee":
-        if p == "Melee_Sledgehammer":
-            parts += [part("Cylinder", (0, 0.0, 0.25), (0.025, 0.35, 0.025), WOOD, (90, 0, 0)),
-                      part("Box", (0, 0.0, 0.58), (0.09, 0.22, 0.1), STEEL)]
-        else:
-            length = {"Melee_Katana": 0.7, "Melee_Machete": 0.45, "Melee_Knife": 0.2}[p]
-            parts += [part("Box", (0, 0.0, -0.02), (0.03, 0.035, 0.12), "#1E1E1E"),
-                      part("Box", (0, 0.0, 0.05), (0.08, 0.02, 0.02), BRASS),
-                      part("Box", (0, 0.005, 0.06 + length / 2), (0.006, 0.05, length), "#C8CCD2")]
-        tip = 0.6
-    else:  # the super fire cannon: a heavy glowing barrel
-        parts += [part("Box", (0, 0.02, 0.08), (0.09, 0.1, 0.34), "#30203A"),
-                  part("Cylinder", (0, 0.05, 0.36), (0.06, 0.16, 0.06), "#6A3AA0", (90, 0, 0)),
-                  part("Sphere", (0, 0.05, 0.18), (0.1, 0.1, 0.1), "#C070FF"),
-                  part("Box", (0, -0.05, -0.02), (0.045, 0.1, 0.05), DARK, (15, 0, 0))]
-        mag.append(part("Box", (0, -0.08, 0.14), (0.04, 0.08, 0.06), "#C070FF"))
-        tip = 0.52
-    return parts, mag, tip
+# Where each family is held (see weapon_prefab). The sniper's view is narrower (40 degrees), so it
+# is held farther out to stand where the others do; the tall ones (the rocket tube, the minigun, the
+# launchers, the flamethrower, the super fire cannon) ride lower; the wide crossbow and the tall bow
+# stand nearer the middle.
+HELD = {"default": (0.16, -0.4, 1.8), "rocket": (0.12, -0.52, 2.0), "minigun": (0.12, -0.5, 1.8),
+        "launcher": (0.14, -0.46, 1.8), "flamethrower": (0.12, -0.5, 1.8), "cannon": (0.14, -0.46, 1.8),
+        "crossbow": (0.1, -0.5, 1.8), "bow": (0.12, -0.4, 2.0), "Sniper_Longshot": (0.08, -0.46, 2.4)}
 
 
-def arms_parts(kind):
-    # Forearms reach in from the lower right corner; the left hand holds the gun from below.
-    right = [part("Box", (0.03, -0.11, -0.2), (0.07, 0.07, 0.3), SLEEVE, (10, -6, 0)),
-             part("Box", (0.03, -0.06, -0.36), (0.085, 0.085, 0.06), SLEEVE_CUFF, (10, -6, 0)),
-             part("Box", (0.0, -0.05, -0.02), (0.06, 0.065, 0.08), GLOVE)]
-    if kind in ("grenade", "melee"):
-        left = [part("Box", (-0.22, -0.18, -0.2), (0.07, 0.07, 0.28), SLEEVE, (10, 8, 0)),
-                part("Box", (-0.22, -0.15, -0.02), (0.065, 0.06, 0.08), SKIN)]
-    else:
-        left = [part("Box", (-0.07, -0.1, -0.02), (0.065, 0.065, 0.28), SLEEVE, (6, 24, 0)),
-                part("Box", (-0.02, -0.04, 0.14), (0.06, 0.055, 0.075), GLOVE)]
-    return right + left
+def family_of(prefab):
+    """The family whose hold (and look) the model shares."""
+    for prefix, family in (("Pistol_", "pistol"), ("Revolver_", "pistol"), ("MachinePistol_", "pistol"),
+                           ("SMG_", "smg"), ("Rifle_", "rifle"), ("Carbine_", "rifle"), ("Sniper_", "rifle"),
+                           ("LMG_", "rifle"), ("Minigun_", "minigun"), ("Shotgun_", "shotgun"),
+                           ("GrenadeLauncher_", "launcher"), ("Temp_RocketLauncher", "rocket"),
+                           ("Crossbow_", "crossbow"), ("Bow_", "bow"), ("Temp_Flamethrower", "flamethrower"),
+                           ("Melee_", "melee"), ("Temp_HandGrenade", "grenade"), ("SuperFire_", "cannon")):
+        if prefab.startswith(prefix):
+            return family
+    raise SystemExit("gen_weapons: no family for " + prefab)
+
 
 # -------------------------------------------------------------- animation ----
 
@@ -379,19 +276,18 @@ def write_muzzle_sprites():
         {"type": "circle", "center": [32, 32], "radius": 8, "color": "#FFF8E0FF"}]})
 
 
-def muzzle_nodes(tip, kind):
-    flash = "#FFD27A"
+def muzzle_nodes(tip, kind, bore):
     side = lambda name, pos, rot: node(name, pos, rot, (0.16, 0.08, 1), active=False, comps=[
         {"type": "SpriteRenderer", "sprite": MUZZLE_SIDE, "pixelsPerUnit": 64, "color": [1.0, 0.9, 0.7, 1.0]}])
-    nodes = [node("BulletSpawnPoint", (0, 0.045, tip)),
-             side("MuzzleSideL", (-0.03, 0.045, tip + 0.03), (0, 90, 0)),
-             side("MuzzleSideR", (0.03, 0.045, tip + 0.03), (0, -90, 0)),
-             side("MuzzleTop", (0, 0.075, tip + 0.03), (90, 0, 0)),
-             node("MuzzleFront", (0, 0.045, tip + 0.01), (0, 180, 0), (0.12, 0.12, 1), active=False,
+    nodes = [node("BulletSpawnPoint", (0, bore, tip)),
+             side("MuzzleSideL", (-0.03, bore, tip + 0.03), (0, 90, 0)),
+             side("MuzzleSideR", (0.03, bore, tip + 0.03), (0, -90, 0)),
+             side("MuzzleTop", (0, bore + 0.03, tip + 0.03), (90, 0, 0)),
+             node("MuzzleFront", (0, bore, tip + 0.01), (0, 180, 0), (0.12, 0.12, 1), active=False,
                   comps=[{"type": "SpriteRenderer", "sprite": MUZZLE_FRONT, "pixelsPerUnit": 64,
                           "color": [1.0, 0.92, 0.75, 1.0]}]),
              # A short light at the muzzle: it lights the gun, the hands and the ground near them.
-             node("FlashLight", (0, 0.06, tip + 0.12), comps=[{"type": "Light", "color": [1.0, 0.8, 0.5, 1.0],
+             node("FlashLight", (0, bore + 0.015, tip + 0.12), comps=[{"type": "Light", "color": [1.0, 0.8, 0.5, 1.0],
                                                                    "intensity": 2.4, "lightType": "Point",
                                                                    "range": 6.0}]),
              node("SpriteA", (0, 0, 0), active=False, comps=[{"type": "SpriteRenderer", "sprite": MUZZLE_SIDE,
@@ -410,10 +306,10 @@ def muzzle_nodes(tip, kind):
              "blendMode": "Alpha" if kind != "flamethrower" else "Additive"}
     if kind != "flamethrower":
         smoke["bursts"] = [{"time": 0.0, "count": 4}]
-    nodes.append(node("Smoke", (0, 0.045, tip + 0.04), comps=[smoke]))
+    nodes.append(node("Smoke", (0, bore, tip + 0.04), comps=[smoke]))
     if kind in ("gun", "minigun"):
         # A tracer: one hot streak that leaves the muzzle along the shot and burns out down range.
-        nodes.append(node("Tracer", (0, 0.045, tip + 0.05), comps=[{
+        nodes.append(node("Tracer", (0, bore, tip + 0.05), comps=[{
             "type": "ParticleSystem", "playOnAwake": False, "looping": False, "simulationSpace": "World",
             "material": {"color": "#FFFFFF", "shading": "unlit", "transparent": True},
             "duration": 0.1, "startLifetime": [0.07, 0.09], "startSpeed": [140, 160], "startSize": [0.07, 0.09],
@@ -429,10 +325,10 @@ def in_hand(kind, p):
             part("Sphere", (0, 0, 0), (0.07, 0.09, 0.07), "#4A5A30"),
             part("Box", (0, 0.055, 0), (0.025, 0.03, 0.025), STEEL)])])
     if p == "Temp_RocketLauncher":
-        return node("InHand", (0, 0.1, 0.55), comps=[renderer([
+        return node("InHand", (0, 0.09, 0.53), comps=[renderer([
             part("Cone", (0, 0, 0.03), (0.08, 0.08, 0.08), "#8A9A5A", (90, 0, 0))])])
     if kind == "projectile":
-        return node("InHand", (0, 0.06 if p == "Crossbow_Hunter" else 0.0, 0.2), comps=[renderer([
+        return node("InHand", (0, 0.074 if p == "Crossbow_Hunter" else 0.0, 0.2), comps=[renderer([
             part("Cylinder", (0, 0, 0), (0.008, 0.2, 0.008), "#6A4A2A", (90, 0, 0)),
             part("Cone", (0, 0, 0.2), (0.02, 0.03, 0.02), STEEL, (90, 0, 0))])])
     return None
@@ -441,15 +337,15 @@ def in_hand(kind, p):
 def weapon_prefab(w, magazine):
     p = w["PrefabName"]
     kind = kind_of(w)
-    parts, mag, tip = gun_parts(w, kind)
+    parts, mag, tip, bore = gun_parts(p)
     gun_children = [node("Mag", comps=[renderer(mag)])] if mag else []
     hand = in_hand(kind, p)
     if hand:
         gun_children.append(hand)
     gun_children.append(node("CasingPoint", (0.04, 0.06, 0.05), (0, 90, 0)))
-    gun_children += muzzle_nodes(tip, kind)
+    gun_children += muzzle_nodes(tip, kind, bore)
     gun = node("Gun", comps=[renderer(parts)] if parts else None, children=gun_children)
-    arms = node("Arms", comps=[renderer(arms_parts(kind))])
+    arms = node("Arms", comps=[renderer(arms_parts(family_of(p)))])
     trail = node("Trail", (0, 0, 0.4), active=False, comps=[renderer([
         part("Box", (0, 0, 0), (0.01, 0.3, 0.5), "#FFFFFF")], shading="unlit")]) if kind == "melee" else None
     rig_children = [gun, arms] + ([trail] if trail else [])
@@ -492,12 +388,12 @@ def weapon_prefab(w, magazine):
         arm["projectile"] = "Weapons/Projectiles/" + PROJECTILE[p]
     if hand:
         arm["currentProjectile"] = g + "InHand"
-    # Where the model is held, in the camera's axes (the model sits at half of it).
-    # Out far enough that the gun and the hands on it stand in the lower right third of the screen,
-    # under the aim and clear of the texts (the ammo count sits above the fire buttons).
-    held = {"melee": (0.34, -0.46, 1.4), "grenade": (0.34, -0.44, 1.3), "projectile": (0.16, -0.4, 1.5)}
+    # Where the model is held, in the camera's axes (the model sits at half of it): right of the
+    # centre and above the slot row, left of the thumb's buttons (reload, AUTO, the ammo count beside
+    # them), so no control and no text sits on the gun; the forearms leave the screen at its bottom.
+    held = HELD.get(p) or HELD.get(family_of(p), HELD["default"])
     aim = {"type": "AimScript", "aimSpeed": 6.5, "moveSpeed": 15,
-           "defaultPosition": r3(held.get(kind, (0.24, -0.4, 1.5))), "fovSpeed": 3,
+           "defaultPosition": r3(held), "fovSpeed": 3,
            "defaultFov": 40 if p == "Sniper_Longshot" else 60}
     comps = [arm, aim, {"type": "Animator", "controller": "Weapons/Animator/" + p, "speed": 1},
              {"type": "AudioSource", "loop": False, "playOnAwake": False}]

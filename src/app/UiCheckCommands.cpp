@@ -112,7 +112,7 @@ void UiCheckCommands::Register(ScriptRunner& runner, PixelSource pixels) {
     runner.AddCommand("expect-apart", [](const ScriptRunner::Args& a) {
         if (a.size() != 2) ScriptRunner::Fail("usage: expect-apart A B");
         if (engine::UiSystem* ui = engine::UiSystem::current()) ui->Layout();
-        const engine::Rect ra = ShownRect(a[0])->WorldRect(), rb = ShownRect(a[1])->WorldRect();
+        const engine::Rect ra = ShownOrProjectedRect(a[0]), rb = ShownOrProjectedRect(a[1]);
         const engine::Rect both = ra.Intersect(rb);
         if (both.width > 0 && both.height > 0)
             ScriptRunner::Fail(
