@@ -14,6 +14,8 @@ NLOHMANN_JSON_SERIALIZE_ENUM(GameState, {{GameState::Ready, "Ready"},
                                          {GameState::Lost, "Lost"}})
 
 GameFlow::GameFlow() : player(PlayerState::Current()) {
+    // The run's counters add up what this controller's levels collected.
+    player.ClearRunCounters();
     Instance = this;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The player's state: the level reached, the currencies, what is unlocked and chosen (weapons,
-// their levels and slots among them), the player's switches, and the wins and collection
-// rewards so far. One per process: the flow
+// their levels and slots among them), the player's switches, the wins and collection rewards
+// so far, and the run's reward counters. One per process: the flow
 // (GameFlow::player), the menus and the saved game (PlayerDataStore) all read and write this
 // same object, so no copy of a count can drift from another. It sits beneath every folder
 // because the rules, the battle and the interface all read it. The driver reaches these fields
@@ -48,6 +48,23 @@ public:
     // Upgrade level per weapon id; absent means 0.
     std::map<std::string, int> WeaponLevelDic;
     int CurrentSelectedSlotId = 1;
+
+    // The run's reward counters: the coin drops from body and head kills collected and their
+    // coins, and the diamonds from diamond drops. They start at 0 with each flow controller
+    // (GameFlow's constructor clears them) and add up every level played since; the win
+    // record and the reward wheel show them.
+    int LevelCacheNormalKillCount = 0;
+    int LevelCacheHeadKillCount = 0;
+    int LevelCacheNormalKillCoin = 0;
+    int LevelCacheHeadKillCoin = 0;
+    int LevelCacheDiamond = 0;
+    // A collected coin drop (a head kill or not) and a collected diamond drop go up on the
+    // counters; crediting the amount is the flow's (GameFlow::AddLevelCacheCoin).
+    void CountCoinDrop(int coin, bool isHeadKill);
+    void CountDiamondDrop(int count);
+    void ClearRunCounters();
+    // The counters' coins, body and head kills together.
+    int RunCoins() const;
 
     // Whether the wallet holds the whole price (paying goes through GameFlow::Spend, which
     // also refreshes what shows the currencies).

@@ -3,6 +3,7 @@
 // outlives the controller that showed it.
 #include "common/PlayerState.h"
 
+#include "common/BoundedCount.h"
 #include "platform/resources/NamedRoots.h"
 #include "progress/PlayerDataStore.h"
 #include "progress/ProgressTestSupport.h"
@@ -49,14 +50,36 @@ TEST_F(PlayerStateTest, TheFlowTheDriverAndTheSavedGameChangeOneState) {
     EXPECT_EQ(reread.WeaponLevelDic, state.WeaponLevelDic);
 }
 
-TEST_F(PlayerStateTest, TheStateOutlivesTheController) {
-    menu_->AddCoin(40);
+TEST_F(PlayerStateTest, TheStateOutlivesTheControllerButTheRunCountersStartWithIt) {
+    menu_->AddLevelCacheCoin(30, true);
+    menu_->AddLevelCacheCoin(10, false);
+    menu_->AddLevelCacheDiamond(2);
+    EXPECT_EQ(menu_->player.LevelCacheHeadKillCount, 1);
+    EXPECT_EQ(menu_->player.RunCoins(), 40);
     menu_.reset();
     GameMenu next;
     EXPECT_EQ(next.player.Coin, 40) << "a controller made again (a reloaded scene) holds the same state";
+    EXPECT_EQ(next.player.Diamond, 2);
+    EXPECT_EQ(next.player.RunCoins(), 0);
+    EXPECT_EQ(next.player.LevelCacheDiamond, 0);
+    EXPECT_EQ(next.player.LevelCacheHeadKillCount, 0);
     PlayerState::Current().Reset();
     EXPECT_EQ(next.player.Coin, 0);
     EXPECT_EQ(next.player.UnlockedSuperFireIds, std::vector<std::string>{"SF_01"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PlayerStateCounters, TheRunsCoinsStopAtTheLargestCountInsteadOfWrapping) {
+    PlayerState state;
+    state.CountCoinDrop(BoundedCount::kMax - 5, true);
+    state.CountCoinDrop(100, false);
+    EXPECT_EQ(state.RunCoins(), BoundedCount::kMax);
+    state.CountCoinDrop(10, true);
+    EXPECT_EQ(state.LevelCacheHeadKillCoin, BoundedCount::kMax);
+    EXPECT_EQ(state.LevelCacheHeadKillCount, 2);
 }
 
 }  // namespace

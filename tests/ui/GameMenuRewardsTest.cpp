@@ -126,14 +126,14 @@ TEST_F(GameMenuRewardsTest, KillCoinsFillTheRunCountersAcrossLevelsAndCreditAtOn
     menu_->AddLevelCacheDiamond(3);
     EXPECT_EQ(menu_->player.Coin, 20);
     EXPECT_EQ(menu_->player.Diamond, 3);
-    EXPECT_EQ(menu_->LevelCacheHeadKillCoin, 16);
-    EXPECT_EQ(menu_->LevelCacheHeadKillCount, 2);
-    EXPECT_EQ(menu_->LevelCacheNormalKillCoin, 4);
-    EXPECT_EQ(menu_->LevelCacheNormalKillCount, 1);
-    EXPECT_EQ(menu_->LevelCacheDiamond, 3);
+    EXPECT_EQ(menu_->player.LevelCacheHeadKillCoin, 16);
+    EXPECT_EQ(menu_->player.LevelCacheHeadKillCount, 2);
+    EXPECT_EQ(menu_->player.LevelCacheNormalKillCoin, 4);
+    EXPECT_EQ(menu_->player.LevelCacheNormalKillCount, 1);
+    EXPECT_EQ(menu_->player.LevelCacheDiamond, 3);
     menu_->Play();
     menu_->AddLevelCacheCoin(5, false);
-    EXPECT_EQ(menu_->LevelCacheNormalKillCoin, 9) << "the counters are never reset between levels";
+    EXPECT_EQ(menu_->player.LevelCacheNormalKillCoin, 9) << "the counters are never reset between levels";
 }
 
 TEST_F(GameMenuRewardsTest, TheCoinCounterRollsFromTheOldTotalToTheNewOneAndWaitsWhilePaused) {
@@ -236,7 +236,7 @@ TEST_F(GameMenuRewardsTest, AnnouncedRewardsLandAfterTheirDelayEachOnItsOwn) {
     eng().RunSeconds(0.8);
     EXPECT_EQ(menu_->player.Coin, 57);
     EXPECT_EQ(menu_->player.Diamond, 200);
-    EXPECT_EQ(menu_->LevelCacheNormalKillCoin, 0) << "announced rewards stay out of the run counters";
+    EXPECT_EQ(menu_->player.LevelCacheNormalKillCoin, 0) << "announced rewards stay out of the run counters";
 }
 
 TEST_F(GameMenuRewardsTest, TheWheelsSuperFireWinsFromThenOn) {

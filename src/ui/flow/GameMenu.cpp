@@ -542,11 +542,11 @@ void GameMenu::Reflect(engine::Reflector& r) {
     r.Field("ShakeMinInterval", ShakeMinInterval);
     r.Field("lastShakeTime", lastShakeTime);
     r.Field("IsGDPRAgreed", player.IsGDPRAgreed);
-    r.Field("LevelCacheNormalKillCount", LevelCacheNormalKillCount);
-    r.Field("LevelCacheHeadKillCount", LevelCacheHeadKillCount);
-    r.Field("LevelCacheNormalKillCoin", LevelCacheNormalKillCoin);
-    r.Field("LevelCacheHeadKillCoin", LevelCacheHeadKillCoin);
-    r.Field("LevelCacheDiamond", LevelCacheDiamond);
+    r.Field("LevelCacheNormalKillCount", player.LevelCacheNormalKillCount);
+    r.Field("LevelCacheHeadKillCount", player.LevelCacheHeadKillCount);
+    r.Field("LevelCacheNormalKillCoin", player.LevelCacheNormalKillCoin);
+    r.Field("LevelCacheHeadKillCoin", player.LevelCacheHeadKillCoin);
+    r.Field("LevelCacheDiamond", player.LevelCacheDiamond);
     r.Field("IsSuperFireState", IsSuperFireState);
     r.Field("PrefabBreakTimesDic", player.PrefabBreakTimesDic);
     r.Field("CollectionRewardedIndexsDic", player.CollectionRewardedIndexsDic);

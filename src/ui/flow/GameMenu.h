@@ -32,12 +32,7 @@ public:
     float ShakeMinInterval = 0.2f;
     float lastShakeTime = 0.f;
 
-    // ---- economy (the saved fields are in GameFlow)
-    int LevelCacheNormalKillCount = 0;
-    int LevelCacheHeadKillCount = 0;
-    int LevelCacheNormalKillCoin = 0;
-    int LevelCacheHeadKillCoin = 0;
-    int LevelCacheDiamond = 0;
+    // ---- economy (the player's state, run counters among it, is GameFlow::player)
     bool IsSuperFireState = false;
     std::map<std::string, bool> WeaponRedDotDic, WeaponCanUnlockDic, WeaponCanUpgradeDic;
     std::map<int, bool> SlotNewWeaponDic, SlotUpgradeDic;

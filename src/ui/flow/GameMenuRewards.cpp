@@ -48,20 +48,12 @@ void GameMenu::AddDiamond(int n) {
 }
 
 void GameMenu::AddLevelCacheCoin(int coin, bool isHeadKill) {
-    if (isHeadKill) {
-        LevelCacheHeadKillCoin = BoundedCount::Add("LevelCacheHeadKillCoin", LevelCacheHeadKillCoin, coin);
-        LevelCacheHeadKillCount = BoundedCount::Add("LevelCacheHeadKillCount", LevelCacheHeadKillCount, 1);
-    } else {
-        LevelCacheNormalKillCoin =
-            BoundedCount::Add("LevelCacheNormalKillCoin", LevelCacheNormalKillCoin, coin);
-        LevelCacheNormalKillCount =
-            BoundedCount::Add("LevelCacheNormalKillCount", LevelCacheNormalKillCount, 1);
-    }
+    player.CountCoinDrop(coin, isHeadKill);
     AddCoin(coin);
 }
 
 void GameMenu::AddLevelCacheDiamond(int n) {
-    LevelCacheDiamond = BoundedCount::Add("LevelCacheDiamond", LevelCacheDiamond, n);
+    player.CountDiamondDrop(n);
     AddDiamond(n);
 }
 
@@ -122,12 +114,12 @@ void GameMenu::OnClickBtnSpinWheel() {
     auto back = [weak] {
         if (GameMenu* m = weak.get()) m->Retry();
     };
-    const int coins = LevelCacheNormalKillCoin + LevelCacheHeadKillCoin;
+    const int coins = player.RunCoins();
     SpinWheel* wheel = SpinWheelPanel ? SpinWheelPanel->GetComponentInChildren<SpinWheel>(true) : nullptr;
     if (wheel)
-        wheel->Init(coins, LevelCacheDiamond, back, SpinOrigin::LevelWin);
+        wheel->Init(coins, player.LevelCacheDiamond, back, SpinOrigin::LevelWin);
     else
-        FlowPorts::Get().wheel().Open(coins, LevelCacheDiamond, back);
+        FlowPorts::Get().wheel().Open(coins, player.LevelCacheDiamond, back);
     if (SpinWheelPanel) SpinWheelPanel->SetActive(true);
     if (winPanel) winPanel->SetActive(false);
 }

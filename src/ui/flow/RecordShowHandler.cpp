@@ -31,19 +31,21 @@ void RecordShowHandler::Update() {
     // A drop still flying when the panel opened lands afterwards: the record follows it.
     GameMenu* m = GameMenu::Live();
     if (!m) return;
-    const Shown now{m->LevelCacheNormalKillCoin, m->LevelCacheHeadKillCoin, m->LevelCacheDiamond};
+    const PlayerState& run = m->player;
+    const Shown now{run.LevelCacheNormalKillCoin, run.LevelCacheHeadKillCoin, run.LevelCacheDiamond};
     if (now != shown_) Refresh();
 }
 
 void RecordShowHandler::Refresh() {
     GameMenu* m = GameMenu::Live();
     if (!m) return;
-    shown_ = {m->LevelCacheNormalKillCoin, m->LevelCacheHeadKillCoin, m->LevelCacheDiamond};
-    Put(TextDiamondCount, m->LevelCacheDiamond);
-    Put(TextTotalDiamondCount, m->LevelCacheDiamond);
-    Put(TextHeadKillCoinCount, m->LevelCacheHeadKillCoin);
-    Put(TextNormalKillCoinCount, m->LevelCacheNormalKillCoin);
-    Put(TextTotalCoinCount, m->LevelCacheHeadKillCoin + m->LevelCacheNormalKillCoin);
+    const PlayerState& run = m->player;
+    shown_ = {run.LevelCacheNormalKillCoin, run.LevelCacheHeadKillCoin, run.LevelCacheDiamond};
+    Put(TextDiamondCount, run.LevelCacheDiamond);
+    Put(TextTotalDiamondCount, run.LevelCacheDiamond);
+    Put(TextHeadKillCoinCount, run.LevelCacheHeadKillCoin);
+    Put(TextNormalKillCoinCount, run.LevelCacheNormalKillCoin);
+    Put(TextTotalCoinCount, run.RunCoins());
 }
 
 void RecordShowHandler::Reflect(engine::Reflector& r) {
