@@ -116,7 +116,7 @@ TEST_F(CelebrationTest, ABurstAtTheScreensEdgeIsMovedInAndAPauseHoldsIt) {
 
 TEST_F(EngineFixture, TheWinRecordCountsUpFromNothingEachTimeItOpens) {
     auto* menu = GameObject::Create("GameMenu")->AddComponent<GameMenu>();
-    menu->LevelCacheNormalKillCoin = 120;
+    menu->player.LevelCacheNormalKillCoin = 120;
     GameObject* panel = GameObject::Create("Record");
     panel->SetActive(false);
     auto* record = panel->AddComponent<RecordShowHandler>();
