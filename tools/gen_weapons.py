@@ -100,8 +100,8 @@ PROJECTILE = {"GrenadeLauncher_Thumper": "LauncherGrenade", "GrenadeLauncher_Dru
 # Where each family is held (see weapon_prefab). The sniper's view is narrower (40 degrees), so it
 # is held farther out to stand where the others do; the tall ones (the rocket tube, the minigun, the
 # launchers, the flamethrower, the super fire cannon) ride lower; the wide crossbow and the tall bow
-# stand nearer the middle.
-HELD = {"default": (0.16, -0.4, 1.8), "rocket": (0.12, -0.52, 2.0), "minigun": (0.12, -0.5, 1.8),
+# stand nearer the middle, and the small handguns a little.
+HELD = {"default": (0.16, -0.4, 1.8), "pistol": (0.14, -0.4, 1.8), "rocket": (0.12, -0.52, 2.0), "minigun": (0.12, -0.5, 1.8),
         "launcher": (0.14, -0.46, 1.8), "flamethrower": (0.12, -0.5, 1.8), "cannon": (0.14, -0.46, 1.8),
         "crossbow": (0.1, -0.5, 1.8), "bow": (0.12, -0.4, 2.0), "Sniper_Longshot": (0.08, -0.46, 2.4)}
 
