@@ -42,6 +42,7 @@ namespace {
 
 constexpr int kEnemies = 60;
 constexpr int kKnocked = 20;
+constexpr float kAimRaise = -3.f;  // degrees of pitch, negative up
 
 // One battle scene with its battle set, a baked navmesh and the enemies spawned at the spawn places.
 class Battle {
@@ -134,6 +135,9 @@ public:
         menu_->state = GameState::Playing;
         world().EnterInfinityAmmo(1e6f);
         menu_->OnFireTouchDown();
+        // The aim raised 3 degrees onto the far rows: the battle camera's long lens (since 9777eea) looks
+        // below them, and the held fire would strike no enemy at all.
+        if (PlayerController* gunner = Gunner()) gunner->FireAngles.x = kAimRaise;
     }
     ~FullBattle() { FlowPorts::InstallDefaults(); }
 
@@ -147,9 +151,12 @@ public:
         eng().RunSeconds(3);
         return true;
     }
-    int shots() const {
+    static PlayerController* Gunner() {
         GameObject* player = GameObject::FindWithTag("Player");
-        auto* gunner = player ? player->GetComponent<PlayerController>() : nullptr;
+        return player ? player->GetComponent<PlayerController>() : nullptr;
+    }
+    int shots() const {
+        PlayerController* gunner = Gunner();
         return gunner && gunner->armScript ? gunner->armScript->shotsFired() : 0;
     }
 

@@ -21,10 +21,11 @@ class ParticleSystem;
 
 class EffectPool {
 public:
-    // The most idle copies kept of one prefab; more are destroyed. Held fire returns a copy
-    // for every one it shows, so a few cover the steady stream; a pause in the firing
-    // sends back the whole stream, and each copy holds its particles' buffers.
-    static constexpr std::size_t kIdleLimit = 8;
+    // The most idle copies kept of one prefab; more are destroyed. Held fire at ten shots a
+    // second keeps up to 40 copies of a four-second head-shot burst shown, and a lull sends most
+    // of them back: with only eight kept, every burst built most of its copies again. A copy is a
+    // few objects and its particles' buffers.
+    static constexpr std::size_t kIdleLimit = 48;
 
     EffectPool() = default;
     EffectPool(const EffectPool&) = delete;

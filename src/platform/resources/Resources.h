@@ -2,6 +2,8 @@
 // Loads content by the resource path the game uses ("Datas/Levels",
 // "Avatars/Zombie_01"): the file is <asset root>/<path><extension of its kind>.
 // A missing resource yields none and one log line; the caller decides.
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -37,13 +39,23 @@ private:
     static void AddCacheClearer(void (*clear)());
 };
 
+namespace resources_detail {
+// Looked up by the caller's view of the path: a cached resource is found without making a string.
+struct PathHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view path) const { return std::hash<std::string_view>{}(path); }
+};
+}  // namespace resources_detail
+
 template <class T>
 std::shared_ptr<const T> Resources::Load(std::string_view path) {
-    static std::unordered_map<std::string, std::shared_ptr<const T>> cache;
+    static std::unordered_map<std::string, std::shared_ptr<const T>, resources_detail::PathHash,
+                              std::equal_to<>>
+        cache;
     static std::once_flag registered;
     std::call_once(registered, [] { AddCacheClearer([] { cache.clear(); }); });
+    if (auto it = cache.find(path); it != cache.end()) return it->second;
     const std::string key(path);
-    if (auto it = cache.find(key); it != cache.end()) return it->second;
     std::shared_ptr<const T> asset;
     if (auto file = Resolve(path, T::kAssetExtension))
         asset = T::LoadAsset(*file, path);
