@@ -16,11 +16,10 @@
 #include "platform/gfx/UiDrawList.h"
 #include "platform/render/GlApi.h"
 #include "platform/render/GlShaderSources.h"
+#include "platform/render/InstanceMerger.h"
 #include "platform/render/Mesh.h"
 
 namespace engine {
-
-namespace {
 
 // GPU copies hang off the CPU objects (gpuHandle) and die with them; the
 // token tells them whether the context that made them still exists.
@@ -31,13 +30,19 @@ struct GlMesh {
     GLuint vao = 0, vbo = 0, ebo = 0;
     GLsizei indexCount = 0;
     std::uint64_t version = 0;
+    // The indices repeated for merged draws of up to `mergedCopies` instances (see InstanceMerger).
+    GLuint mergedEbo = 0;
+    size_t mergedCopies = 0;
     ~GlMesh() {
         if (context.expired()) return;
         glDeleteVertexArrays(1, &vao);
         glDeleteBuffers(1, &vbo);
         glDeleteBuffers(1, &ebo);
+        glDeleteBuffers(1, &mergedEbo);
     }
 };
+
+namespace {
 
 struct GlTexture {
     ContextToken context;
@@ -104,15 +109,38 @@ void SetInstanceAttributes(GLuint instanceVbo) {
 
 void Pack(const MeshInstance& in, GpuInstance& out) {
     std::memcpy(out.model, glm::value_ptr(in.model), sizeof(out.model));
-    const glm::mat3 linear(in.model);
-    // A flattened object (scale 0 on an axis) has no inverse; its normals only need a direction.
-    const glm::mat3 normal =
-        std::abs(glm::determinant(linear)) > 1e-12f ? glm::transpose(glm::inverse(linear)) : linear;
+    const glm::mat3 normal = InstanceMerger::NormalMatrix(in.model);
     std::memcpy(out.normal, glm::value_ptr(normal), sizeof(out.normal));
     out.color[0] = in.color.r;
     out.color[1] = in.color.g;
     out.color[2] = in.color.b;
     out.color[3] = in.color.a;
+}
+
+// Merged vertices (see InstanceMerger) carry the mesh program's position, normal, uv and, where the
+// instanced draw has it per instance, the colour. The instance's matrices are left to the attributes'
+// constant values: identities, as the vertices are in the world already.
+void SetMergedAttributes() {
+    const auto stride = static_cast<GLsizei>(sizeof(MergedVertex));
+    auto attribute = [&](GLuint index, int components, size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, components, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(static_cast<uintptr_t>(offset)));
+    };
+    attribute(0, 3, offsetof(MergedVertex, position));
+    attribute(1, 3, offsetof(MergedVertex, normal));
+    attribute(2, 2, offsetof(MergedVertex, uv));
+    attribute(10, 4, offsetof(MergedVertex, color));
+}
+
+// The constant values of the instance matrices' attributes (context state: no vertex array changes
+// them), read wherever a vertex array leaves them off.
+void SetIdentityInstance() {
+    for (GLuint c = 0; c < 4; ++c)
+        glVertexAttrib4f(3 + c, c == 0 ? 1.f : 0.f, c == 1 ? 1.f : 0.f, c == 2 ? 1.f : 0.f,
+                         c == 3 ? 1.f : 0.f);
+    for (GLuint c = 0; c < 3; ++c)
+        glVertexAttrib4f(7 + c, c == 0 ? 1.f : 0.f, c == 1 ? 1.f : 0.f, c == 2 ? 1.f : 0.f, 1.f);
 }
 
 // A vertex array with one streamed buffer of interleaved floats.
@@ -185,7 +213,10 @@ struct GlRenderBackend::Impl {
     GLsync frameFence = nullptr;
     GLuint instanceVbo = 0;  // streamed per batch; every mesh's vertex array reads it
     size_t instanceCapacity = 0;
-    std::vector<GpuInstance> instances;  // reused: steady frames allocate nothing
+    std::vector<GpuInstance> instances;   // reused: steady frames allocate nothing
+    GLuint mergedVao = 0, mergedVbo = 0;  // the merged draws' vertices, streamed per batch
+    std::vector<MergedVertex> merged;
+    std::vector<std::uint32_t> mergedIndices;
 };
 
 GlRenderBackend::GlRenderBackend() : impl_(std::make_unique<Impl>()) {}
@@ -199,6 +230,8 @@ GlRenderBackend::~GlRenderBackend() {
     }
     if (impl_->frameFence) glDeleteSync(impl_->frameFence);
     glDeleteBuffers(1, &impl_->instanceVbo);
+    glDeleteVertexArrays(1, &impl_->mergedVao);
+    glDeleteBuffers(1, &impl_->mergedVbo);
     impl_->context.reset();  // GPU copies still held by meshes and textures must not touch GL any more
     impl_->billboards.Destroy();
     impl_->uiBuffer.Destroy();
@@ -235,6 +268,12 @@ bool GlRenderBackend::Initialize() {
     const auto dot = SoftDot(32);
     s.dot = MakeTexture(32, 32, dot.data(), false, true);
     glGenBuffers(1, &s.instanceVbo);
+    glGenVertexArrays(1, &s.mergedVao);
+    glGenBuffers(1, &s.mergedVbo);
+    glBindVertexArray(s.mergedVao);
+    glBindBuffer(GL_ARRAY_BUFFER, s.mergedVbo);
+    SetMergedAttributes();
+    SetIdentityInstance();
     s.billboards.Create({3, 2, 4});
     s.uiBuffer.Create({2, 2, 4});
     glGenFramebuffers(1, &s.colorOnlyFbo);
@@ -504,6 +543,7 @@ GlMesh& MeshFor(const Mesh& mesh, const std::shared_ptr<bool>& context, GLuint i
                      mesh.indices.data(), GL_STATIC_DRAW);
         gl->indexCount = static_cast<GLsizei>(mesh.indices.size());
         gl->version = mesh.version();
+        gl->mergedCopies = 0;
     }
     return *gl;
 }
@@ -568,6 +608,14 @@ void GlRenderBackend::SubmitInstances(const Mesh& mesh, std::span<const MeshInst
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, TextureFor(image));
     }
+    if (mergeInstances && InstanceMerger::Pays(mesh, instances.size()))
+        DrawMerged(mesh, gl, instances);
+    else
+        DrawInstanced(gl, instances);
+}
+
+void GlRenderBackend::DrawInstanced(GlMesh& gl, std::span<const MeshInstance> instances) {
+    Impl& s = *impl_;
     s.instances.resize(instances.size());
     for (size_t i = 0; i < instances.size(); ++i) Pack(instances[i], s.instances[i]);
     const size_t bytes = instances.size() * sizeof(GpuInstance);
@@ -579,6 +627,27 @@ void GlRenderBackend::SubmitInstances(const Mesh& mesh, std::span<const MeshInst
     glBindVertexArray(gl.vao);
     glDrawElementsInstanced(GL_TRIANGLES, gl.indexCount, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(instances.size()));
+}
+
+void GlRenderBackend::DrawMerged(const Mesh& mesh, GlMesh& gl, std::span<const MeshInstance> instances) {
+    Impl& s = *impl_;
+    InstanceMerger::Merge(mesh, instances, s.merged);
+    glBindVertexArray(s.mergedVao);
+    glBindBuffer(GL_ARRAY_BUFFER, s.mergedVbo);
+    // New storage of the batch's size, filled at once: nothing waits for the draw before.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.merged.size() * sizeof(MergedVertex)),
+                 s.merged.data(), GL_STREAM_DRAW);
+    if (!gl.mergedEbo) glGenBuffers(1, &gl.mergedEbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gl.mergedEbo);  // the merged vertex array's, for this draw
+    if (gl.mergedCopies < instances.size()) {
+        gl.mergedCopies = std::max(instances.size(), gl.mergedCopies * 2);
+        InstanceMerger::RepeatIndices(mesh, gl.mergedCopies, s.mergedIndices);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(s.mergedIndices.size() * sizeof(std::uint32_t)),
+                     s.mergedIndices.data(), GL_STATIC_DRAW);
+    }
+    glDrawElements(GL_TRIANGLES, gl.indexCount * static_cast<GLsizei>(instances.size()), GL_UNSIGNED_INT,
+                   nullptr);
 }
 
 void GlRenderBackend::DrawBillboards(std::span<const BillboardVertex> vertices, const Texture2D* texture,

@@ -11,6 +11,7 @@
 
 namespace engine {
 
+struct GlMesh;
 struct MeshProgram;
 
 class GlRenderBackend final : public RenderBackend {
@@ -39,6 +40,9 @@ public:
 
     // When set, EndFrame copies the frame to the default framebuffer (a window).
     bool presentToWindow = true;
+    // When set, several copies of a small mesh are drawn as one draw of their vertices merged on the
+    // CPU rather than instanced (see InstanceMerger): for a software WebGL.
+    bool mergeInstances = false;
 
     // How a mesh program lights its surfaces: a flat face normal per pixel, a smooth normal per
     // pixel, no light, or a face's own normal lit once per vertex.
@@ -61,6 +65,8 @@ private:
     void SetTransparentState(bool transparent, bool additive);
     void SubmitInstances(const Mesh& mesh, std::span<const MeshInstance> instances, const Material& material,
                          const Texture2D* texture);
+    void DrawInstanced(GlMesh& gl, std::span<const MeshInstance> instances);
+    void DrawMerged(const Mesh& mesh, GlMesh& gl, std::span<const MeshInstance> instances);
     void WaitForPreviousFrame();
     void UseFrameTarget();
     void UseColorOnlyTarget();

@@ -60,6 +60,7 @@ RenderSystem::RenderSystem(Engine& engine, const RenderOptions& options) : engin
         if (window_) {
             auto gl = std::make_unique<GlRenderBackend>();
             gl->presentToWindow = !window_->offscreen();
+            gl->mergeInstances = options.mergeInstances;
             if (gl->Initialize())
                 backend_ = std::move(gl);
             else
@@ -86,6 +87,7 @@ void RenderSystem::RestoreGraphics() {
     lost->AbandonContext();
     auto gl = std::make_unique<GlRenderBackend>();
     gl->presentToWindow = lost->presentToWindow;
+    gl->mergeInstances = lost->mergeInstances;
     if (!gl->Initialize()) {
         spdlog::error("the OpenGL renderer could not start again; drawing nothing");
         backend_ = std::make_unique<NullRenderBackend>();

@@ -33,6 +33,13 @@ struct RenderOptions {
     int width = 540;
     int height = 960;
     std::string title{};  // empty: the app's name (AppIdentity)
+    // Copies of a small mesh merged into one draw instead of instanced (GlRenderBackend): in the
+    // browser, whose WebGL is a software renderer on a machine without a GPU.
+#ifdef __EMSCRIPTEN__
+    bool mergeInstances = true;
+#else
+    bool mergeInstances = false;
+#endif
 };
 
 struct RenderStats {

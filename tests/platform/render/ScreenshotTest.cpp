@@ -209,6 +209,40 @@ TEST_F(ScreenshotTest, MeshesOutsideTheViewAreLeftOutAndFarRoundPartsAreCoarser)
     EXPECT_LT(render_->stats().triangles, nearTriangles - 100);
 }
 
+// The browser's renderer draws copies of a small mesh merged into one draw: the picture is the one
+// instancing draws (lit, coloured, turned, squashed and mirrored copies alike), to the odd edge pixel.
+TEST_F(ScreenshotTest, MergedCopiesDrawWhatInstancedCopiesDraw) {
+    MakeCamera({0, 3, -7}, {0, 0, 0}, Color::Black());
+    auto* sun = GameObject::Create("Sun");
+    sun->transform()->setRotation(Quat::Euler(40, 30, 0));
+    sun->AddComponent<Light>()->intensity = 0.8f;
+    RenderSettings::ambientLight = {0.2f, 0.25f, 0.3f, 1.f};
+    const MeshKind kinds[] = {MeshKind::Box, MeshKind::Sphere, MeshKind::Capsule};
+    for (int i = 0; i < 24; ++i) {
+        const float x = -2.5f + static_cast<float>(i % 6), y = -1.5f + static_cast<float>(i / 6);
+        const Vector3 scale{i % 5 == 0 ? -0.5f : 0.5f, 0.3f + 0.05f * static_cast<float>(i % 4), 0.5f};
+        const Color color{0.3f + 0.1f * static_cast<float>(i % 7), 0.8f - 0.1f * static_cast<float>(i % 5),
+                          0.5f, 1};
+        auto* r = MakeMesh(kinds[i % 3], {x, y, 0}, scale, color, i % 2 ? Shading::Smooth : Shading::Flat);
+        r->transform()->setRotation(Quat::Euler(15.f * static_cast<float>(i), 20, 0));
+    }
+    const Frame instanced = Shot();
+    render_.reset();
+    RenderOptions merged{false, 270, 480, "test"};
+    merged.mergeInstances = true;
+    render_ = std::make_unique<RenderSystem>(eng(), merged);
+    const Frame shot = Shot();
+    int lit = 0, differ = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const Rgb a = instanced.At(static_cast<float>(x), static_cast<float>(y));
+            lit += a.r + a.g + a.b > 30;
+            differ += Distance(a, shot.At(static_cast<float>(x), static_cast<float>(y))) > 6;
+        }
+    EXPECT_GT(lit, 5000) << "the copies are drawn";
+    EXPECT_LT(differ, lit / 200) << differ << " of " << lit << " pixels differ";
+}
+
 TEST_F(ScreenshotTest, ClockwiseFacesTowardsTheCameraAreDrawnAndBackFacesCulled) {
     MakeCamera({0, 0, -3}, {0, 0, 0}, Color::Black());
     auto* quad = MakeMesh(MeshKind::Quad, {0, 0, 0}, {2, 2, 1}, {1, 1, 1, 1}, Shading::Unlit);
