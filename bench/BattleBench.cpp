@@ -31,7 +31,6 @@
 #include "platform/resources/Resources.h"
 #include "player/ArmControllerScript.h"
 #include "player/PlayerController.h"
-#include "progress/UserData.h"
 #include "ui/flow/FlowPorts.h"
 #include "ui/flow/GameMenu.h"
 #include "ui/flow/WorldFlowBattle.h"
@@ -127,7 +126,7 @@ public:
         eng().RunFrames(2);  // the saved game is read
         PlayerState::Current().SlotWeaponIdDic = {{1, "1004"}};
         PlayerState::Current().CurrentSelectedSlotId = 1;
-        UserData::IsAUTOFire = true;  // held fire shoots whether or not the aim is on an enemy
+        PlayerState::Current().IsAUTOFire = true;  // held fire shoots whether or not the aim is on an enemy
         Place();
         menu_ = GameMenu::Live();
         if (!menu_) return;

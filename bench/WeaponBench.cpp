@@ -29,7 +29,6 @@
 #include "platform/resources/Resources.h"
 #include "player/ArmControllerScript.h"
 #include "player/PlayerController.h"
-#include "progress/UserData.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 #pragma once
 // The player's state: the level reached, the currencies, what is unlocked and chosen (weapons,
-// their levels and slots among them), the player's switches, the wins and collection rewards
-// so far, and the run's reward counters. One per process: the flow
+// their levels and slots among them), the idle coin bank, the player's switches (automatic fire
+// and the rate prompt among them), the wins and collection rewards so far, and the run's
+// reward counters. One per process: the flow
 // (GameFlow::player), the menus and the saved game (PlayerDataStore) all read and write this
 // same object, so no copy of a count can drift from another. It sits beneath every folder
 // because the rules, the battle and the interface all read it. The driver reaches these fields
@@ -48,6 +49,18 @@ public:
     // Upgrade level per weapon id; absent means 0.
     std::map<std::string, int> WeaponLevelDic;
     int CurrentSelectedSlotId = 1;
+
+    // The idle coin bank and the wall-clock seconds (since 0001-01-01, local) of its last
+    // cycle (IdleEarnings).
+    double LastEarningCycleTime = 0;
+    int GrandTotalEarning = 0;
+    // Automatic fire, and whether the player has toggled it (until then the configured default
+    // applies at every load).
+    bool IsAUTOFire = false;
+    bool HasChangedAUTOFire = false;
+    // The rate prompt: shown for good, and how many times it has been offered.
+    bool IsNewRateShown = false;
+    int NewRatePanelShowTimes = 0;
 
     // The run's reward counters: the coin drops from body and head kills collected and their
     // coins, and the diamonds from diamond drops. They start at 0 with each flow controller

@@ -313,7 +313,7 @@ void PlayerController::DecideFire() {
         return;
     }
     const bool aimFire = weaponInfo && weaponInfo->IsAimFire;
-    if (!aimFire || UserData::IsAUTOFire) {
+    if (!aimFire || PlayerState::Current().IsAUTOFire) {
         arm->IsFire = false;
         arm->IsHoldFire = true;
         if (Physics::Linecast(start, end, hit, scene | fire, kNoTriggers)) aimPoint = hit.point;

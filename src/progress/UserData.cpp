@@ -126,13 +126,13 @@ void UserData::LoadUserData(PlayerState& player, KeyValueStore& store) {
     player.CurrentSelectedSlotId = values.ReadInt(Texts::PPKey_CurrentSelectedSlotId, 1);
     if (player.CurrentSelectedSlotId == 3 || player.CurrentSelectedSlotId == 4)
         player.CurrentSelectedSlotId = 1;
-    LastEarningCycleTime =
+    player.LastEarningCycleTime =
         values.ReadDecimal(Texts::PPKey_LastEarningCycleTime, MathUtils::GetCurrentTimeSecond());
-    GrandTotalEarning = values.ReadInt(Texts::PPKey_GrandTotalEarning, 0);
-    IsAUTOFire = values.ReadFlag(Texts::PPKey_IsAUTOFire, StaticDatas::DefaultAUTOFire);
-    IsNewRateShown = values.ReadFlag(Texts::IsNewRateShown, false);
-    NewRatePanelShowTimes = values.ReadInt(Texts::NewRatePanelShowTimes, 0);
-    HasChangedAUTOFire = values.ReadFlag(Texts::PPKey_HasChangedAUTOFire, false);
+    player.GrandTotalEarning = values.ReadInt(Texts::PPKey_GrandTotalEarning, 0);
+    player.IsAUTOFire = values.ReadFlag(Texts::PPKey_IsAUTOFire, StaticDatas::DefaultAUTOFire);
+    player.IsNewRateShown = values.ReadFlag(Texts::IsNewRateShown, false);
+    player.NewRatePanelShowTimes = values.ReadInt(Texts::NewRatePanelShowTimes, 0);
+    player.HasChangedAUTOFire = values.ReadFlag(Texts::PPKey_HasChangedAUTOFire, false);
 
     auto slots = values.Read<std::vector<int>>(Texts::PPKey_SlotOwnedList);
     player.SlotOwnedList = slots && !slots->empty() ? *slots : Distinct(GameDataManager::DefaultSlotIds);
@@ -160,13 +160,13 @@ void UserData::LoadUserData(PlayerState& player, KeyValueStore& store) {
 bool UserData::SaveUserData(const PlayerState& player, KeyValueStore& store) {
     StoredValues values(store);
     values.WriteInt(Texts::PPKey_CurrentSelectedSlotId, player.CurrentSelectedSlotId);
-    values.WriteDecimal(Texts::PPKey_LastEarningCycleTime, LastEarningCycleTime);
-    values.WriteInt(Texts::PPKey_GrandTotalEarning, GrandTotalEarning);
-    values.WriteFlag(Texts::PPKey_HasChangedAUTOFire, HasChangedAUTOFire);
+    values.WriteDecimal(Texts::PPKey_LastEarningCycleTime, player.LastEarningCycleTime);
+    values.WriteInt(Texts::PPKey_GrandTotalEarning, player.GrandTotalEarning);
+    values.WriteFlag(Texts::PPKey_HasChangedAUTOFire, player.HasChangedAUTOFire);
     // Until the player toggles, the configured default keeps applying.
-    if (HasChangedAUTOFire) values.WriteFlag(Texts::PPKey_IsAUTOFire, IsAUTOFire);
-    values.WriteFlag(Texts::IsNewRateShown, IsNewRateShown);
-    values.WriteInt(Texts::NewRatePanelShowTimes, NewRatePanelShowTimes);
+    if (player.HasChangedAUTOFire) values.WriteFlag(Texts::PPKey_IsAUTOFire, player.IsAUTOFire);
+    values.WriteFlag(Texts::IsNewRateShown, player.IsNewRateShown);
+    values.WriteInt(Texts::NewRatePanelShowTimes, player.NewRatePanelShowTimes);
     values.WriteJson(Texts::PPKey_SlotWeaponIdDic, IntKeyMap::ToJson(player.SlotWeaponIdDic));
     values.WriteJson(Texts::PPKey_SlotOwnedList, player.SlotOwnedList);
     values.WriteJson(Texts::PPKey_WeaponOwnedList, player.WeaponOwnedList);
@@ -338,12 +338,12 @@ void UserData::RegisterNamedRoot() {
         r.Field("SlotOwnedList", Player().SlotOwnedList);
         r.Field("WeaponLevelDic", Player().WeaponLevelDic);
         IntMapField(r, "GuideInfoDic", GuideInfoDic);
-        r.Field("LastEarningCycleTime", LastEarningCycleTime);
-        r.Field("GrandTotalEarning", GrandTotalEarning);
-        r.Field("IsAUTOFire", IsAUTOFire);
-        r.Field("HasChangedAUTOFire", HasChangedAUTOFire);
-        r.Field("IsNewRateShown", IsNewRateShown);
-        r.Field("NewRatePanelShowTimes", NewRatePanelShowTimes);
+        r.Field("LastEarningCycleTime", Player().LastEarningCycleTime);
+        r.Field("GrandTotalEarning", Player().GrandTotalEarning);
+        r.Field("IsAUTOFire", Player().IsAUTOFire);
+        r.Field("HasChangedAUTOFire", Player().HasChangedAUTOFire);
+        r.Field("IsNewRateShown", Player().IsNewRateShown);
+        r.Field("NewRatePanelShowTimes", Player().NewRatePanelShowTimes);
         r.Field("CurrentSelectedSlotId", Player().CurrentSelectedSlotId);
         r.Field("videoUnlockSlotId", videoUnlockSlotId);
         r.Method("CheckSlotCanUnlock", [](const nlohmann::json& a) {

@@ -1,8 +1,9 @@
 #pragma once
 // The saved game's second half: the weapon and slot operations (unlocks, upgrades, the
-// selection) on the player's state, and the progress of the tutorial, idle earnings, the
-// rate prompt and automatic fire: one set per process, loaded with the saved game and
-// written at its save points.
+// selection) on the player's state, the keys of the weapons, slots, idle earnings, automatic
+// fire and the rate prompt, and the tutorial's records, which stay here because their type
+// comes from the tutorial table: one set per process, loaded with the saved game and written
+// at its save points.
 #include <functional>
 #include <map>
 #include <string>
@@ -18,13 +19,6 @@ class PlayerState;
 class UserData {
 public:
     static inline std::map<int, GuideInfo> GuideInfoDic;
-    // Local wall-clock seconds since 0001-01-01 at the last idle-earning cycle.
-    static inline double LastEarningCycleTime = 0;
-    static inline int GrandTotalEarning = 0;
-    static inline bool IsAUTOFire = false;
-    static inline bool HasChangedAUTOFire = false;
-    static inline bool IsNewRateShown = false;
-    static inline int NewRatePanelShowTimes = 0;
     // The pending video unlock (not saved).
     static inline int videoUnlockSlotId = 0;
     static inline std::function<void()> videoUnlockSlotCallback;

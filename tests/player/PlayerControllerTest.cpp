@@ -260,7 +260,7 @@ TEST_F(PlayerControllerTest, AutomaticFireAndNonAimedWeaponsHoldWithoutATarget) 
     };
     for (const Case c : {Case{"1001", true}, Case{"1026", false}, Case{"1052", false}}) {
         SCOPED_TRACE(c.weapon);
-        UserData::IsAUTOFire = c.autoFire;
+        PlayerState::Current().IsAUTOFire = c.autoFire;
         PlayerController* p = Player(c.weapon);
         EventDispatcher::TriggerEvent(Texts::EventOnFireDownStay);
         Frames(1);

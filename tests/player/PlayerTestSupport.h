@@ -39,7 +39,6 @@
 #include "player/ArmControllerScript.h"
 #include "player/PlayerController.h"
 #include "player/SettingUtils.h"
-#include "progress/UserData.h"
 #include "support/EngineFixture.h"
 
 // The flow controller's part the player reads (state, level), without the menus.
@@ -119,7 +118,7 @@ protected:
         PlayerState::Current().SlotOwnedList = {0, 1, 2};
         PlayerState::Current().WeaponLevelDic.clear();
         PlayerState::Current().CurrentSelectedSlotId = 1;
-        UserData::IsAUTOFire = false;
+        PlayerState::Current().IsAUTOFire = false;
         world_ = engine::GameObject::Create("GameWorld")->AddComponent<GameWorld>();
         auto* cam = engine::GameObject::Create("MainCamera");
         cam->setTag("MainCamera");

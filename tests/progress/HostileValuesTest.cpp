@@ -137,7 +137,7 @@ TEST_F(HostileValuesTest, AHostileSavedValueIsLoadedPlayedAndSavedBackInRange) {
         for (const auto& [name, wins] : menu_->player.PrefabBreakTimesDic) {
             EXPECT_GE(wins, 0) << name;
         }
-        EXPECT_TRUE(std::isfinite(UserData::LastEarningCycleTime));
+        EXPECT_TRUE(std::isfinite(PlayerState::Current().LastEarningCycleTime));
         EXPECT_FALSE(PlayerState::Current().WeaponOwnedList.empty());
     }
 }

@@ -32,9 +32,9 @@ void FillSavePoint(GameMenu& menu, int g) {
     menu.player.UnlockedSceneIds = {"Scenes_01", SceneId(g % 17 + 2)};
     menu.player.PrefabBreakTimesDic = {{std::to_string(g), g}};
     menu.player.CollectionRewardedIndexsDic = {{"C_01", {g % 3}}};
-    UserData::GrandTotalEarning = g * 7;
-    UserData::LastEarningCycleTime = 63810000000.0 + g + 0.5;
-    UserData::NewRatePanelShowTimes = g % 4;
+    PlayerState::Current().GrandTotalEarning = g * 7;
+    PlayerState::Current().LastEarningCycleTime = 63810000000.0 + g + 0.5;
+    PlayerState::Current().NewRatePanelShowTimes = g % 4;
     PlayerState::Current().SlotOwnedList = {1, g % 3};
     PlayerState::Current().WeaponLevelDic = {{"1001", g % 9}, {"1012", g}};
     PlayerState::Current().SlotWeaponIdDic[0] = g % 2 == 0 ? "1022" : "1003";
@@ -43,9 +43,9 @@ void FillSavePoint(GameMenu& menu, int g) {
 // The save point the store holds, or -1 when its fields do not all come from one save point.
 int StoredSavePoint(GameMenu& menu) {
     const int g = menu.player.currentLevel;
-    const int grand = UserData::GrandTotalEarning;
-    const double cycle = UserData::LastEarningCycleTime;
-    const int rateShown = UserData::NewRatePanelShowTimes;
+    const int grand = PlayerState::Current().GrandTotalEarning;
+    const double cycle = PlayerState::Current().LastEarningCycleTime;
+    const int rateShown = PlayerState::Current().NewRatePanelShowTimes;
     const auto slots = PlayerState::Current().SlotOwnedList;
     const auto levels = PlayerState::Current().WeaponLevelDic;
     const std::string slot0 = PlayerState::Current().SlotWeaponIdDic[0];
@@ -58,10 +58,12 @@ int StoredSavePoint(GameMenu& menu) {
         menu.player.UnlockedSceneIds == expected.player.UnlockedSceneIds &&
         menu.player.PrefabBreakTimesDic == expected.player.PrefabBreakTimesDic &&
         menu.player.CollectionRewardedIndexsDic == expected.player.CollectionRewardedIndexsDic;
-    const bool progressWhole =
-        grand == UserData::GrandTotalEarning && cycle == UserData::LastEarningCycleTime &&
-        rateShown == UserData::NewRatePanelShowTimes && slots == PlayerState::Current().SlotOwnedList &&
-        levels == PlayerState::Current().WeaponLevelDic && slot0 == PlayerState::Current().SlotWeaponIdDic[0];
+    const bool progressWhole = grand == PlayerState::Current().GrandTotalEarning &&
+                               cycle == PlayerState::Current().LastEarningCycleTime &&
+                               rateShown == PlayerState::Current().NewRatePanelShowTimes &&
+                               slots == PlayerState::Current().SlotOwnedList &&
+                               levels == PlayerState::Current().WeaponLevelDic &&
+                               slot0 == PlayerState::Current().SlotWeaponIdDic[0];
     return flowWhole && progressWhole ? g : -1;
 }
 

@@ -30,8 +30,10 @@ TEST_F(PlayerStateTest, TheFlowTheDriverAndTheSavedGameChangeOneState) {
     UserData::RegisterNamedRoot();
     UserData::UnlockWeapon("1005");
     UserData::UpdateWeaponLevel("1005", 2);
-    ASSERT_TRUE(engine::NamedRoots::Apply("UserData", {{"SlotOwnedList", {0, 1}}}));
+    ASSERT_TRUE(
+        engine::NamedRoots::Apply("UserData", {{"SlotOwnedList", {0, 1}}, {"GrandTotalEarning", 12}}));
     EXPECT_EQ(state.SlotOwnedList, (std::vector<int>{0, 1}));
+    EXPECT_EQ(state.GrandTotalEarning, 12);
     EXPECT_EQ(state.WeaponLevelDic.at("1005"), 2);
     EXPECT_EQ((*engine::NamedRoots::Dump("UserData"))["WeaponOwnedList"].back(), "1005");
     const auto dump = engine::NamedRoots::Dump("GameMenu");
@@ -48,6 +50,7 @@ TEST_F(PlayerStateTest, TheFlowTheDriverAndTheSavedGameChangeOneState) {
     EXPECT_EQ(reread.UnlockedSceneIds, state.UnlockedSceneIds);
     EXPECT_EQ(reread.SlotOwnedList, (std::vector<int>{0, 1}));
     EXPECT_EQ(reread.WeaponLevelDic, state.WeaponLevelDic);
+    EXPECT_EQ(reread.GrandTotalEarning, 12);
 }
 
 TEST_F(PlayerStateTest, TheStateOutlivesTheControllerButTheRunCountersStartWithIt) {

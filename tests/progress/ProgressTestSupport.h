@@ -80,10 +80,11 @@ protected:
         PlayerState::Current().SlotOwnedList.clear();
         PlayerState::Current().WeaponLevelDic.clear();
         UserData::GuideInfoDic.clear();
-        UserData::LastEarningCycleTime = 0;
-        UserData::GrandTotalEarning = 0;
-        UserData::IsAUTOFire = UserData::HasChangedAUTOFire = UserData::IsNewRateShown = false;
-        UserData::NewRatePanelShowTimes = 0;
+        PlayerState::Current().LastEarningCycleTime = 0;
+        PlayerState::Current().GrandTotalEarning = 0;
+        PlayerState::Current().IsAUTOFire = PlayerState::Current().HasChangedAUTOFire =
+            PlayerState::Current().IsNewRateShown = false;
+        PlayerState::Current().NewRatePanelShowTimes = 0;
         PlayerState::Current().CurrentSelectedSlotId = 1;
         UserData::videoUnlockSlotId = 0;
         UserData::videoUnlockSlotCallback = nullptr;

@@ -69,10 +69,10 @@ TEST_F(SavedGameTest, AFreshInstallStartsFromTheDefaults) {
     EXPECT_EQ(PlayerState::Current().SlotWeaponIdDic, GameDataManager::DefaultWeaponBySlot);
     EXPECT_TRUE(PlayerState::Current().WeaponLevelDic.empty());
     EXPECT_EQ(UserData::GetWeaponLevel("1001"), 0);
-    EXPECT_FALSE(UserData::IsAUTOFire);
-    EXPECT_EQ(UserData::GrandTotalEarning, 0);
-    EXPECT_GE(UserData::LastEarningCycleTime, before);
-    EXPECT_LE(UserData::LastEarningCycleTime, MathUtils::GetCurrentTimeSecond());
+    EXPECT_FALSE(PlayerState::Current().IsAUTOFire);
+    EXPECT_EQ(PlayerState::Current().GrandTotalEarning, 0);
+    EXPECT_GE(PlayerState::Current().LastEarningCycleTime, before);
+    EXPECT_LE(PlayerState::Current().LastEarningCycleTime, MathUtils::GetCurrentTimeSecond());
     ASSERT_EQ(UserData::GuideInfoDic.size(), StaticDatas::GuideStaticDatas.size());
     for (const auto& [id, info] : UserData::GuideInfoDic) {
         EXPECT_EQ(info.GuideState, info.StaticData.PreId < 1 ? GuideState::Active : GuideState::Deactive)
@@ -103,12 +103,12 @@ TEST_F(SavedGameTest, EveryKeyComesBackInTheNextRunOfTheGame) {
         menu.player.PrefabBreakTimesDic = {{"12", 3}, {"BOSS_2", 1}};
         menu.player.CollectionRewardedIndexsDic = {{"C_01", {0, 2}}};
         PlayerState::Current().CurrentSelectedSlotId = 2;
-        UserData::LastEarningCycleTime = 63810123456.789;
-        UserData::GrandTotalEarning = 420;
-        UserData::HasChangedAUTOFire = true;
-        UserData::IsAUTOFire = true;
-        UserData::IsNewRateShown = true;
-        UserData::NewRatePanelShowTimes = 2;
+        PlayerState::Current().LastEarningCycleTime = 63810123456.789;
+        PlayerState::Current().GrandTotalEarning = 420;
+        PlayerState::Current().HasChangedAUTOFire = true;
+        PlayerState::Current().IsAUTOFire = true;
+        PlayerState::Current().IsNewRateShown = true;
+        PlayerState::Current().NewRatePanelShowTimes = 2;
         PlayerState::Current().SlotOwnedList = {1, 0, 2};
         PlayerState::Current().WeaponOwnedList = {"1022", "1001", "1003"};
         PlayerState::Current().SlotWeaponIdDic[1] = "1003";
@@ -136,12 +136,12 @@ TEST_F(SavedGameTest, EveryKeyComesBackInTheNextRunOfTheGame) {
     EXPECT_EQ(menu_->player.PrefabBreakTimesDic, (std::map<std::string, int>{{"12", 3}, {"BOSS_2", 1}}));
     EXPECT_EQ(menu_->player.CollectionRewardedIndexsDic.at("C_01"), (std::vector<int>{0, 2}));
     EXPECT_EQ(PlayerState::Current().CurrentSelectedSlotId, 2);
-    EXPECT_DOUBLE_EQ(UserData::LastEarningCycleTime, 63810123456.789);
-    EXPECT_EQ(UserData::GrandTotalEarning, 420);
-    EXPECT_TRUE(UserData::HasChangedAUTOFire);
-    EXPECT_TRUE(UserData::IsAUTOFire);
-    EXPECT_TRUE(UserData::IsNewRateShown);
-    EXPECT_EQ(UserData::NewRatePanelShowTimes, 2);
+    EXPECT_DOUBLE_EQ(PlayerState::Current().LastEarningCycleTime, 63810123456.789);
+    EXPECT_EQ(PlayerState::Current().GrandTotalEarning, 420);
+    EXPECT_TRUE(PlayerState::Current().HasChangedAUTOFire);
+    EXPECT_TRUE(PlayerState::Current().IsAUTOFire);
+    EXPECT_TRUE(PlayerState::Current().IsNewRateShown);
+    EXPECT_EQ(PlayerState::Current().NewRatePanelShowTimes, 2);
     EXPECT_EQ(PlayerState::Current().SlotOwnedList, (std::vector<int>{1, 0, 2}));
     EXPECT_EQ(PlayerState::Current().WeaponOwnedList, (std::vector<std::string>{"1022", "1001", "1003"}));
     EXPECT_EQ(PlayerState::Current().SlotWeaponIdDic.at(1), "1003");
@@ -192,14 +192,14 @@ TEST_F(SavedGameTest, AutomaticFireFollowsTheConfigurationUntilThePlayerToggles)
     ASSERT_TRUE(PlayerDataStore::Save(menu_->player, *store_));
     StaticDatas::DefaultAUTOFire = true;
     UserData::LoadUserData(PlayerState::Current(), *store_);
-    EXPECT_TRUE(UserData::IsAUTOFire);
+    EXPECT_TRUE(PlayerState::Current().IsAUTOFire);
 
-    UserData::IsAUTOFire = false;
-    UserData::HasChangedAUTOFire = true;
+    PlayerState::Current().IsAUTOFire = false;
+    PlayerState::Current().HasChangedAUTOFire = true;
     ASSERT_TRUE(PlayerDataStore::Save(menu_->player, *store_));
     StaticDatas::DefaultAUTOFire = true;
     UserData::LoadUserData(PlayerState::Current(), *store_);
-    EXPECT_FALSE(UserData::IsAUTOFire);
+    EXPECT_FALSE(PlayerState::Current().IsAUTOFire);
 }
 
 TEST_F(SavedGameTest, ReloadedTutorialStepsWaitForTheirPredecessorAgain) {
@@ -309,13 +309,13 @@ TEST_F(SavedGameTest, AnUnreadableValueIsKeptAsideAndTheDefaultUsed) {
         c.store(*store_);
         PlayerDataStore::Load(menu_->player, *store_);
         EXPECT_EQ(store_->GetString(StoredValues::BackupKey(c.key)), c.backup);
-        EXPECT_TRUE(std::isfinite(UserData::LastEarningCycleTime));
+        EXPECT_TRUE(std::isfinite(PlayerState::Current().LastEarningCycleTime));
         ASSERT_TRUE(PlayerDataStore::Save(menu_->player, *store_));
         // The next save repairs the key; the backup stays for the player's sake.
         EXPECT_TRUE(store_->HasKey(c.key));
         EXPECT_EQ(store_->GetString(StoredValues::BackupKey(c.key)), c.backup);
     }
-    EXPECT_EQ(UserData::GrandTotalEarning, 0);
+    EXPECT_EQ(PlayerState::Current().GrandTotalEarning, 0);
     EXPECT_TRUE(menu_->player.PrefabBreakTimesDic.empty());
 }
 
@@ -334,14 +334,14 @@ TEST_F(SavedGameTest, DecimalTextsUseAPointWhateverTheLocale) {
     };
     const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new Comma));
 
-    UserData::LastEarningCycleTime = 63810123456.25;
+    PlayerState::Current().LastEarningCycleTime = 63810123456.25;
     PlayerDataStore::Load(menu_->player, *store_);
-    UserData::LastEarningCycleTime = 63810123456.25;
+    PlayerState::Current().LastEarningCycleTime = 63810123456.25;
     ASSERT_TRUE(PlayerDataStore::Save(menu_->player, *store_));
     const std::string stored = store_->GetString(Texts::PPKey_LastEarningCycleTime);
     store_->SetString(Texts::PPKey_LastEarningCycleTime, "1.5e+10");
     UserData::LoadUserData(PlayerState::Current(), *store_);
-    const double parsed = UserData::LastEarningCycleTime;
+    const double parsed = PlayerState::Current().LastEarningCycleTime;
 
     std::locale::global(previous);
     std::setlocale(LC_ALL, "C");

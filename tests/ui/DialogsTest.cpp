@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "common/EventDispatcher.h"
+#include "common/PlayerState.h"
 #include "common/Texts.h"
 #include "data/StaticDatas.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Settings.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Device.h"
-#include "progress/UserData.h"
 #include "support/EngineFixture.h"
 #include "ui/flow/FlowPorts.h"
 #include "ui/flow/GameMenu.h"
@@ -28,8 +28,8 @@ protected:
         Settings::Set("storePageUrl", "https://store.example/pellmark");
         Settings::Set("privacyPolicyUrl", "https://pellmark.example/privacy");
         Settings::Set("userAgreementUrl", "https://pellmark.example/terms");
-        UserData::NewRatePanelShowTimes = 0;
-        UserData::IsNewRateShown = false;
+        PlayerState::Current().NewRatePanelShowTimes = 0;
+        PlayerState::Current().IsNewRateShown = false;
         FlowPorts::InstallDefaults();  // analytics go through the flow's ports
         menu_ = GameObject::Create("GameMenu")->AddComponent<GameMenu>();
         EventDispatcher::AddEventListener(Texts::EventSpinRewardDiamond, this, &DialogsTest::OnDiamond);
@@ -60,12 +60,12 @@ protected:
 TEST_F(DialogsTest, RatePromptCountsItsShowingsAndStopsAtTheLimit) {
     CommentPanel* prompt = MakePrompt();
     prompt->Init();
-    EXPECT_FALSE(UserData::IsNewRateShown);
+    EXPECT_FALSE(PlayerState::Current().IsNewRateShown);
     prompt->OnClickNo();
     EXPECT_FALSE(prompt->gameObject()->activeSelf());
     prompt->gameObject()->SetActive(true);
     prompt->Init();
-    EXPECT_TRUE(UserData::IsNewRateShown) << "the second showing is the last (RateMaxTimes 2)";
+    EXPECT_TRUE(PlayerState::Current().IsNewRateShown) << "the second showing is the last (RateMaxTimes 2)";
     EXPECT_EQ(Events(), (std::vector<std::string>{"ShowRatePanel1", "RateNo1", "ShowRatePanel2"}));
     EXPECT_TRUE(diamonds.empty());
     EXPECT_TRUE(Device::openedUrls().empty());
@@ -82,8 +82,8 @@ TEST_F(DialogsTest, ClosingTheSecondStepPaysAndOpensTheStore) {
                           Case{"close at step two rates", true, {StaticDatas::RateDiamond}, 1}}) {
         diamonds.clear();
         Device::ClearRecording();
-        UserData::IsNewRateShown = false;
-        UserData::NewRatePanelShowTimes = 0;
+        PlayerState::Current().IsNewRateShown = false;
+        PlayerState::Current().NewRatePanelShowTimes = 0;
         CommentPanel* prompt = MakePrompt();
         prompt->Init();
         if (c.toSecondStep) prompt->OnClickToTwo();
@@ -91,7 +91,7 @@ TEST_F(DialogsTest, ClosingTheSecondStepPaysAndOpensTheStore) {
         prompt->OnClickClose();
         EXPECT_EQ(diamonds, c.paid) << c.name;
         EXPECT_EQ(Device::openedUrls().size(), c.urls) << c.name;
-        EXPECT_EQ(UserData::IsNewRateShown, c.toSecondStep) << c.name;
+        EXPECT_EQ(PlayerState::Current().IsNewRateShown, c.toSecondStep) << c.name;
         EXPECT_FALSE(prompt->gameObject()->activeSelf()) << c.name;
     }
     EXPECT_EQ(Device::openedUrls().back(), "https://store.example/pellmark");

@@ -2,12 +2,12 @@
 
 #include "common/EventDispatcher.h"
 #include "common/MathUtils.h"
+#include "common/PlayerState.h"
 #include "common/Texts.h"
 #include "data/StaticDatas.h"
 #include "platform/core/WallClock.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "progress/UserData.h"
 #include "support/EngineFixture.h"
 #include "ui/flow/GameMenu.h"
 #include "ui/flow/MenuAds.h"
@@ -26,8 +26,8 @@ protected:
         WallClock::Set(1'800'000'000.0);
         menu_ = GameObject::Create("GameMenu")->AddComponent<GameMenu>();
         menu_->player.currentLevel = 1;
-        UserData::GrandTotalEarning = 0;
-        UserData::LastEarningCycleTime = MathUtils::GetCurrentTimeSecond();
+        PlayerState::Current().GrandTotalEarning = 0;
+        PlayerState::Current().LastEarningCycleTime = MathUtils::GetCurrentTimeSecond();
         EventDispatcher::AddEventListener(Texts::EventSpinRewardCoin, this, &IdleEarningsPanelTest::OnCoin);
         EventDispatcher::AddEventListener(Texts::EventShowCollectDailyEarnings, this,
                                           &IdleEarningsPanelTest::OnPanel);
@@ -70,17 +70,18 @@ protected:
 TEST_F(IdleEarningsPanelTest, TheWidgetCountsCyclesAndFillsItsBars) {
     WallClock::Advance(65.0);
     Frames(1);
-    EXPECT_EQ(UserData::GrandTotalEarning, 15);
+    EXPECT_EQ(PlayerState::Current().GrandTotalEarning, 15);
     EXPECT_NEAR(widget_->ImgPBSmall->fillAmount, 0.25f, 1e-3f);
     EXPECT_NEAR(widget_->ImgPBBig->fillAmount, 15.f / (4320.f * 5.f), 1e-6f);
     EXPECT_EQ(widget_->TextCoinCount->text, "15");
 
     WallClock::Advance(-3600.0);
     Frames(1);
-    EXPECT_EQ(UserData::GrandTotalEarning, 15) << "a clock moved back pays nothing and loses nothing";
+    EXPECT_EQ(PlayerState::Current().GrandTotalEarning, 15)
+        << "a clock moved back pays nothing and loses nothing";
     WallClock::Advance(2 * 86400.0);
     Frames(1);
-    EXPECT_EQ(UserData::GrandTotalEarning, 4320 * 5) << "two days away fill only to the cap";
+    EXPECT_EQ(PlayerState::Current().GrandTotalEarning, 4320 * 5) << "two days away fill only to the cap";
 }
 
 TEST_F(IdleEarningsPanelTest, SmallBankIsCollectedLargeOneOpensThePanel) {
@@ -93,16 +94,16 @@ TEST_F(IdleEarningsPanelTest, SmallBankIsCollectedLargeOneOpensThePanel) {
     for (const Case& c : {Case{0, {}, 0, 0}, Case{430, {430}, 0, 0}, Case{440, {}, 1, 440}}) {
         coins.clear();
         panels = 0;
-        UserData::GrandTotalEarning = c.bank;
+        PlayerState::Current().GrandTotalEarning = c.bank;
         widget_->OnClickGetEarning();
         EXPECT_EQ(coins, c.coins) << c.bank;
         EXPECT_EQ(panels, c.panels) << c.bank;
-        EXPECT_EQ(UserData::GrandTotalEarning, c.bankAfter) << c.bank;
+        EXPECT_EQ(PlayerState::Current().GrandTotalEarning, c.bankAfter) << c.bank;
     }
 }
 
 TEST_F(IdleEarningsPanelTest, PanelOffersThePlainAndTheMultipliedBank) {
-    UserData::GrandTotalEarning = 440;
+    PlayerState::Current().GrandTotalEarning = 440;
     MultiplicityEarningPanel* panel = MakePanel();
     panel->Init();
     EXPECT_EQ(panel->TextEarnings->text, "440");
@@ -117,14 +118,14 @@ TEST_F(IdleEarningsPanelTest, PanelOffersThePlainAndTheMultipliedBank) {
     panel->OnClickVideoGet();
     fail();
     EXPECT_TRUE(coins.empty()) << "a failed video leaves the bank";
-    EXPECT_EQ(UserData::GrandTotalEarning, 440);
+    EXPECT_EQ(PlayerState::Current().GrandTotalEarning, 440);
     EXPECT_TRUE(panel->gameObject()->activeSelf()) << "and the panel open";
 
     MenuAds::SetVideoPlayer(
         [](const std::string&, MenuAds::Callback reward, MenuAds::Callback, MenuAds::Callback) { reward(); });
     panel->OnClickVideoGet();
     EXPECT_EQ(coins, std::vector<int>{1320});
-    EXPECT_EQ(UserData::GrandTotalEarning, 0);
+    EXPECT_EQ(PlayerState::Current().GrandTotalEarning, 0);
     EXPECT_FALSE(panel->gameObject()->activeSelf());
 }
 

@@ -2,15 +2,15 @@
 
 #include "common/EasyDiamondParameter.h"
 #include "common/EventDispatcher.h"
+#include "common/PlayerState.h"
 #include "common/Texts.h"
 #include "data/StaticDatas.h"
 #include "platform/core/Reflector.h"
-#include "progress/UserData.h"
 #include "ui/flow/MenuAds.h"
 #include "ui/tutorial/GuideManager.h"
 
 void MultiplicityEarningPanel::Init() {
-    const int bank = UserData::GrandTotalEarning;
+    const int bank = PlayerState::Current().GrandTotalEarning;
     if (auto* t = TextEarnings.get()) t->text = std::to_string(bank);
     if (auto* t = TextMultiplicityEarnings.get())
         t->text = std::to_string(bank * StaticDatas::MultiplicityEarningPower);
@@ -18,8 +18,9 @@ void MultiplicityEarningPanel::Init() {
 }
 
 void MultiplicityEarningPanel::DoAddEarning(int power) {
-    EventDispatcher::TriggerEvent(Texts::EventSpinRewardCoin, power * UserData::GrandTotalEarning);
-    UserData::GrandTotalEarning = 0;
+    EventDispatcher::TriggerEvent(Texts::EventSpinRewardCoin,
+                                  power * PlayerState::Current().GrandTotalEarning);
+    PlayerState::Current().GrandTotalEarning = 0;
     GuideManager::Instance().OnGuideEvent(GuideEvent::UpdateMainMenu);
 }
 

@@ -58,14 +58,14 @@ void StoredSavedGame::UnlockSlot(int slot, Callback done) {
 }
 
 bool StoredSavedGame::GetAutoFire() const {
-    return UserData::IsAUTOFire;
+    return PlayerState::Current().IsAUTOFire;
 }
 
 void StoredSavedGame::SetAutoFire(bool on) {
-    UserData::IsAUTOFire = on;
-    UserData::HasChangedAUTOFire = true;
+    PlayerState::Current().IsAUTOFire = on;
+    PlayerState::Current().HasChangedAUTOFire = true;
 }
 
 bool StoredSavedGame::IsNewRateShown() const {
-    return UserData::IsNewRateShown;
+    return PlayerState::Current().IsNewRateShown;
 }

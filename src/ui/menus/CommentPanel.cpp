@@ -3,11 +3,11 @@
 #include "common/BoundedCount.h"
 #include "common/EasyDiamondParameter.h"
 #include "common/EventDispatcher.h"
+#include "common/PlayerState.h"
 #include "common/Texts.h"
 #include "data/StaticDatas.h"
 #include "platform/core/Reflector.h"
 #include "platform/services/Device.h"
-#include "progress/UserData.h"
 #include "ui/flow/MenuAds.h"
 
 void CommentPanel::Init() {
@@ -15,14 +15,15 @@ void CommentPanel::Init() {
     if (auto* g = GroupTwo.get()) g->SetActive(false);
     if (auto* t = TextDiamondCount.get()) t->text = std::to_string(StaticDatas::RateDiamond);
     currentState = CommentPanelState::One;
-    UserData::NewRatePanelShowTimes =
-        BoundedCount::Add("NewRatePanelShowTimes", UserData::NewRatePanelShowTimes, 1);
-    if (UserData::NewRatePanelShowTimes >= StaticDatas::RateMaxTimes) UserData::IsNewRateShown = true;
+    PlayerState::Current().NewRatePanelShowTimes =
+        BoundedCount::Add("NewRatePanelShowTimes", PlayerState::Current().NewRatePanelShowTimes, 1);
+    if (PlayerState::Current().NewRatePanelShowTimes >= StaticDatas::RateMaxTimes)
+        PlayerState::Current().IsNewRateShown = true;
     Log("ShowRatePanel");
 }
 
 void CommentPanel::Log(const char* name) const {
-    MenuAds::Log(name + std::to_string(UserData::NewRatePanelShowTimes), {});
+    MenuAds::Log(name + std::to_string(PlayerState::Current().NewRatePanelShowTimes), {});
 }
 
 void CommentPanel::Hide() {
@@ -51,7 +52,7 @@ void CommentPanel::OnClickToComment() {
     EventDispatcher::TriggerEvent(Texts::EventSpinRewardDiamond, StaticDatas::RateDiamond);
     engine::Device::OpenStorePage();
     Hide();
-    UserData::IsNewRateShown = true;
+    PlayerState::Current().IsNewRateShown = true;
     Log("RateYesStepTwo");
 }
 

@@ -4,10 +4,10 @@
 #include "common/EventDispatcher.h"
 #include "common/GameFlow.h"
 #include "common/MathUtils.h"
+#include "common/PlayerState.h"
 #include "common/Texts.h"
 #include "platform/core/Reflector.h"
 #include "progress/IdleEarnings.h"
-#include "progress/UserData.h"
 #include "ui/tutorial/GuideManager.h"
 
 namespace {
@@ -23,23 +23,25 @@ void EarningHandler::Update() {
 void EarningHandler::CalculateEarning() {
     const int level = Level();
     const float frac = IdleEarnings::Accrue(MathUtils::GetCurrentTimeSecond(), level,
-                                            UserData::LastEarningCycleTime, UserData::GrandTotalEarning);
+                                            PlayerState::Current().LastEarningCycleTime,
+                                            PlayerState::Current().GrandTotalEarning);
     if (auto* bar = ImgPBSmall.get()) bar->fillAmount = frac;
     if (auto* bar = ImgPBBig.get())
-        bar->fillAmount = static_cast<float>(UserData::GrandTotalEarning) /
+        bar->fillAmount = static_cast<float>(PlayerState::Current().GrandTotalEarning) /
                           static_cast<float>(IdleEarnings::MaxCoin(level));
-    if (auto* text = TextCoinCount.get()) text->text = std::to_string(UserData::GrandTotalEarning);
+    if (auto* text = TextCoinCount.get())
+        text->text = std::to_string(PlayerState::Current().GrandTotalEarning);
 }
 
 void EarningHandler::OnClickGetEarning() {
-    const int bank = UserData::GrandTotalEarning;
+    const int bank = PlayerState::Current().GrandTotalEarning;
     if (bank <= 0) return;
     if (IdleEarnings::NeedsMultiplyPanel(bank, Level())) {
         EventDispatcher::TriggerEvent(Texts::EventShowCollectDailyEarnings);
         return;
     }
     EventDispatcher::TriggerEvent(Texts::EventSpinRewardCoin, bank);
-    UserData::GrandTotalEarning = 0;
+    PlayerState::Current().GrandTotalEarning = 0;
     GuideManager::Instance().OnGuideEvent(GuideEvent::UpdateMainMenu);
     engine::Vector3 to = transform()->position();
     if (engine::GameObject* counter = engine::GameObject::Find("ImgCoin"))

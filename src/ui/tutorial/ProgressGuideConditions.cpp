@@ -20,11 +20,11 @@ int ProgressGuideConditions::SelectedSlot() const {
 }
 
 bool ProgressGuideConditions::IsAutoFire() const {
-    return UserData::IsAUTOFire;
+    return PlayerState::Current().IsAUTOFire;
 }
 
 bool ProgressGuideConditions::HasChangedAutoFire() const {
-    return UserData::HasChangedAUTOFire;
+    return PlayerState::Current().HasChangedAUTOFire;
 }
 
 std::vector<std::string> ProgressGuideConditions::SlotWeapons(int slotId) const {
