@@ -13,6 +13,7 @@ import sys
 import math
 
 import ui_kit as ui
+from gen_content import THEMES
 from ui_kit import button, comp, icon, node, rect, sprite_node, text
 
 GM = "GameMenu"
@@ -22,6 +23,15 @@ SPRITES = ui.SPRITES
 SUPER_FIRES = [("SF_01", "#F5B642"), ("SF_02", "#E5484D"), ("SF_03", "#5BD6F0"), ("SF_05", "#58C26B"),
                ("SF_04", "#B07CF0")]
 SCENES = ["Scenes_%02d" % i for i in range(1, 19)]
+SCENE_CARD = (300, 470)
+
+
+def scene_names():
+    """The cards' names: "RANDOM", then each scene's after the theme its model was built on."""
+    spelled = {"drivein": "DRIVE-IN"}
+    return ["RANDOM"] + [spelled.get(t[0], t[0].upper()) for t in (THEMES[i % len(THEMES)] for i in range(len(SCENES)))]
+
+
 # An unlock's fanfare waits for the purchase's chime (Sounds/Events/purchase, 0.3 s).
 PURCHASE_CHIME = 0.25
 COLLECTION_LEVELS = ["Boss1", "Boss40", "Boss4", "Boss30", "Boss25", "Boss20", "Boss8", "Boss16", "Boss12"]
@@ -414,17 +424,18 @@ def locked_item(name, kind, size, with_price):
     if kind == "SuperFireItem":
         comp_fields.update(SuperFireIcon="~Icon:Image", TextDiamond="~ImgGet/TextDiamond:Text", TextName="~TextName:Text")
     else:
-        comp_fields.update(SceneIcon="~Icon:Image")
+        comp_fields.update(SceneIcon="~Icon:Image", TextName="~TextName:Text")
     kids = [
         sprite_node("ImgSelected", SPRITES + "/PanelRounded", (w + 24, h + 24), color="primary", active=False),
         sprite_node("Card", SPRITES + "/PanelRounded", (w, h), color="panel_inner"),
         sprite_node("Icon", ASSETS + "/scene_random", (w - 60, w - 60), anchor=(0.5, 1), pos=(0, -30), pivot=(0.5, 1)),
         node("ImgUnlocked", rect((0.5, 0), (w - 40, 60), (0, 30), (0.5, 0)), [], [
             text("Text", "OWNED", ui.SMALL_SIZE, "confirm", box=(w - 40, 60))]),
+        # Light enough that the picture under the lock still reads.
         node("ImgLocked", rect((0.5, 1), (w - 60, w - 60), (0, -30), (0.5, 1)), [
-            ui.image(SPRITES + "/PanelRounded", "#000000A0", raycast=False)], [
+            ui.image(SPRITES + "/PanelRounded", "#00000059", raycast=False)], [
             # The level fill and the lock sit above the progress text ("6/35"), clear of it.
-            sprite_node("ImgLockedFG", SPRITES + "/Circle", (140, 140), pos=(0, 24), color="#00000080",
+            sprite_node("ImgLockedFG", SPRITES + "/Circle", (120, 120), pos=(0, 26), color="#0000008C",
                         fill=dict(method="Radial360", amount=1.0, origin=2)),
             icon("Lock", "lock", 72, pos=(0, 28)),
             text("TextLevel", "1/1", ui.SMALL_SIZE, box=(w - 60, 50), anchor=(0.5, 0), pos=(0, 6), pivot=(0.5, 0)),
@@ -441,6 +452,10 @@ def locked_item(name, kind, size, with_price):
     if kind == "SuperFireItem":
         kids.insert(3, text("TextName", "", ui.SMALL_SIZE, anchor=(0.5, 1), box=(w - 20, 50), pos=(0, -w + 20),
                             pivot=(0.5, 1)))
+    else:
+        # The scene's name under its picture, above the price or OWNED.
+        kids.insert(3, text("TextName", "", 36, anchor=(0.5, 1), box=(w - 20, 52), pos=(0, -w + 22),
+                            pivot=(0.5, 1), best_fit=True))
     return node(kind, rect(size=size), [ui.image(None, "#00000001", raycast=True), comp("Button"),
                                         comp("LayoutElement", preferredWidth=w, preferredHeight=h),
                                         comp(kind, **comp_fields)], kids)
@@ -460,10 +475,10 @@ def super_fire_panel():
 def scene_panel():
     return shell("ScenePanel", "SCENES", (1000, 1500), [
         text("TextProgress", "0/18", 56, "primary", anchor=(0.5, 1), box=(400, 80), pos=(0, -170), pivot=(0.5, 1)),
-        scroll_row("ScrollView", (960, 560), (0, 120), (300, 460), spacing=90, fade=("panel", 240)),
+        scroll_row("ScrollView", (960, 560), (0, 120), SCENE_CARD, spacing=90, fade=("panel", 240)),
         back_button("ScenePanel"),
         ui.celebration_burst(),
-    ], comps=[ui.celebration("~Panel/Burst", sound_delay=PURCHASE_CHIME), comp("SceneMenu", ScrollView="~Panel/ScrollView", ScrollContent="~Panel/ScrollView/Viewport/Content",
+    ], comps=[ui.celebration("~Panel/Burst", sound_delay=PURCHASE_CHIME), comp("SceneMenu", SceneNames=scene_names(), ScrollView="~Panel/ScrollView", ScrollContent="~Panel/ScrollView/Viewport/Content",
                    TextProgress="~Panel/TextProgress:Text")])
 
 
@@ -736,7 +751,7 @@ def main():
     ui.write_prefab("UIPrefab/MultiplicityEarningPanel", multiplicity_panel())
     ui.write_prefab("UIPrefab/SpinWheelPanel", spin_wheel_panel())
     ui.write_prefab("UIPrefab/SuperFireItem", locked_item("SuperFireItem", "SuperFireItem", (300, 480), True))
-    ui.write_prefab("UIPrefab/SceneItem", locked_item("SceneItem", "SceneItem", (300, 440), False))
+    ui.write_prefab("UIPrefab/SceneItem", locked_item("SceneItem", "SceneItem", SCENE_CARD, False))
     ui.write_prefab("UIPrefab/SuperFirePanel", super_fire_panel())
     ui.write_prefab("UIPrefab/ScenePanel", scene_panel())
     collection_prefabs()

@@ -27,6 +27,10 @@ void SceneItem::Init(int index, const std::string& id, PurchaseMenu* menu) {
     ShowLock(UnlockInfo ? UnlockInfo->UnlockLevel : 0);
 }
 
+void SceneItem::ShowName(const std::string& name) {
+    if (auto* t = TextName.get()) t->text = name;
+}
+
 void SceneItem::OnClick() {
     Show(RedDot.get(), false);
     if (UnlockInfo && TryPurchase(UnlockInfo->UnlockLevel, UnlockInfo->UnlockDiamond,
@@ -46,4 +50,5 @@ void SceneItem::Reflect(engine::Reflector& r) {
     ReflectShared(r);
     r.Field("SceneId", SceneId);
     r.Field("SceneIcon", SceneIcon);
+    r.Field("TextName", TextName);
 }

@@ -13,8 +13,11 @@ public:
     std::string SceneId;
     std::optional<SceneBGUnlockInfo> UnlockInfo;
     engine::Ref<engine::Image> SceneIcon;
+    engine::Ref<engine::Text> TextName;
 
     void Init(int index, const std::string& id, PurchaseMenu* menu);
+    // The name under the picture, so a player can tell the scenes apart by more than colour.
+    void ShowName(const std::string& name);
     void OnClick() override;
     void CompletePurchase() override;
 

@@ -29,7 +29,11 @@ void SceneMenu::Build() {
         const std::string id = i == 0 ? std::string() : ids[static_cast<std::size_t>(i - 1)];
         go.setName(i == 0 ? std::string("SceneItem_Random") : "SceneItem_" + id);
         auto* item = go.GetComponent<SceneItem>();
-        if (item != nullptr) item->Init(i, id, this);
+        if (item != nullptr) {
+            item->Init(i, id, this);
+            const auto at = static_cast<std::size_t>(i);
+            item->ShowName(at < SceneNames.size() ? SceneNames[at] : id);
+        }
         return item;
     });
 }
@@ -66,4 +70,5 @@ void SceneMenu::OnClickBtnBack() {
 void SceneMenu::Reflect(engine::Reflector& r) {
     ReflectShared(r);
     r.Field("TextProgress", TextProgress);
+    r.Field("SceneNames", SceneNames);
 }

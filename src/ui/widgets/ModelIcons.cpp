@@ -1,12 +1,14 @@
 #include "ui/widgets/ModelIcons.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <map>
 
 #include <spdlog/spdlog.h>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "data/GameDataManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/ClipSpace.h"
 #include "platform/render/Mesh.h"
@@ -54,6 +56,27 @@ Box ViewBounds(engine::GameObject& model, const glm::mat4& view) {
             if (auto mesh = engine::Mesh::Primitive(part.mesh)) addMesh(*mesh, world * PartMatrix(part));
     }
     return box;
+}
+
+// A battle scene as the gunner sees it, from above the gate down the road, under the scene's own
+// sky and fog. A long lens brings the field (where its props stand) up close: on a small card the
+// props and the colours are what tell one scene from another.
+void SceneView(engine::CameraState& camera, const std::string& sceneId) {
+    constexpr float kPitch = 8.f, kFov = 38.f;
+    const glm::mat4 eye = glm::translate(glm::mat4(1.f), {0.f, 7.f, -2.f}) *
+                          glm::mat4_cast(engine::Quat::Euler(kPitch, 0.f, 0.f));
+    camera.view = glm::inverse(eye);
+    camera.projection = engine::ClipSpace::Perspective(kFov, 1.f, 0.3f, 200.f);
+    const SceneInfo* info = GameDataManager::FindSceneInfo(sceneId);
+    if (!info) return;
+    camera.background = info->AppliedFogColor();
+    camera.skyTop = info->SkyColor();
+    // Where a level line straight ahead meets the picture, the camera looking down by the pitch.
+    camera.horizon = 0.5f + 0.5f * std::tan(glm::radians(kPitch)) / std::tan(glm::radians(kFov / 2.f));
+    camera.fog = true;
+    camera.fogColor = camera.background;
+    camera.fogStart = info->FogStartDistance;
+    camera.fogEnd = info->FogEndDistance;
 }
 
 glm::mat4 CameraView(ModelIcons::View view) {
@@ -114,11 +137,7 @@ std::shared_ptr<const engine::Sprite> ModelIcons::Render(const std::string& mode
     bool drawn = false;
     bool empty = false;
     if (view == View::Overview) {
-        // A battle scene as the gunner sees it: from behind the gate, looking down the road.
-        glm::mat4 eye = glm::translate(glm::mat4(1.f), {0.f, 4.f, 6.f}) *
-                        glm::mat4_cast(engine::Quat::Euler(12.f, 0.f, 0.f));
-        camera.view = glm::inverse(eye);
-        camera.projection = engine::ClipSpace::Perspective(60.f, 1.f, 0.3f, 160.f);
+        SceneView(camera, modelPath);
         drawn = render->Snapshot(*model, camera, kSize, rgba);
     } else {
         camera.view = CameraView(view);
