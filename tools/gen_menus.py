@@ -151,8 +151,10 @@ def write_icons():
         s("Skins/Border/Theme%d" % n, 512, 512, [ring(256, 256, 252, 26, rim_out), ring(256, 256, 230, 6, rim_in)])
         s("Skins/BgArrow/Theme%d" % n, 96, 128, [poly([(8, 8), (88, 8), (48, 120)], arrow),
                                                  circle(48, 24, 16, "#FFFFFFFF")])
+    # A multiplier slot: the letter alone (a cross would read as "close"); the slot's own text under
+    # it gives the factor ("2"), so the number is not shown twice.
     for q in (2, 3):
-        s(ASSETS + "/Wheel/bonus_x%d" % q, 128, 128, [circle(64, 64, 56, "#58C26BFF"), label("x%d" % q, 64, 64, 56)])
+        s(ASSETS + "/Wheel/bonus_x%d" % q, 128, 128, [circle(64, 64, 56, "#58C26BFF"), label("x", 64, 58, 84)])
     # Weapons without a model or an icon of their own: a plain gun silhouette.
     s(ASSETS + "/Weapons/default", 256, 128, gun(200, "#C9C6D3FF"))
     # The spotlight: a dark square with a round hole a fifth of its width (holeRatio 5.12).

@@ -221,7 +221,8 @@ def hud_panel():
                                      color="confirm", active=False)]),
         button("BtnTempWeaponSlot", None, (170, 170), anchor=(0, 0), pos=(ui.SAFE, 170), pivot=(0, 0), color="primary",
                call_=ui.call("", "OnClickDropWeapon", component="BtnTempWeaponSlot"),
-               children=[sprite_node("ImgWeapon", None, stretch=(20, 20, 20, 20), color="#FFFFFF00"),
+               # The weapon picked up above its label (clear until one is).
+               children=[sprite_node("ImgWeapon", None, stretch=(18, 54, 18, 14), color="#FFFFFF00"),
                          text("Label", "DROP", ui.SMALL_SIZE, "text_dark", anchor=(0.5, 0), box=(200, 50), pos=(0, 6),
                               pivot=(0.5, 0), outline=False)]),
         node("BossWarning", ui.full(), [comp("Animation", clips=[CLIPS + "/BossWarning"], clip="BossWarning",
@@ -239,7 +240,7 @@ def hud_panel():
                                           ImgEffect="~ImgEffect", GuideButton="~"))
         if kid["name"] == "BtnTempWeaponSlot":
             kid["components"] += [
-                comp("BtnTempWeaponSlot", SlotId=3, DontCacheSlotIds=[3, 4]),
+                comp("BtnTempWeaponSlot", SlotId=3, DontCacheSlotIds=[3, 4], ImgWeapon="~ImgWeapon:Image"),
                 comp("Animation", clips=[CLIPS + "/WeaponSlotIn", CLIPS + "/WeaponSlotOut", CLIPS + "/WeaponSlotStayIn",
                                          CLIPS + "/WeaponSlotStayOut"], clip="WeaponSlotStayOut", playAutomatically=False)]
     hud_comps = [
@@ -303,7 +304,8 @@ def win_panel():
 def lose_panel():
     body = ui.panel("Panel", (960, 1000), title="THE GATE FELL", header_color="danger", open_clip=False, children=[
         icon("Skull", "skull", 200, anchor=(0.5, 1), pos=(0, -190), pivot=(0.5, 1)),
-        text("Message", "Watch a video to clear the field and hold on.", ui.BODY_SIZE, "text_dim", anchor=(0.5, 1),
+        # Broken by hand into two even lines: wrapped at the box's width it left "on." alone below.
+        text("Message", "Watch a video to clear the field\nand hold on.", ui.BODY_SIZE, "text_dim", anchor=(0.5, 1),
              box=(820, 120), pos=(0, -420), pivot=(0.5, 1), bold=False),
         button("BtnContinue", "CONTINUE", (640, 170), anchor=(0.5, 0), pos=(0, 240), pivot=(0.5, 0), color="confirm",
                icon_kind="video", call_=gm("OnClickContinue")),

@@ -4,11 +4,13 @@
 
 #include "common/EventDispatcher.h"
 #include "common/Texts.h"
+#include "data/GameDataManager.h"
 #include "platform/animation/Animation.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflector.h"
 #include "ui/flow/FlowPorts.h"
 #include "ui/hud/SlotPorts.h"
+#include "ui/widgets/ModelIcons.h"
 
 void BtnTempWeaponSlot::Awake() {
     Subscribe(true);
@@ -63,9 +65,19 @@ void BtnTempWeaponSlot::PlayClip(std::string_view clip) {
 void BtnTempWeaponSlot::OnTriggerTempWeapon(const std::string& weaponId) {
     if (const auto selected = FlowPorts::Get().savedGame().SelectedSlot()) Remember(*selected);
     SetUsingTemp(true);
+    ShowWeapon(weaponId);
     EventDispatcher::TriggerEvent(Texts::EventSwitchTempWeapon, weaponId);
     SlotPorts::Select(SlotId);
     PlayClip(Texts::AnimationWeaponSlotIn);
+}
+
+void BtnTempWeaponSlot::ShowWeapon(const std::string& weaponId) {
+    engine::Image* img = ImgWeapon.get();
+    if (!img) return;
+    const auto info = GameDataManager::WeaponInfos.find(weaponId);
+    if (info != GameDataManager::WeaponInfos.end() && info->second)
+        ModelIcons::Apply(*img, "Weapons/" + info->second->PrefabName, "UIAssets/Weapons/" + weaponId);
+    img->color.a = img->sprite() ? 1.f : 0.f;
 }
 
 void BtnTempWeaponSlot::OnUpdateSlotSelected(const int& slot) {
@@ -93,6 +105,7 @@ void BtnTempWeaponSlot::Reflect(engine::Reflector& r) {
     r.Field("SlotId", SlotId);
     r.Field("DontCacheSlotIds", DontCacheSlotIds);
     r.Field("lastSelectedSlotId", lastSelectedSlotId);
+    r.Field("ImgWeapon", ImgWeapon);
     r.Method("OnClickDropWeapon", [this](const nlohmann::json&) {
         OnClickDropWeapon();
         return nlohmann::json();

@@ -6,6 +6,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "platform/ui/Image.h"
 
 class BtnTempWeaponSlot : public engine::Component {
     PM_COMPONENT(BtnTempWeaponSlot)
@@ -13,6 +14,8 @@ public:
     int SlotId = 3;
     std::vector<int> DontCacheSlotIds{3, 4};
     int lastSelectedSlotId = 1;
+    // The weapon picked up, shown on the button above its DROP label.
+    engine::Ref<engine::Image> ImgWeapon;
 
     void OnClickDropWeapon();
     void Reflect(engine::Reflector& r) override;
@@ -25,6 +28,7 @@ protected:
 private:
     void Remember(int slot);
     void PlayClip(std::string_view clip);
+    void ShowWeapon(const std::string& weaponId);
     void OnTriggerTempWeapon(const std::string& weaponId);
     void OnUpdateSlotSelected(const int& slot);
     void OnRecoverLastSelectSlotOnTemp();
