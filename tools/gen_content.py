@@ -31,7 +31,8 @@ import os
 import random
 import sys
 
-from prefab_nodes import node, part, r3, renderer
+from enemy_models import DEFAULT_LOOK, LOOKS, bone_meshes, head_parts
+from prefab_nodes import hexc, mix, node, part, r3, renderer
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ASSETS = os.path.join(ROOT, "assets")
@@ -74,14 +75,6 @@ def box_collider(size, center=(0, 0, 0), trigger=False):
 
 def nav_box(size, center=(0, 0, 0)):
     return {"type": "NavMeshSource", "shape": "Box", "size": r3(size), "center": r3(center)}
-
-
-def hexc(rgb):
-    return "#%02X%02X%02X" % tuple(max(0, min(255, int(round(c)))) for c in rgb)
-
-
-def mix(a, b, t):
-    return tuple(a[i] + (b[i] - a[i]) * t for i in range(3))
 
 
 def load_table(name):
@@ -176,87 +169,7 @@ def ragdoll_bone(entry):
 
 # ---------------------------------------------------------- enemy looks ----
 
-# Colours: skin, shirt, pants, shoes, eyes, accent
-LOOKS = {
-    "Zombie_Walker": dict(skin=(122, 150, 104), shirt=(150, 96, 70), pants=(70, 78, 104), shoes=(60, 45, 35),
-                          eyes=(255, 210, 80), accent=(120, 30, 30), build="plain", scale=1.0),
-    "Zombie_Runner": dict(skin=(140, 160, 110), shirt=(200, 150, 60), pants=(60, 60, 64), shoes=(220, 220, 210),
-                          eyes=(255, 120, 60), accent=(90, 20, 20), build="thin", scale=0.97),
-    "Zombie_Brute": dict(skin=(110, 134, 96), shirt=(96, 110, 70), pants=(84, 66, 50), shoes=(50, 40, 30),
-                         eyes=(255, 90, 40), accent=(140, 40, 30), build="broad", scale=1.12),
-    "Zombie_Riot": dict(skin=(126, 146, 110), shirt=(40, 48, 60), pants=(34, 40, 52), shoes=(25, 25, 28),
-                        eyes=(255, 220, 100), accent=(210, 190, 60), build="armored", scale=1.04),
-    "Zombie_Bloater": dict(skin=(150, 160, 96), shirt=(200, 180, 150), pants=(110, 90, 70), shoes=(70, 55, 40),
-                           eyes=(240, 255, 90), accent=(150, 170, 60), build="fat", scale=1.08),
-    "Zombie_Imp": dict(skin=(160, 120, 100), shirt=(170, 60, 50), pants=(90, 70, 60), shoes=(60, 40, 30),
-                       eyes=(255, 240, 120), accent=(230, 120, 40), build="hunched", scale=0.82),
-    "Boss_Butcher": dict(skin=(150, 120, 110), shirt=(220, 210, 190), pants=(80, 60, 50), shoes=(40, 30, 25),
-                         eyes=(255, 60, 30), accent=(160, 30, 25), build="butcher", scale=1.45),
-    "Boss_Colossus": dict(skin=(120, 110, 130), shirt=(110, 70, 60), pants=(70, 60, 70), shoes=(40, 35, 40),
-                          eyes=(255, 140, 40), accent=(200, 90, 40), build="colossus", scale=1.7),
-    "Boss_Stalker": dict(skin=(110, 130, 140), shirt=(60, 50, 70), pants=(50, 44, 60), shoes=(30, 28, 34),
-                         eyes=(120, 255, 200), accent=(90, 200, 180), build="stalker", scale=1.4),
-}
-DEFAULT_LOOK = LOOKS["Zombie_Walker"]
-
-
-def build_factors(build):
-    # torso width, limb thickness, head size
-    return {"plain": (1.0, 1.0, 1.0), "thin": (0.88, 0.85, 0.95), "broad": (1.25, 1.3, 0.95),
-            "armored": (1.1, 1.1, 1.0), "fat": (1.2, 1.15, 0.95), "hunched": (0.95, 0.9, 1.15),
-            "butcher": (1.25, 1.25, 1.0), "colossus": (1.35, 1.4, 0.9), "stalker": (0.9, 0.85, 1.05)}[build]
-
-
-def bone_meshes(bone, look):
-    """MeshRenderer parts for one bone (all in the bone's local axes)."""
-    c = {k: hexc(v) for k, v in look.items() if isinstance(v, tuple)}
-    tw, lt, hs = build_factors(look["build"])
-    b = look["build"]
-    dark_skin = hexc(mix(look["skin"], (0, 0, 0), 0.35))
-    parts = []
-    if bone == "Hips_jnt":
-        parts.append(part("Box", (0, 0, 0), (0.34 * tw, 0.2, 0.21), c["pants"]))
-        parts.append(part("Box", (0, 0.09, 0), (0.35 * tw, 0.04, 0.22), c["shoes"]))  # belt
-    elif bone == "Spine_jnt":
-        parts.append(part("Box", (0, 0.07, 0), (0.32 * tw, 0.16, 0.2), c["shirt"]))
-        if b == "fat":
-            parts.append(part("Sphere", (0, 0.1, 0.06), (0.46, 0.4, 0.38), c["skin"]))
-    elif bone == "Spine_jnt 1":
-        parts.append(part("Box", (0, 0.07, 0), (0.34 * tw, 0.16, 0.21), c["shirt"]))
-        parts.append(part("Box", (0.06, 0.05, 0.106), (0.08, 0.06, 0.01), c["accent"]))  # wound
-        if b == "butcher":
-            parts.append(part("Box", (0, 0.0, 0.12), (0.36 * tw, 0.42, 0.02), hexc((235, 230, 220))))  # apron
-    elif bone == "Chest_jnt":
-        parts.append(part("Box", (0, 0.11, 0), (0.4 * tw, 0.26, 0.24), c["shirt"]))
-        if b in ("armored", "colossus"):
-            parts.append(part("Box", (0, 0.11, 0.01), (0.44 * tw, 0.3, 0.28), c["accent"] if b == "armored"
-                              else dark_skin))
-        if b in ("broad", "colossus", "butcher"):
-            parts.append(part("Sphere", (-0.2 * tw, 0.2, 0), (0.16, 0.14, 0.16), c["shirt"]))
-            parts.append(part("Sphere", (0.2 * tw, 0.2, 0), (0.16, 0.14, 0.16), c["shirt"]))
-        if b == "hunched":
-            parts.append(part("Sphere", (0, 0.2, -0.1), (0.3, 0.2, 0.2), c["shirt"]))  # hump
-    elif bone == "Neck_jnt":
-        parts.append(part("Cylinder", (0, 0.03, 0), (0.1 * lt, 0.05, 0.1 * lt), c["skin"]))
-    elif bone.endswith("Arm_jnt") and "Fore" not in bone:
-        parts.append(part("Capsule", (0, -0.14, 0), (0.11 * lt, 0.15, 0.11 * lt), c["shirt"]))
-    elif "ForeArm" in bone:
-        length = 1.35 if b == "stalker" else 1.0
-        parts.append(part("Capsule", (0, -0.13 * length, 0), (0.09 * lt, 0.14 * length, 0.09 * lt), c["skin"]))
-    elif "Hand" in bone:
-        parts.append(part("Box", (0, -0.06, 0.0), (0.08 * lt, 0.12, 0.05), dark_skin))
-        if b == "butcher" and bone.startswith("Right"):
-            parts.append(part("Box", (0, -0.1, 0.2), (0.02, 0.14, 0.34), hexc((190, 190, 200))))  # cleaver
-            parts.append(part("Cylinder", (0, -0.08, 0.02), (0.03, 0.06, 0.03), hexc((90, 60, 40))))
-    elif "UpLeg" in bone:
-        parts.append(part("Capsule", (0, -0.22, 0), (0.15 * lt, 0.24, 0.15 * lt), c["pants"]))
-    elif bone.endswith("Leg_jnt"):
-        parts.append(part("Capsule", (0, -0.21, 0), (0.12 * lt, 0.22, 0.12 * lt), c["pants"]))
-        if b == "thin":
-            parts.append(part("Box", (0.0, -0.3, 0.0), (0.13, 0.06, 0.13), c["accent"]))  # torn cuff
-    elif "Foot" in bone:
-        parts.append(part("Box", (0, -0.05, 0.05), (0.12 * lt, 0.1, 0.25), c["shoes"]))
-    return parts
+# The looks of the kinds are built in enemy_models.py.
 
 
 # The light along an enemy's outline: it keeps a figure apart from a ground of the same dusty tone.
@@ -281,44 +194,23 @@ def write_blob_shadow():
          "innerColor": "#FFFFFFFF", "color": "#FFFFFF00"}]})
 
 
-def head_node(look):
-    c = {k: hexc(v) for k, v in look.items() if isinstance(v, tuple)}
-    _, _, hs = build_factors(look["build"])
-    b = look["build"]
-    dark = hexc(mix(look["skin"], (0, 0, 0), 0.45))
-    parts = [
-        part("Box", (0, 0.14, 0.01), (0.24 * hs, 0.28 * hs, 0.26 * hs), c["skin"]),
-        part("Box", (0, 0.04, 0.04), (0.2 * hs, 0.07, 0.2 * hs), dark),  # jaw
-        part("Sphere", (-0.055, 0.17, 0.13 * hs), (0.05, 0.05, 0.03), c["eyes"]),
-        part("Sphere", (0.055, 0.17, 0.13 * hs), (0.05, 0.05, 0.03), c["eyes"]),
-        part("Box", (0, 0.285 * hs, -0.01), (0.25 * hs, 0.04, 0.27 * hs), dark),  # hair
-    ]
-    if b == "armored":
-        parts.append(part("Sphere", (0, 0.2, 0), (0.32, 0.26, 0.32), hexc((40, 44, 52))))  # helmet
-        parts.append(part("Box", (0, 0.18, 0.15), (0.26, 0.08, 0.02), hexc((140, 180, 200))))  # visor
-    if b == "butcher":
-        parts.append(part("Cylinder", (0, 0.32, 0), (0.22, 0.05, 0.22), hexc((235, 230, 220))))  # cap
-    if b == "colossus":
-        parts.append(part("Cone", (-0.1, 0.32, 0), (0.06, 0.12, 0.06), c["accent"]))
-        parts.append(part("Cone", (0.1, 0.32, 0), (0.06, 0.12, 0.06), c["accent"]))
-    if b == "stalker":
-        parts.append(part("Box", (0, 0.09, 0.14), (0.16, 0.03, 0.02), c["eyes"]))  # glowing grin
-    return node("Head", comps=[renderer(parts, rim=ENEMY_RIM)])
+def head_node(name, look):
+    return node("Head", comps=[renderer(head_parts(name, look), rim=ENEMY_RIM)])
 
 
-def skeleton_nodes(look):
+def skeleton_nodes(name, look):
     kids = {b[0]: [] for b in SKELETON}
     roots = []
     for bone, parent, pos, _ in SKELETON:
         comps = []
-        parts = bone_meshes(bone, look)
+        parts = bone_meshes(name, bone, look)
         if parts:
             comps.append(renderer(parts, rim=ENEMY_RIM))
         n = node(bone, pos, comps=comps)
         n["_bone"] = bone
         (kids[parent] if parent else roots).append(n)
         kids[bone] = n.setdefault("children", [])
-    kids["Head_jnt"].append(head_node(look))
+    kids["Head_jnt"].append(head_node(name, look))
 
     def clean(n):
         n.pop("_bone", None)
@@ -343,7 +235,7 @@ def enemy_prefab(name, look):
         {"type": "NavMeshObstacle", "enabled": False, "shape": "Capsule", "radius": 0.35, "height": 1.8,
          "center": [0, 0.9, 0]},
     ] + game("Actor") + game("ActorRagdollAndIK")
-    children = skeleton_nodes(look) + [node("Ragdoll", children=[ragdoll_bone(e) for e in RAGDOLL]),
+    children = skeleton_nodes(name, look) + [node("Ragdoll", children=[ragdoll_bone(e) for e in RAGDOLL]),
                                        blob_shadow(1.0, follow="Hips_jnt", rest=BONE["Hips_jnt"][2][1] * scale)]
     return node(name, scale=(scale, scale, scale), comps=comps, children=children, layer="Actor")
 

@@ -1,5 +1,13 @@
 """Building blocks of prefab text shared by the content generators: a node with its
-transform, a mesh part, and the renderer that draws a list of parts."""
+transform, a mesh part, the renderer that draws a list of parts, and colour helpers."""
+
+
+def hexc(rgb):
+    return "#%02X%02X%02X" % tuple(max(0, min(255, int(round(c)))) for c in rgb)
+
+
+def mix(a, b, t):
+    return tuple(a[i] + (b[i] - a[i]) * t for i in range(3))
 
 
 def r3(v):
