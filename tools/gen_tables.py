@@ -114,7 +114,8 @@ def entry(place, actor, total, delay, interval, await_dead=False, max_wait=0.0):
     return e
 
 
-# The first five levels teach the game: few streams, walkers first, then runners.
+# The first five levels teach the game: few streams, walkers first, then runners. Each is lighter
+# than the boss layout of its level, which closes it.
 RAMP = [
     [[entry("203", "201", 3, 1, 3.5), entry("205", "201", 2, 4, 4)]],
     [[entry("202", "201", 3, 1, 4), entry("206", "201", 2, 5, 4.5)],
@@ -122,11 +123,10 @@ RAMP = [
     [[entry("201", "201", 2, 1, 4), entry("203", "212", 1, 3, 4), entry("207", "201", 2, 4, 4)]],
     [[entry("202", "201", 4, 1, 2.5), entry("204", "204", 2, 3, 5), entry("206", "201", 4, 1, 2.5),
       entry("212", "212", 2, 6, 3)],
-     [entry("201", "202", 3, 1, 2.5), entry("207", "202", 3, 1, 2.5), entry("210", "201", 3, 4, 3)],
      [entry("204", "203", 1, 2, 1, True, 12.0)]],
     [[entry("201", "201", 3, 1, 3), entry("203", "204", 2, 2, 4), entry("205", "212", 3, 1, 3),
       entry("207", "201", 3, 2, 3), entry("213", "202", 2, 6, 4)],
-     [entry("209", "202", 3, 1, 3), entry("210", "202", 3, 2, 3), entry("214", "205", 1, 5, 1, True, 15.0)]],
+     [entry("214", "205", 1, 5, 1, True, 15.0)]],
 ]
 
 
@@ -292,18 +292,20 @@ AIMED = {"single", "auto", "shotgun", "projectile"}
 EXPLOSIVE = {"launcher": (5.0, 1800.0), "grenade": (6.0, 2200.0)}
 
 
-# The weapons of the slots keep upgrading for far longer than their tables name, at prices that
-# rise gently, so a saving player meets an upgrade every level or two through level 30 instead
-# of a weapon at its last level and coins piling up. The reward wheel's multiples pay on every
-# coin collected since the game started, so a player who plays on for an hour meets windfalls
-# of many levels' pay: the long tail of levels is what they buy. The first GROWN_LEVELS past the
-# table's own raise everything; the TAIL_LEVELS after them add a tenth of the first attack each
-# and nothing else, so the tail does not run away (and the magazine, which the reload animation
-# is cut for, stays as it was).
+# The weapons of the slots keep upgrading for far longer than their tables name, so a saving
+# player meets an upgrade every level or two through level 30 instead of a weapon at its last
+# level and coins piling up. The reward wheel's multiples pay on every coin collected since the
+# game started, so a player who plays on for an hour meets windfalls of many levels' pay: the long
+# tail of levels is what they buy, and its price stops rising at what two late levels pay, so the
+# next upgrade after a windfall is in reach again soon. The first GROWN_LEVELS past the table's
+# own raise everything; the levels after them, up to SLOT_LEVELS in all, add a little attack and
+# nothing else, so the tail does not run away (and the magazine, which the reload animation is
+# cut for, stays as it was).
 GROWN_LEVELS = 16
-TAIL_LEVELS = 20
+SLOT_LEVELS = 80
 PRICE_GROWTH = 1.17
-TAIL_ATTACK_GROWTH = 0.1
+PRICE_CAP = 2500
+TAIL_ATTACK_GROWTH = 0.06
 
 
 def slot_weapon(w):
@@ -311,7 +313,7 @@ def slot_weapon(w):
 
 
 def upgrade_levels(w):
-    return w[12] + (GROWN_LEVELS + TAIL_LEVELS if slot_weapon(w) else 0)
+    return SLOT_LEVELS if slot_weapon(w) else w[12]
 
 
 def attack_grow(w):
@@ -332,6 +334,8 @@ def level_curve(levels_count, attack, ammo, grown_levels):
         grown_ammo = ammo if ammo <= 1 else ammo + int(round(ammo * 0.12 * grown))
         last = k == levels_count - 1
         coins = 0 if last else int(round(base_price * (PRICE_GROWTH ** k) / 10.0)) * 10
+        if levels_count > grown_levels:
+            coins = min(coins, PRICE_CAP)
         diamond = 0 if last or k < levels_count - 3 else 10 * (k - levels_count + 4)
         grown_attack = attack * (1.0 + 0.2 * grown + TAIL_ATTACK_GROWTH * (k - grown))
         rows.append({"Level": k + 1, "Reload": round(1.0 + 0.09 * grown, 2), "Ammo": grown_ammo,

@@ -71,7 +71,7 @@ TEST_F(ShippedTablesTest, WeaponsCoverEverySlotAndHaveLevels) {
         ASSERT_NE(levels, GameDataManager::WeaponLevelInfos.end()) << id;
         EXPECT_GE(levels->second.size(), 5u) << id;
         // The slot weapons upgrade for long (a saving player meets an upgrade every level or two).
-        EXPECT_LE(levels->second.size(), 50u) << id;
+        EXPECT_LE(levels->second.size(), 100u) << id;
         for (std::size_t i = 1; i < levels->second.size(); ++i) {
             EXPECT_GT(levels->second[i].Attack, levels->second[i - 1].Attack) << id << " level " << i;
             EXPECT_GE(levels->second[i].Ammo, levels->second[i - 1].Ammo) << id << " level " << i;
