@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "common/BoundedCount.h"
 #include "common/EventDispatcher.h"
 #include "common/Texts.h"
 #include "platform/core/Reflector.h"
@@ -24,11 +23,11 @@ GameFlow::~GameFlow() {
 }
 
 void GameFlow::AddCoin(int n) {
-    player.Coin += n;
+    player.AddCoins(n);
 }
 
 void GameFlow::AddDiamond(int n) {
-    player.Diamond = BoundedCount::Add("Diamond", player.Diamond, n);
+    player.AddDiamonds(n);
 }
 
 bool GameFlow::Spend(const Price& price) {

@@ -7,6 +7,14 @@ PlayerState& PlayerState::Current() {
     return state;
 }
 
+void PlayerState::AddCoins(int n) {
+    Coin = BoundedCount::Add("Coin", Coin, n);
+}
+
+void PlayerState::AddDiamonds(int n) {
+    Diamond = BoundedCount::Add("Diamond", Diamond, n);
+}
+
 void PlayerState::CountCoinDrop(int coin, bool isHeadKill) {
     if (isHeadKill) {
         LevelCacheHeadKillCoin = BoundedCount::Add("LevelCacheHeadKillCoin", LevelCacheHeadKillCoin, coin);

@@ -79,7 +79,10 @@ public:
     // The counters' coins, body and head kills together.
     int RunCoins() const;
 
-    // Whether the wallet holds the whole price (paying goes through GameFlow::Spend, which
-    // also refreshes what shows the currencies).
+    // The wallet. Whether it holds the whole price (paying goes through GameFlow::Spend, which
+    // also refreshes what shows the currencies), and the currencies' changes by n (n < 0
+    // spends), which stop at 0 and at the largest count.
     bool CanAfford(const Price& price) const { return price.AffordableWith(Coin, Diamond); }
+    void AddCoins(int n);
+    void AddDiamonds(int n);
 };

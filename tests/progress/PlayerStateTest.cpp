@@ -75,6 +75,18 @@ TEST_F(PlayerStateTest, TheStateOutlivesTheControllerButTheRunCountersStartWithI
 
 namespace {
 
+TEST(PlayerStateCounters, TheWalletStopsAtZeroAndAtTheLargestCount) {
+    PlayerState state;
+    state.AddCoins(3);
+    state.AddCoins(-5);
+    EXPECT_EQ(state.Coin, 0);
+    state.AddDiamonds(BoundedCount::kMax);
+    state.AddDiamonds(BoundedCount::kMax);
+    EXPECT_EQ(state.Diamond, BoundedCount::kMax);
+    EXPECT_TRUE(state.CanAfford({.coins = 0, .diamonds = BoundedCount::kMax}));
+    EXPECT_FALSE(state.CanAfford({.coins = 1}));
+}
+
 TEST(PlayerStateCounters, TheRunsCoinsStopAtTheLargestCountInsteadOfWrapping) {
     PlayerState state;
     state.CountCoinDrop(BoundedCount::kMax - 5, true);

@@ -35,13 +35,13 @@ void GameMenu::ShowCount(engine::Text* text, int value, bool roll) {
 }
 
 void GameMenu::AddCoin(int n) {
-    player.Coin = BoundedCount::Add("Coin", player.Coin, n);
+    player.AddCoins(n);
     ShowCount(TextCoin.get(), player.Coin, true);
     UpdateRedDot();
 }
 
 void GameMenu::AddDiamond(int n) {
-    player.Diamond = BoundedCount::Add("Diamond", player.Diamond, n);
+    player.AddDiamonds(n);
     ShowCount(TextDiamond.get(), player.Diamond, true);
     EventDispatcher::TriggerEvent(Texts::EventUpdateBtnSlots);
     UpdateRedDot();
