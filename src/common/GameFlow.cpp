@@ -50,6 +50,8 @@ GameFlow& GameFlow::Current() {
     return *Instance;
 }
 
+// The player state's fields under the flow's name, as the driver has always reached them
+// ("GameMenu.Coin"); UserData names the weapons', slots' and idle bank's.
 void GameFlow::Reflect(engine::Reflector& r) {
     r.Field("state", state);
     r.Field("isPaused", isPaused);
@@ -69,6 +71,11 @@ void GameFlow::Reflect(engine::Reflector& r) {
     r.Field("UnlockedSuperFireIds", player.UnlockedSuperFireIds);
     r.Field("PrefabBreakTimesDic", player.PrefabBreakTimesDic);
     r.Field("CollectionRewardedIndexsDic", player.CollectionRewardedIndexsDic);
+    r.Field("LevelCacheNormalKillCount", player.LevelCacheNormalKillCount);
+    r.Field("LevelCacheHeadKillCount", player.LevelCacheHeadKillCount);
+    r.Field("LevelCacheNormalKillCoin", player.LevelCacheNormalKillCoin);
+    r.Field("LevelCacheHeadKillCoin", player.LevelCacheHeadKillCoin);
+    r.Field("LevelCacheDiamond", player.LevelCacheDiamond);
     r.Field("IsShowingWeaponCanTrial", IsShowingWeaponCanTrial);
     r.Field("HasSeenWeaopnTrialVideo", HasSeenWeaopnTrialVideo);
     r.Field("IsChooseTrialWeapon", IsChooseTrialWeapon);
