@@ -5,6 +5,7 @@
 #include "app/EventCommands.h"
 #include "common/EventDispatcher.h"
 #include "platform/automation/ScriptRunner.h"
+#include "platform/core/Component.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -16,6 +17,15 @@ struct Listener {
     void OnSlots(bool open, int slot) { seen.push_back((open ? "open " : "shut ") + std::to_string(slot)); }
     void OnCoins(int n) { seen.push_back("coins " + std::to_string(n)); }
     void OnAim(bool on) { seen.push_back(on ? "aim on" : "aim off"); }
+};
+
+// Raises TestCoins on every frame after the first half second of game time.
+class CoinDripper : public Component {
+    PM_COMPONENT(CoinDripper)
+protected:
+    void Update() override {
+        if (Time::time() > 0.5f) EventDispatcher::TriggerEvent("TestCoins", 1);
+    }
 };
 
 class EventCommandsTest : public EngineFixture {
@@ -93,4 +103,15 @@ TEST_F(EventCommandsTest, FailuresSayWhatWasExpected) {
         EXPECT_EQ(Run(c.script), 1) << c.script;
         EXPECT_NE(out.str().find(c.message), std::string::npos) << c.script << " -> " << out.str();
     }
+}
+
+TEST_F(EventCommandsTest, WaitRaisedPlaysFramesUntilTheCountIsReached) {
+    GameObject::Create("Dripper")->AddComponent<CoinDripper>();
+    EXPECT_EQ(Run("mark\nwait-raised TestCoins 3 2\nexpect-raised TestCoins 3\n"), 0) << out.str();
+    EXPECT_GT(Time::time(), 0.5f);
+    out.str("");
+    EXPECT_EQ(Run("mark\nwait-raised TestAim 1 0.5\n"), 1);
+    EXPECT_NE(out.str().find("wait-raised TestAim 1 timed out after 0.5 s: raised 0 times since the mark"),
+              std::string::npos)
+        << out.str();
 }
