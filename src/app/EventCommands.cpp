@@ -54,8 +54,9 @@ void WaitRaised(ScriptRunner& runner, const RaisedCounts& raised, const Args& a)
     const long maxFrames = static_cast<long>(timeout / runner.engine().options().fixedFrameTime) * 4 + 240;
     for (long f = 0; static_cast<double>(SeenSinceMark(raised, a[0])) < want; ++f) {
         if (Time::timeAsDouble() >= until || f >= maxFrames || runner.engine().quitRequested())
-            ScriptRunner::Fail("wait-raised " + a[0] + " " + a[1] + " timed out after " + a[2] + " s: raised " +
-                               std::to_string(SeenSinceMark(raised, a[0])) + " times since the mark");
+            ScriptRunner::Fail("wait-raised " + a[0] + " " + a[1] + " timed out after " + a[2] +
+                               " s: raised " + std::to_string(SeenSinceMark(raised, a[0])) +
+                               " times since the mark");
         runner.engine().Frame();
     }
 }
