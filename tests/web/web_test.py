@@ -3,8 +3,10 @@
 Chromium at a phone's 540x960 and plays it by touch through the DevTools protocol. The game
 downloads its configuration (the browser's fetch), the main menu is drawn (its PLAY button found
 in a screenshot by colour, its label inside), a touch on PLAY starts the battle, a held touch
-dragged over the field fires (the ammunition goes down) and wins coins, leaving the page saves
-them and a reload keeps them, a lost WebGL context is restored, and the console shows no error.
+dragged over the field fires (the ammunition goes down) and wins coins, the phone's back gesture
+pauses and resumes the battle, leaving the page saves the coins and a reload keeps them, a lost WebGL
+context is restored, a turned phone gets a picture of its new shape without a reload, and the
+console shows no error.
 
 Exits 77 (skipped) when build/web/, Chromium or python3-websockets is missing."""
 import asyncio
@@ -105,12 +107,26 @@ class Game:
         return answer["value"]
 
     async def wait_value(self, path, expected, timeout):
+        if not await self.becomes(path, expected, timeout):
+            raise AssertionError(f"{path} is {await self.value(path)!r}, not {expected!r}, after {timeout} s")
+
+    async def becomes(self, path, expected, timeout):
+        """Whether the value at `path` is `expected` within `timeout` seconds."""
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             if await self.value(path) == expected:
-                return
+                return True
             await asyncio.sleep(0.1)
-        raise AssertionError(f"{path} is {await self.value(path)!r}, not {expected!r}, after {timeout} s")
+        return False
+
+    async def draws(self, size, timeout=5):
+        """Whether the canvas's drawing buffer (the frame the game draws) comes to `size`."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if tuple(await self.page.evaluate("[Module.canvas.width, Module.canvas.height]")) == size:
+                return True
+            await asyncio.sleep(0.1)
+        return False
 
     async def started(self):
         await self.page.wait_for("!window.pmLeft && typeof Module !== 'undefined' && Module.pmFrames > 0", 60)
@@ -186,6 +202,12 @@ async def run(url):
         coins = await game.value("GameMenu.Coin")
         check(coins > 0, f"kills win coins ({coins})")
 
+        # The phone's back gesture (a step back in the page's history) pauses the battle; another
+        # resumes it.
+        for paused, what in ((True, "the back gesture pauses the battle"), (False, "another resumes it")):
+            await page.evaluate("history.back()")
+            check(await game.becomes("GameMenu.isPaused", paused, 5), what)
+
         # The player leaves the page (the game saves when it loses the focus, as on a phone);
         # the save is in IndexedDB once its copy is done.
         syncs = await page.evaluate("Module.pmSyncs")
@@ -207,6 +229,17 @@ async def run(url):
         box, label, _ = find_play_button(await page.screenshot_png())
         check(box is not None and label > 0.03, "after a lost WebGL context the menu is drawn again")
         check(await game.value("GameMenu.Coin") == coins, "and the game went on where it was")
+
+        # A phone turned round: the picture takes the new shape at once, no reload (letterboxed on its
+        # side, filled upright again); and so it does when the page sizes the canvas at any other time.
+        for w, h, expected in ((844, 390, (219, 390)), (390, 844, (390, 844))):
+            await page.send("Emulation.setDeviceMetricsOverride", width=w, height=h, deviceScaleFactor=1,
+                            mobile=True, screenOrientation={"type": "landscapePrimary" if w > h else
+                                                            "portraitPrimary", "angle": 90 if w > h else 0})
+            check(await game.draws(expected), f"turned to {w}x{h}, the game draws {expected[0]}x{expected[1]}")
+        await page.evaluate("Module.canvas.style.width = '300px'; Module.canvas.style.height = '600px'")
+        check(await game.draws((300, 600)), "a canvas the page resizes by itself is drawn at its new size")
+        await page.evaluate("window.dispatchEvent(new Event('resize'))")
 
         # A wide screen keeps a phone's shape, letterboxed; a tall phone's is filled.
         for w, h, expected in ((1280, 720, (405, 720)), (390, 844, (390, 844))):

@@ -105,6 +105,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void pm_graphics_restored() {
 
 void RenderSystem::UpdateScreenSize() {
     if (!window_) return;
+    window_->FollowPage();
     int w = 0, h = 0;
     window_->DrawableSize(w, h);
     Screen::SetSize(w, h);

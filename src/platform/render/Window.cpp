@@ -2,7 +2,13 @@
 
 #include <SDL.h>
 #include <spdlog/spdlog.h>
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#endif
 
 namespace engine {
 
@@ -62,6 +68,25 @@ void Window::Swap() {
 
 void Window::DrawableSize(int& width, int& height) const {
     SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(window_), &width, &height);
+}
+
+// The page lays the canvas out (a portrait screen filled, a wide one letterboxed) and changes its size
+// whenever the screen does: a phone turned round, the browser's bars shown or hidden. SDL follows the
+// page's resize event only, and a size set in any other way or after that event would leave the old
+// picture stretched over the new shape until a reload; so each frame the window takes the canvas's
+// size on the page.
+void Window::FollowPage() {
+#ifdef __EMSCRIPTEN__
+    double cssWidth = 0, cssHeight = 0;
+    if (emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight) != EMSCRIPTEN_RESULT_SUCCESS)
+        return;
+    const int width = std::max(1, static_cast<int>(std::lround(cssWidth)));
+    const int height = std::max(1, static_cast<int>(std::lround(cssHeight)));
+    int current = 0, currentHeight = 0;
+    SDL_GetWindowSize(static_cast<SDL_Window*>(window_), &current, &currentHeight);
+    if (width != current || height != currentHeight)
+        SDL_SetWindowSize(static_cast<SDL_Window*>(window_), width, height);
+#endif
 }
 
 void Window::SetTitle(const std::string& title) {

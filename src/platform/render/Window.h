@@ -26,6 +26,8 @@ public:
 
     void Swap();
     void DrawableSize(int& width, int& height) const;
+    // In the browser: the window takes the size the page gives its canvas now (nothing elsewhere).
+    void FollowPage();
     void SetTitle(const std::string& title);
     // True with the offscreen video driver: nothing is shown.
     bool offscreen() const { return offscreen_; }
