@@ -53,21 +53,28 @@ void DefenseGate::OnEnemyArrived(Collider* other) {
     std::erase_if(enemies, [](const auto& entry) { return !entry.second; });
     enemies[actor->UniqueId] = actor;
     if (actor->IsBoss()) {
-        // A boss at the gate ends the battle at once and stays standing.
+        // A boss at the gate takes every heart at once and stays standing; the hit is felt and
+        // counted like any other (the HUD's hurt flash, the shake, the balance report).
+        Health = 0;
+        GateHit();
         LoseAll();
         return;
     }
     actor->ForceDead();
     Health -= 1;
-    EventDispatcher::TriggerEvent(Texts::EventOnHPLost);
-    EventDispatcher::TriggerEvent(Texts::EventShakeCameraHard);
-    CameraSound::Play(EventSounds::GateHit);
-    PlayTape(Health < 2 ? "SA_Prop_PoliceTape_04_02" : "SA_Prop_PoliceTape_04_01");
+    GateHit();
     if (Health > 0) {
         EventDispatcher::TriggerEvent(Texts::EventOnHealthChanged, Health);
         return;
     }
     LoseAll();
+}
+
+void DefenseGate::GateHit() {
+    EventDispatcher::TriggerEvent(Texts::EventOnHPLost);
+    EventDispatcher::TriggerEvent(Texts::EventShakeCameraHard);
+    CameraSound::Play(EventSounds::GateHit);
+    PlayTape(Health < 2 ? "SA_Prop_PoliceTape_04_02" : "SA_Prop_PoliceTape_04_01");
 }
 
 void DefenseGate::LoseAll() {

@@ -38,4 +38,6 @@ protected:
 private:
     void PlayTape(const char* clip);
     void LoseAll();
+    // What every enemy reaching the gate sets off, once health has been taken.
+    void GateHit();
 };

@@ -248,8 +248,8 @@ void BalanceReport::MeasureWeapons(LevelRecord& r) const {
         if (dps <= best) continue;
         best = dps;
         r.heldDps = dps;
-        const WeaponLevelInfo* next = GameDataManager::GetWeaponLevelInfo(id, level + 1);
-        r.nextPrice = next && !UserData::CheckWeaponMaxLevel(id, level) ? entry->Coins : 0;
+        const std::optional<Price> next = WeaponRules::NextUpgradePrice(id, level);
+        r.nextPrice = next ? next->coins : 0;
     }
 }
 

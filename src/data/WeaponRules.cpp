@@ -61,12 +61,17 @@ bool WeaponRules::CanUnlock(const WeaponInfo& weapon, int gameLevel, int coins, 
     return gameLevel >= weapon.UnlockLevel && UnlockPrice(weapon).AffordableWith(coins, diamonds);
 }
 
+std::optional<Price> WeaponRules::NextUpgradePrice(const std::string& weaponId, int storedLevel) {
+    const auto it = GameDataManager::WeaponLevelInfos.find(weaponId);
+    if (it == GameDataManager::WeaponLevelInfos.end()) return std::nullopt;
+    const int level = std::max(storedLevel, 0);
+    if (level >= static_cast<int>(it->second.size()) - 1) return std::nullopt;
+    return UpgradePrice(it->second[static_cast<std::size_t>(level)]);
+}
+
 bool WeaponRules::CanUpgrade(const std::string& weaponId, int storedLevel, int coins, int diamonds) {
-    const WeaponLevelInfo* entry = GameDataManager::GetWeaponLevelInfo(weaponId, storedLevel);
-    if (entry == nullptr) return false;
-    const auto& levels = GameDataManager::WeaponLevelInfos.at(weaponId);
-    if (storedLevel >= static_cast<int>(levels.size()) - 1) return false;
-    return UpgradePrice(*entry).AffordableWith(coins, diamonds);
+    const std::optional<Price> price = NextUpgradePrice(weaponId, storedLevel);
+    return price && price->AffordableWith(coins, diamonds);
 }
 
 int WeaponRules::TrialWeight(const WeaponInfo& weapon) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "common/Price.h"
@@ -31,6 +32,9 @@ public:
     static Price UpgradePrice(const WeaponLevelInfo& level);
     // The weapon unlocks from its unlock level on, for its whole price.
     static bool CanUnlock(const WeaponInfo& weapon, int gameLevel, int coins, int diamonds);
+    // What the next upgrade from stored level `storedLevel` costs; none at the last level or for a
+    // weapon without levels (asked as a question, so the last level is no fault to report).
+    static std::optional<Price> NextUpgradePrice(const std::string& weaponId, int storedLevel);
     // Level entry `storedLevel` has a next entry and its price is affordable.
     static bool CanUpgrade(const std::string& weaponId, int storedLevel, int coins, int diamonds);
 

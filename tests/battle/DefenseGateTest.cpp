@@ -127,12 +127,18 @@ TEST_F(DefenseGateTest, AHighGateShakesTheTapeAndOnlyPlayingCounts) {
 TEST_F(DefenseGateTest, ABossTakesAllTheHealthAndStaysStanding) {
     gate->InitHealth();
     reported.clear();
+    const std::string lost(Texts::EventOnHPLost), hard(Texts::EventShakeCameraHard);
+    EventCounter events({lost, hard});
     Actor* boss = Enemy("301");
     Arrive(*boss);
     EXPECT_EQ(gate->Health, 0);
     EXPECT_EQ(flow->losses, 1);
     EXPECT_TRUE(boss->IsAliving());
     EXPECT_EQ(reported, (std::vector<int>{0}));
+    // The hit shows and counts once, whatever parts of the boss touch the gate.
+    EXPECT_EQ(events.counts[lost], 1);
+    EXPECT_EQ(events.counts[hard], 1);
+    EXPECT_TRUE(Tape("SA_Prop_PoliceTape_04_02"));
 }
 
 TEST_F(DefenseGateTest, TheBarricadeBreaksAsHeartsGoAndStandsAgainWhenHealed) {

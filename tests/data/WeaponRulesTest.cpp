@@ -6,6 +6,7 @@
 #include "DataTestSupport.h"
 #include "data/GameDataLoader.h"
 #include "data/WeaponRules.h"
+#include "support/LogCapture.h"
 
 class WeaponRulesTest : public DataStateTest {
 protected:
@@ -100,6 +101,23 @@ TEST_F(WeaponRulesTest, UpgradeStopsAtTheLastLevel) {
     EXPECT_FALSE(GameDataManager::CheckWeaponCanUpgrade("G", 5));
     EXPECT_FALSE(GameDataManager::CheckWeaponCanUpgrade("One", 0)) << "a single level is the last level";
     EXPECT_FALSE(GameDataManager::CheckWeaponCanUpgrade("F", 0)) << "no level list";
+}
+
+TEST_F(WeaponRulesTest, TheNextUpgradesPriceIsNoneAtTheLastLevelWithoutAWarning) {
+    // The balance report asks this of every slot weapon after every level: a weapon at its last
+    // level is a normal answer, not a data fault to log each time.
+    LogCapture log;
+    const std::optional<Price> first = WeaponRules::NextUpgradePrice("G", 0);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->coins, 100);
+    EXPECT_EQ(first->diamonds, 5);
+    EXPECT_EQ(WeaponRules::NextUpgradePrice("G", 1)->coins, 300);
+    EXPECT_FALSE(WeaponRules::NextUpgradePrice("G", 2));
+    EXPECT_FALSE(WeaponRules::NextUpgradePrice("G", 9));
+    EXPECT_FALSE(WeaponRules::NextUpgradePrice("One", 0));
+    EXPECT_FALSE(WeaponRules::NextUpgradePrice("F", 0));
+    EXPECT_FALSE(WeaponRules::CanUpgrade("G", 5, 1000000, 1000000));
+    EXPECT_EQ(log.Warnings(), std::vector<std::string>{});
 }
 
 TEST_F(WeaponRulesTest, ReloadTimeTextDividesTheWeaponsDurationByTheLevelsFactor) {

@@ -84,9 +84,44 @@ unsigned Settings::Revision() {
     return g_revision;
 }
 
+namespace {
+
+// A settings object with every dotted member name ("bot.skill": "expert") unfolded into the
+// nested form every reader looks up ("bot": {"skill": "expert"}), at any depth; where both forms
+// name the same key, the later member wins. A name with an empty part ("bot..skill", ".x") can
+// be read by no one: it is dropped with a warning naming it.
+nlohmann::json Unfolded(const nlohmann::json& obj, const std::string& where) {
+    nlohmann::json out = nlohmann::json::object();
+    for (const auto& [name, value] : obj.items()) {
+        const std::string path = where.empty() ? name : where + "." + name;
+        if (name.empty() || name.front() == '.' || name.back() == '.' ||
+            name.find("..") != std::string::npos) {
+            spdlog::warn("setting \"{}\": a key with an empty part is never read; ignored", path);
+            continue;
+        }
+        nlohmann::json* cur = &out;
+        std::string_view rest = name;
+        for (size_t dot = rest.find('.'); dot != std::string_view::npos; dot = rest.find('.')) {
+            nlohmann::json& next = (*cur)[std::string(rest.substr(0, dot))];
+            if (!next.is_object()) next = nlohmann::json::object();
+            cur = &next;
+            rest = rest.substr(dot + 1);
+        }
+        nlohmann::json& slot = (*cur)[std::string(rest)];
+        const nlohmann::json unfolded = value.is_object() ? Unfolded(value, path) : value;
+        if (slot.is_object() && unfolded.is_object())
+            slot.merge_patch(unfolded);
+        else
+            slot = unfolded;
+    }
+    return out;
+}
+
+}  // namespace
+
 void Settings::MergeJson(const nlohmann::json& obj) {
     ++g_revision;
-    if (obj.is_object()) Root().merge_patch(obj);
+    if (obj.is_object()) Root().merge_patch(Unfolded(obj, ""));
 }
 
 void Settings::Set(std::string_view key, const nlohmann::json& value) {

@@ -1,7 +1,8 @@
 #pragma once
 // Settings: assets/settings.json holds the defaults, the user's
 // $XDG_CONFIG_HOME/<app folder>/settings.json overrides them, and command-line flags
-// override both. Keys are dotted paths into the JSON ("ads.fillRate").
+// override both. Keys are dotted paths into the JSON ("ads.fillRate"); a file may write a
+// key nested ({"ads": {"fillRate": 1}}) or flat ({"ads.fillRate": 1}), both read the same.
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>

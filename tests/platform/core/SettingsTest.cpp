@@ -48,3 +48,23 @@ TEST_F(SettingsTest, NumbersThatDoNotFitGiveTheDefault) {
     }
     EXPECT_EQ(Settings::GetInt("test.missing", 5), 5);
 }
+
+TEST_F(SettingsTest, FlatDottedKeysReadAsTheNestedOnes) {
+    Settings::MergeJson(nlohmann::json::parse(R"({"bot.skill": "expert", "bot": {"aimGain": 2.5},
+        "ads": {"house.fillRate": 0.25}, "a.b.c": 3, "x..y": 1, ".z": 2, "w.": 4})"));
+    EXPECT_EQ(Settings::GetString("bot.skill"), "expert");
+    EXPECT_FLOAT_EQ(Settings::GetFloat("bot.aimGain"), 2.5f);  // the nested sibling is kept
+    EXPECT_FLOAT_EQ(Settings::GetFloat("ads.house.fillRate"), 0.25f);
+    EXPECT_EQ(Settings::GetInt("a.b.c"), 3);
+    // Keys with an empty part are dropped, not stored where nothing reads them.
+    EXPECT_FALSE(Settings::All().contains("x..y"));
+    EXPECT_FALSE(Settings::All().contains("x"));
+    EXPECT_FALSE(Settings::All().contains(".z"));
+    EXPECT_FALSE(Settings::All().contains("w."));
+    // A later file's flat key overrides an earlier nested one, and the other way round.
+    Settings::MergeJson(nlohmann::json::parse(R"({"bot": {"skill": "novice"}})"));
+    EXPECT_EQ(Settings::GetString("bot.skill"), "novice");
+    Settings::MergeJson(nlohmann::json::parse(R"({"bot.skill": "default"})"));
+    EXPECT_EQ(Settings::GetString("bot.skill"), "default");
+    EXPECT_FLOAT_EQ(Settings::GetFloat("bot.aimGain"), 2.5f);
+}
