@@ -10,6 +10,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 namespace engine {
 
@@ -102,15 +103,24 @@ struct EndOfFrame {
     void await_resume() const noexcept {}
 };
 
+// Resumes once `condition()` holds, checked every frame (`co_await WaitUntil{[&] { return done; }}`).
+// The condition must be trivially copyable: it captures by reference, `this`, pointers or plain
+// values. GCC 12 copies the operand of a co_await bit by bit and destroys both copies, so an
+// operand that owns memory (a std::function, a captured string or shared_ptr) would be freed
+// twice; a condition that needs such state names it outside (`std::ref(check)` is fine).
+template <class Condition>
+    requires std::is_trivially_copyable_v<Condition> && std::is_invocable_r_v<bool, const Condition&>
 struct WaitUntil {
-    std::function<bool()> condition;
+    Condition condition;
     bool await_ready() const { return condition(); }
-    void await_suspend(Routine::Handle h) {
-        h.promise().until = std::move(condition);
+    void await_suspend(Routine::Handle h) const {
+        h.promise().until = condition;  // the promise's own copy, made where nothing duplicates it
         detail::SuspendOn(h, WaitKind::Until);
     }
     void await_resume() const noexcept {}
 };
+template <class Condition>
+WaitUntil(Condition) -> WaitUntil<Condition>;
 
 // Identifies a started routine; stale handles are harmless.
 struct RoutineHandle {

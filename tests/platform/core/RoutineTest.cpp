@@ -101,3 +101,49 @@ TEST_F(RoutineTest, WaitUntilChecksEveryFrame) {
     Frames(1);
     EXPECT_EQ(log, std::vector<std::string>{"released"});
 }
+
+// GCC 12 duplicates a co_await operand bit by bit: a condition owning memory (here a captured
+// string) was freed twice and crashed the routine. Such a condition is now refused when the code
+// is compiled; one that reaches its state by reference waits as it should.
+namespace {
+template <class C>
+concept AwaitableAsUntil = requires(C c) { WaitUntil{c}; };
+}  // namespace
+
+TEST_F(RoutineTest, WaitUntilTakesOnlyConditionsTheCompilerCannotFreeTwice) {
+    const std::string text(200, 'x');
+    bool flag = false;
+    auto owning = [text, &flag] { return flag && text.size() == 200; };
+    auto byReference = [&text, &flag] { return flag && text.size() == 200; };
+    static_assert(!AwaitableAsUntil<decltype(owning)>);
+    static_assert(AwaitableAsUntil<decltype(byReference)>);
+    static_assert(AwaitableAsUntil<decltype(std::ref(owning))>);
+    static_assert(!AwaitableAsUntil<std::function<bool()>>);
+
+    // Ready at once, then waited for, then through a child routine, and an owning condition
+    // reached through a reference: each resumes once its condition holds, and nothing is freed twice.
+    auto child = [&]() -> Routine {
+        co_await WaitUntil{[&] { return flag; }};
+        log.push_back("child");
+    };
+    auto r = [&]() -> Routine {
+        co_await WaitUntil{[] { return true; }};
+        log.push_back("at once");
+        co_await WaitUntil{byReference};
+        log.push_back("released");
+        flag = false;
+        co_await child();
+        co_await WaitUntil{std::ref(owning)};
+        log.push_back("owning");
+    };
+    host->StartRoutine(r());
+    EXPECT_EQ(log, std::vector<std::string>{"at once"});
+    Frames(3);
+    flag = true;
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"at once", "released"}));
+    Frames(3);
+    flag = true;
+    Frames(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"at once", "released", "child", "owning"}));
+}
