@@ -24,42 +24,42 @@ using DropWeights = std::map<DropType, float>;
 inline constexpr double kAnyNegative = -2147483648.0;
 
 // Carried by the configuration file, in the file's field order.
-#define PM_CONFIG_TUNABLES(X)                                                                \
-    X(MaxLastLevelCount, int, 20, (TunableRange{0, 1000}))                                   \
-    X(MaxLastBossCount, int, 5, (TunableRange{0, 1000}))                                     \
-    X(IsInsterstitial, bool, false, (TunableRange{}))                                        \
-    X(_levelSucceedVideos, IntList, (IntList{1, 2}), (TunableRange{1, 1000, 0, 64}))         \
-    X(LevelFailedVideo, int, 3, (TunableRange{1, 1000}))                                     \
-    X(LevelVideoStart, int, 5, (TunableRange{0, 1000000}))                                   \
-    X(ShowRateTime, float, 180.f, (TunableRange{0, 86400}))                                  \
-    X(StartRandomLevel, int, 5, (TunableRange{0, 1000000}))                                  \
-    X(BossLevelStartRandomLevel, int, 5, (TunableRange{0, 1000000}))                         \
-    X(SubLevelCount, int, 1, (TunableRange{0, 8}))                                           \
-    X(BaseEnemyDropCoin, int, 2, (TunableRange{0, 1000000}))                                 \
-    X(HeadKillCoinRatio, int, 2, (TunableRange{0, 1000}))                                    \
-    X(BossCoinRatio, int, 10, (TunableRange{0, 1000}))                                       \
-    X(HPConvertToCoinRatio, int, 5, (TunableRange{0, 1000}))                                 \
-    X(EnemyDropCoinFactor, float, 3.f, (TunableRange{0.1, 1000000}))                         \
-    X(MaxEnemyHPGrowLevel, int, 10000, (TunableRange{1, 1000000}))                           \
-    X(LevelAirDropProb, float, 0.65f, (TunableRange{0, 1}))                                  \
-    X(AirDropAnchorIds, TextList, (TextList{"236", "234", "235", "233", "216", "215"}),      \
-      (TunableRange{0, 0, 1, 64}))                                                           \
-    X(LevelDiamondDropProb, float, 0.5f, (TunableRange{0, 1}))                               \
-    X(LevelDropTimes, IntList, (IntList{1, 4}), (TunableRange{0, 1000, 2, 2}))               \
-    X(DiamondDropCountPerLevel, IntList, (IntList{10, 20}), (TunableRange{0, 100000, 2, 2})) \
-    X(MaxHealth, int, 5, (TunableRange{1, 100}))                                             \
-    X(EarningCycleDuration, float, 20.f, (TunableRange{1, 86400}))                           \
-    X(EarningCoinPerCycle, int, 5, (TunableRange{0, 1000000}))                               \
-    X(EarningMaxCycle, int, 4320, (TunableRange{0, 1000000}))                                \
-    X(ReliveMaxTimesPerSubLevel, int, -1, (TunableRange{kAnyNegative, 1000}))                \
-    X(EnemyBossHPFactor, float, 20.f, (TunableRange{0, 1000000}))                            \
-    X(EnemyBossHeadHPFactor, float, 10.f, (TunableRange{0, 1000000}))                        \
-    X(EnemyHPFactor, float, 5.f, (TunableRange{0, 1000000}))                                 \
-    X(EnemyHeadHPFactor, float, 2.5f, (TunableRange{0, 1000000}))                            \
-    X(OpenRate, bool, false, (TunableRange{}))                                               \
-    X(RateDiamond, int, 200, (TunableRange{0, 100000}))                                      \
-    X(RateLevels, IntList, (IntList{2, 4}), (TunableRange{1, 1000000, 0, 64}))               \
-    X(RateMaxTimes, int, 2, (TunableRange{0, 1000}))                                         \
+#define PM_CONFIG_TUNABLES(X)                                                           \
+    X(MaxLastLevelCount, int, 20, (TunableRange{0, 1000}))                              \
+    X(MaxLastBossCount, int, 5, (TunableRange{0, 1000}))                                \
+    X(IsInsterstitial, bool, false, (TunableRange{}))                                   \
+    X(_levelSucceedVideos, IntList, (IntList{1, 2}), (TunableRange{1, 1000, 0, 64}))    \
+    X(LevelFailedVideo, int, 3, (TunableRange{1, 1000}))                                \
+    X(LevelVideoStart, int, 5, (TunableRange{0, 1000000}))                              \
+    X(ShowRateTime, float, 180.f, (TunableRange{0, 86400}))                             \
+    X(StartRandomLevel, int, 5, (TunableRange{0, 1000000}))                             \
+    X(BossLevelStartRandomLevel, int, 5, (TunableRange{0, 1000000}))                    \
+    X(SubLevelCount, int, 1, (TunableRange{0, 8}))                                      \
+    X(BaseEnemyDropCoin, int, 2, (TunableRange{0, 1000000}))                            \
+    X(HeadKillCoinRatio, int, 2, (TunableRange{0, 1000}))                               \
+    X(BossCoinRatio, int, 10, (TunableRange{0, 1000}))                                  \
+    X(HPConvertToCoinRatio, int, 5, (TunableRange{0, 1000}))                            \
+    X(EnemyDropCoinFactor, float, 3.f, (TunableRange{0.1, 1000000}))                    \
+    X(MaxEnemyHPGrowLevel, int, 10000, (TunableRange{1, 1000000}))                      \
+    X(LevelAirDropProb, float, 0.65f, (TunableRange{0, 1}))                             \
+    X(AirDropAnchorIds, TextList, (TextList{"236", "234", "235", "233", "216", "215"}), \
+      (TunableRange{0, 0, 1, 64}))                                                      \
+    X(LevelDiamondDropProb, float, 0.5f, (TunableRange{0, 1}))                          \
+    X(LevelDropTimes, IntList, (IntList{1, 4}), (RisingPair(0, 1000)))                  \
+    X(DiamondDropCountPerLevel, IntList, (IntList{10, 20}), (RisingPair(0, 100000)))    \
+    X(MaxHealth, int, 5, (TunableRange{1, 100}))                                        \
+    X(EarningCycleDuration, float, 20.f, (TunableRange{1, 86400}))                      \
+    X(EarningCoinPerCycle, int, 5, (TunableRange{0, 1000000}))                          \
+    X(EarningMaxCycle, int, 4320, (TunableRange{0, 1000000}))                           \
+    X(ReliveMaxTimesPerSubLevel, int, -1, (TunableRange{kAnyNegative, 1000}))           \
+    X(EnemyBossHPFactor, float, 20.f, (TunableRange{0, 1000000}))                       \
+    X(EnemyBossHeadHPFactor, float, 10.f, (TunableRange{0, 1000000}))                   \
+    X(EnemyHPFactor, float, 5.f, (TunableRange{0, 1000000}))                            \
+    X(EnemyHeadHPFactor, float, 2.5f, (TunableRange{0, 1000000}))                       \
+    X(OpenRate, bool, false, (TunableRange{}))                                          \
+    X(RateDiamond, int, 200, (TunableRange{0, 100000}))                                 \
+    X(RateLevels, IntList, (IntList{2, 4}), (TunableRange{1, 1000000, 0, 64}))          \
+    X(RateMaxTimes, int, 2, (TunableRange{0, 1000}))                                    \
     X(DefaultAUTOFire, bool, false, (TunableRange{}))
 
 // Built in only: the file does not carry them, the driver may set them.

@@ -1,7 +1,8 @@
 #pragma once
 // The range of one tunable of the configuration: numbers (and every number of a list or
 // a map) lie in [low, high]; lists and maps hold minCount to maxCount entries; texts are
-// 1 to 64 characters. Flags are always in range.
+// 1 to 64 characters. Flags are always in range. A rising list is a range drawn from its
+// first value up to, not including, its second: each entry must lie above the one before.
 #include <cmath>
 #include <cstddef>
 #include <map>
@@ -14,6 +15,7 @@ struct TunableRange {
     double high = 0;
     std::size_t minCount = 0;
     std::size_t maxCount = 64;
+    bool rising = false;
 
     template <class T>
     bool Holds(const T& value) const {
@@ -29,6 +31,10 @@ struct TunableRange {
             for (const auto& item : value) {
                 if (!Holds(Item(item))) return false;
             }
+            if constexpr (std::is_arithmetic_v<typename T::value_type>) {
+                for (std::size_t i = 1; rising && i < value.size(); ++i)
+                    if (!(value[i - 1] < value[i])) return false;
+            }
             return true;
         }
     }
@@ -43,7 +49,7 @@ struct TunableRange {
         } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
             return Counts() + " texts of 1 to 64 characters";
         } else {
-            return Counts() + " entries of " + Bounds();
+            return Counts() + " entries of " + Bounds() + (rising ? ", each above the one before" : "");
         }
     }
 
@@ -59,3 +65,8 @@ private:
         return entry.second;
     }
 };
+
+// Two values drawn as a range, from the first up to (not including) the second.
+inline TunableRange RisingPair(double low, double high) {
+    return {.low = low, .high = high, .minCount = 2, .maxCount = 2, .rising = true};
+}

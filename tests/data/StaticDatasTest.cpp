@@ -102,6 +102,13 @@ TEST_F(StaticDatasTest, AValueAtItsRangeEndIsTakenAndOnePastItKeepsTheValueInFor
         {"LevelDropTimes", "[0,1001]", false},
         {"DiamondDropCountPerLevel", "[]", false},
         {"DiamondDropCountPerLevel", "[-1,5]", false},
+        // Both are drawn from the first value up to, not including, the second: a pair that does
+        // not rise draws from nothing.
+        {"LevelDropTimes", "[4,1]", false},
+        {"LevelDropTimes", "[3,3]", false},
+        {"LevelDropTimes", "[3,4]", true},
+        {"DiamondDropCountPerLevel", "[20,10]", false},
+        {"DiamondDropCountPerLevel", "[10,11]", true},
         {"AirDropAnchorIds", "[]", false},
         {"AirDropAnchorIds", "[\"\"]", false},
         {"AirDropAnchorIds", "[\"215\"]", true},

@@ -109,7 +109,7 @@ struct EndOfFrame {
 // operand that owns memory (a std::function, a captured string or shared_ptr) would be freed
 // twice; a condition that needs such state names it outside (`std::ref(check)` is fine).
 template <class Condition>
-    requires std::is_trivially_copyable_v<Condition> && std::is_invocable_r_v<bool, const Condition&>
+requires std::is_trivially_copyable_v<Condition> && std::is_invocable_r_v<bool, const Condition&>
 struct WaitUntil {
     Condition condition;
     bool await_ready() const { return condition(); }

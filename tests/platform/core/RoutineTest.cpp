@@ -107,7 +107,9 @@ TEST_F(RoutineTest, WaitUntilChecksEveryFrame) {
 // is compiled; one that reaches its state by reference waits as it should.
 namespace {
 template <class C>
-concept AwaitableAsUntil = requires(C c) { WaitUntil{c}; };
+concept AwaitableAsUntil = requires(C c) {
+    WaitUntil{c};
+};
 }  // namespace
 
 TEST_F(RoutineTest, WaitUntilTakesOnlyConditionsTheCompilerCannotFreeTwice) {
