@@ -38,6 +38,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/resources/SceneLoader.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/TemporaryFolder.h"
 
 using namespace engine;
 
@@ -168,9 +169,12 @@ int GameApp::Run(const GameOptions& options) {
     }
     if (!o.assetDir.empty()) Resources::SetRoot(o.assetDir);
     std::optional<ReplayFile> replay;
+    // The replay's own saved game, removed when the run ends, however it ends.
+    std::optional<TemporaryFolder> replayData;
     if (!o.replay.empty()) {
         try {
-            replay = ReplayRunner::Prepare(o);
+            replayData.emplace("pellmark-replay");
+            replay = ReplayRunner::Prepare(o, replayData->Path());
         } catch (const std::exception& e) {
             spdlog::critical("{}", e.what());
             return 9;

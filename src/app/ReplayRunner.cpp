@@ -1,10 +1,8 @@
 #include "app/ReplayRunner.h"
 
 #include <spdlog/spdlog.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <filesystem>
 #include <stdexcept>
 #include <thread>
 
@@ -38,24 +36,16 @@ void CheckVersions(const ReplayFile& f, const std::string& path) {
                                  ", this content is " + content + ": it would not play to the same end");
 }
 
-// The replay plays on a saved game of its own, so the player's is never touched.
-std::string FreshDataFolder() {
-    const auto dir = std::filesystem::temp_directory_path() / ("pellmark-replay-" + std::to_string(getpid()));
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-    std::filesystem::create_directories(dir, ec);
-    return dir.string();
-}
 }  // namespace
 
-ReplayFile ReplayRunner::Prepare(GameOptions& o) {
+ReplayFile ReplayRunner::Prepare(GameOptions& o, const std::string& dataFolder) {
     ReplayFile f = ReplayFile::Load(o.replay);
     CheckVersions(f, o.replay);
     o.seed = f.seed;
     o.width = f.width;
     o.height = f.height;
     o.autoplay = false;
-    engine::DataFolder::SetOverride(FreshDataFolder());
+    engine::DataFolder::SetOverride(dataFolder);
     engine::Settings::Clear();
     engine::Settings::MergeJson(f.settings);
     GameHelper::SetupLayers();

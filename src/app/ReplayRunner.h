@@ -17,8 +17,9 @@ class ReplayRunner {
 public:
     // Before the engine starts: reads the file, refuses one from another build or
     // content (std::runtime_error, one line), then puts the recorded settings, seed,
-    // window size, clock and saved game (in a fresh data folder) in place.
-    static ReplayFile Prepare(GameOptions& options);
+    // window size, clock and saved game in place, the saved game in `dataFolder` (a fresh
+    // one, so the player's is never touched).
+    static ReplayFile Prepare(GameOptions& options, const std::string& dataFolder);
     // Plays it; 0 when the digest is the recorded one, 8 when it is not.
     static int Play(engine::Engine& eng, const ReplayFile& replay, const EngineServices& services);
 };

@@ -64,18 +64,26 @@ TEST(ReplayTest, ARecordedBotLevelReplaysToTheSameDigestAndAChangedOneDoesNot) {
     EXPECT_EQ(recorded.startLevel, 1);
     EXPECT_EQ(recorded.save.value("PPKey_CoinCount", 0), 3000) << "the saved game with coins";
     const fs::path file = temp.path() / "run.pmreplay";
-    EXPECT_EQ(Game("--headless --replay " + file.string(), temp.path() / "replay.txt"), 0)
+    // The replays' scratch saved games go under a temp folder of this test's, which they leave empty.
+    const fs::path scratch = temp.path() / "tmp";
+    fs::create_directories(scratch);
+    const std::string env = "TMPDIR=" + scratch.string();
+    EXPECT_EQ(Game("--headless --replay " + file.string(), temp.path() / "replay.txt", env), 0)
         << Read(temp.path() / "replay.txt");
     EXPECT_NE(Read(temp.path() / "replay.txt").find("the same end as recorded"), std::string::npos);
+    EXPECT_TRUE(fs::is_empty(scratch)) << "the replay's data folder is left behind";
 
     // Without the coins of the starting save the bot shops otherwise: another end.
     ReplayFile poorer = recorded;
     poorer.save = nlohmann::json::object();
     ASSERT_TRUE(poorer.Save((temp.path() / "poorer.pmreplay").string()));
-    EXPECT_EQ(
-        Game("--headless --replay " + (temp.path() / "poorer.pmreplay").string(), temp.path() / "poorer.txt"),
-        8);
+    EXPECT_EQ(Game("--headless --replay " + (temp.path() / "poorer.pmreplay").string(),
+                   temp.path() / "poorer.txt", env),
+              8);
     EXPECT_NE(Read(temp.path() / "poorer.txt").find("a different end"), std::string::npos);
+    EXPECT_TRUE(fs::is_empty(scratch)) << "a replay that ends differently leaves its data folder behind";
+    EXPECT_EQ(Read(temp.path() / "replay.txt").find("error"), std::string::npos)
+        << Read(temp.path() / "replay.txt");
 }
 
 TEST(ReplayTest, ARunRecordedInTheWindowReplaysHeadless) {
