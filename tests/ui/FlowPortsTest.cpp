@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "ui/flow/FlowPorts.h"
+#include "ui/flow/GuideTutorial.h"
 #include "ui/flow/HelperAds.h"
 #include "ui/flow/ListenerAudio.h"
+#include "ui/flow/MenuPorts.h"
 #include "ui/flow/NullFlowAds.h"
 #include "ui/flow/NullFlowTutorial.h"
 #include "ui/flow/NullFlowWheel.h"
@@ -73,6 +75,9 @@ TEST_F(FlowPortsTest, TheProgramInstallsItsOwnPartsAndLeavesTutorialAndWheelNull
     // The tutorial comes from the menus' module after this; the wheel lives in the win panel.
     EXPECT_NE(dynamic_cast<NullFlowTutorial*>(&p.tutorial()), nullptr);
     EXPECT_NE(dynamic_cast<NullFlowWheel*>(&p.wheel()), nullptr);
+    MenuPorts::Install();
+    EXPECT_NE(dynamic_cast<GuideTutorial*>(&p.tutorial()), nullptr);
+    EXPECT_NE(dynamic_cast<WorldFlowBattle*>(&p.battle()), nullptr) << "the tutorial's install keeps the rest";
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // The tutorial as the flow sees it: whether a step is guiding, the events that move it on
-// and the objects its steps point at. The program's is the menus' (MenuPorts);
+// and the objects its steps point at. The program's is GuideTutorial (MenuPorts installs it);
 // NullFlowTutorial never guides.
 #include <string>
 
