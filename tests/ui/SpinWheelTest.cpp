@@ -151,6 +151,31 @@ TEST_F(SpinWheelTest, SpinStopsWithTheChosenSlotUnderThePointer) {
     EXPECT_GE(chosen.size(), 2u);
 }
 
+TEST_F(SpinWheelTest, FromOneSeedTheWheelStopsOnTheSameSlotWhateverElseDraws) {
+    // What the battle, the panels' effects and the wheel's own idle lights draw from the engine's
+    // random source between the seed and the spin (none, a few numbers, a second of idling)
+    // leaves the result alone: scripts and replays that seed a spin keep their slot.
+    std::set<int> slots;
+    for (const std::uint64_t seed : {3u, 7u, 22u}) {
+        std::set<std::pair<int, int>> results;
+        for (const int drawnBetween : {0, 3, 17}) {
+            Random::InitState(seed);
+            for (int i = 0; i < drawnBetween; ++i) Random::value();
+            Open(SpinOrigin::LevelWin);
+            Frames(drawnBetween * 4);  // the idle lights draw while the wheel waits
+            pending.OnReward();
+            ASSERT_TRUE(wheel->spinning);
+            results.insert({wheel->SelectedReward(), wheel->randomTime});
+            eng().RunSeconds(static_cast<float>(wheel->randomTime) + 2.f);
+            panel->SetActive(false);
+            tags.clear();
+        }
+        EXPECT_EQ(results.size(), 1u) << "seed " << seed;
+        slots.insert(results.begin()->first);
+    }
+    EXPECT_GE(slots.size(), 2u) << "different seeds still give different slots";
+}
+
 // The slot whose icon is nearest the pointer, which stands straight above the hub.
 int SlotUnderThePointer(const SpinWheel& wheel) {
     int best = -1;

@@ -2,69 +2,44 @@
 
 #include <cmath>
 
+#include "platform/core/Xoshiro128.h"
+
 namespace engine {
 
 namespace {
-// xoshiro128** : small, fast and identical on every platform.
-struct State {
-    std::uint32_t s[4] = {0x9E3779B9u, 0x243F6A88u, 0xB7E15162u, 0x3C6EF372u};
-};
-State g_state;
-
-std::uint32_t Rotl(std::uint32_t x, int k) {
-    return (x << k) | (x >> (32 - k));
-}
-
-std::uint64_t SplitMix(std::uint64_t& x) {
-    std::uint64_t z = (x += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
+Xoshiro128 g_state;
+std::uint64_t g_seed = 0;
+std::uint64_t g_seedCount = 0;
 }  // namespace
 
 void Random::InitState(std::uint64_t seed) {
-    std::uint64_t x = seed;
-    const std::uint64_t a = SplitMix(x), b = SplitMix(x);
-    g_state.s[0] = static_cast<std::uint32_t>(a);
-    g_state.s[1] = static_cast<std::uint32_t>(a >> 32);
-    g_state.s[2] = static_cast<std::uint32_t>(b);
-    g_state.s[3] = static_cast<std::uint32_t>(b >> 32);
-    if ((g_state.s[0] | g_state.s[1] | g_state.s[2] | g_state.s[3]) == 0) g_state.s[0] = 1;
+    g_state.Seed(seed);
+    g_seed = seed;
+    ++g_seedCount;
+}
+
+std::uint64_t Random::Seed() {
+    return g_seed;
+}
+
+std::uint64_t Random::SeedCount() {
+    return g_seedCount;
 }
 
 std::uint32_t Random::NextUInt() {
-    auto& s = g_state.s;
-    const std::uint32_t result = Rotl(s[1] * 5, 7) * 9;
-    const std::uint32_t t = s[1] << 9;
-    s[2] ^= s[0];
-    s[3] ^= s[1];
-    s[1] ^= s[2];
-    s[0] ^= s[3];
-    s[2] ^= t;
-    s[3] = Rotl(s[3], 11);
-    return result;
+    return g_state.NextUInt();
 }
 
 float Random::value() {
-    // 24 bits over [0, 2^24 - 1] mapped so that both 0 and 1 occur.
-    return static_cast<float>(NextUInt() >> 8) / static_cast<float>((1u << 24) - 1);
+    return g_state.Value();
 }
 
 float Random::Range(float a, float b) {
-    return a + (b - a) * value();
+    return g_state.Range(a, b);
 }
 
 int Random::Range(int a, int b) {
-    if (b <= a) return a;
-    const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(b) - a);
-    // Rejection sampling keeps every value equally likely.
-    const std::uint64_t limit = (0x100000000ull / span) * span;
-    std::uint64_t r;
-    do {
-        r = NextUInt();
-    } while (r >= limit);
-    return static_cast<int>(static_cast<std::int64_t>(a) + static_cast<std::int64_t>(r % span));
+    return g_state.Range(a, b);
 }
 
 Vector3 Random::insideUnitSphere() {

@@ -17,6 +17,10 @@ public:
     static Vector2 insideUnitCircle();
     static Vector3 onUnitSphere();
     static std::uint32_t NextUInt();
+    // The seed last given to InitState, and how many times it was given (RandomStream
+    // restarts from it after each).
+    static std::uint64_t Seed();
+    static std::uint64_t SeedCount();
 };
 
 }  // namespace engine

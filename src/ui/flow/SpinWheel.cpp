@@ -14,6 +14,7 @@
 #include "data/StaticDatas.h"
 #include "platform/animation/Animation.h"
 #include "platform/core/Random.h"
+#include "platform/core/RandomStream.h"
 #include "platform/core/Reflector.h"
 #include "platform/core/Time.h"
 #include "platform/resources/Resources.h"
@@ -190,8 +191,11 @@ void SpinWheel::RequestVideo() {
 
 void SpinWheel::StartSpin() {
     if (spinning || displayOnly_) return;
-    randomTime = engine::Random::Range(setup.spinDurationMin, setup.spinDurationMax);
-    SetSelectReward(engine::Random::Range(0, static_cast<int>(slices_.size())));
+    // The result comes from the wheel's own random stream: what the panels, effects and the
+    // wheel's idle lights drew since the seed was set never moves where it stops.
+    static engine::RandomStream draws("SpinWheel");
+    randomTime = draws.Range(setup.spinDurationMin, setup.spinDurationMax);
+    SetSelectReward(draws.Range(0, static_cast<int>(slices_.size())));
     const float target = TargetAngle(setup.speed, randomTime, selectReward_, anglePerItem);
     StopIdle();
     ResetSlots();
