@@ -445,7 +445,8 @@ def locked_item(name, kind, size, with_price):
         text("TextReachLevel", "", ui.SMALL_SIZE, "unmet", anchor=(0.5, 0), box=(w - 20, 50), pos=(0, 40), pivot=(0.5, 0)),
         node("ImgGet", rect((0.5, 0), (w - 50, 90), (0, 24), (0.5, 0)), [
             ui.image(SPRITES + "/Button", "confirm", raycast=False)], [
-            icon("Diamond", "diamond", 60, anchor=(0, 0.5), pos=(50, 0)),
+            # Centred 50 px in from the edge, clear of the price beside it.
+            icon("Diamond", "diamond", 60, anchor=(0, 0.5), pos=(50, 0), pivot=(0.5, 0.5)),
             text("TextDiamond", "0", 44, "white", anchor=(0.5, 0.5), box=(w - 130, 80), pos=(30, 0)) if with_price else
             text("Text", "BUY", 44, box=(w - 130, 80), pos=(30, 0)),
         ]),

@@ -249,6 +249,39 @@ void CheckTextFits(Text& text, Faults& out) {
                               r.height, wrapped));
 }
 
+// The words on a laid-out line: each glyph of the layout is one character of the plain text
+// (newlines aside), so the line's characters are split at their spaces. -1 when the glyphs do not
+// match the characters one to one.
+int WordsOnLine(const TextLayoutResult& layout, const std::string& plain, int line) {
+    int words = 0;
+    bool inWord = false;
+    size_t glyph = 0;
+    for (const char c : plain) {
+        if (c == '\n') continue;
+        if (glyph >= layout.glyphs.size()) return -1;
+        if (layout.glyphs[glyph++].line != line) continue;
+        const bool letter = c != ' ';
+        if (letter && !inWord) ++words;
+        inWord = letter;
+    }
+    return glyph == layout.glyphs.size() ? words : -1;
+}
+
+// A text that the layout wrapped and that leaves one word alone on its last line ("on."), under a
+// line of three words or more: the line reads as left over, and the layout could not take a word
+// down to it (the two would not fit). Lines broken by hand are the writer's choice.
+void CheckWidow(Text& text, Faults& out) {
+    const TextLayoutResult& layout = text.layout();
+    if (layout.lineCount < 2 || layout.glyphs.empty()) return;
+    const std::string plain = text.richText().PlainText();
+    const int handLines = 1 + static_cast<int>(std::count(plain.begin(), plain.end(), '\n'));
+    if (layout.lineCount <= handLines) return;
+    const int last = layout.glyphs.back().line;
+    if (WordsOnLine(layout, plain, last) != 1 || WordsOnLine(layout, plain, last - 1) < 3) return;
+    out.push_back(fmt::format("widow: '{}' \"{}\" leaves one word alone on its last line",
+                              PathOf(text.gameObject()), Excerpt(text)));
+}
+
 void CheckContrast(const std::vector<Item>& items, size_t index, const ScreenLint::Pixels* pixels,
                    Faults& out) {
     auto& text = static_cast<Text&>(*items[index].graphic);
@@ -294,6 +327,7 @@ void CheckTexts(const std::vector<Item>& items, const ScreenLint::Pixels* pixels
         if (it.clipped && !Within(it.bounds, it.clip, kSlack)) continue;
         if (HiddenUnder(items, i, it.bounds.center())) continue;
         CheckTextFits(*text, out);
+        CheckWidow(*text, out);
         CheckContrast(items, i, pixels, out);
     }
 }

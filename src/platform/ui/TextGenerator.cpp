@@ -73,6 +73,43 @@ void BreakLines(const std::vector<Item>& items, const TextSettings& s, std::vect
     lines.push_back({begin, items.size(), 0, 0, 0, 0});
 }
 
+int WordsIn(const std::vector<Item>& items, size_t b, size_t e) {
+    int words = 0;
+    bool inWord = false;
+    for (size_t i = b; i < e; ++i) {
+        const bool letter = items[i].cp != U' ' && items[i].cp != U'\n';
+        if (letter && !inWord) ++words;
+        inWord = letter;
+    }
+    return words;
+}
+
+// Where the last word of [b, e) starts (e when it has none).
+size_t LastWordStart(const std::vector<Item>& items, size_t b, size_t e) {
+    while (e > b && (items[e - 1].cp == U' ' || items[e - 1].cp == U'\n')) --e;
+    while (e > b && items[e - 1].cp != U' ') --e;
+    return e;
+}
+
+// A paragraph whose wrapping left one word alone on its last line takes the word before it down
+// too, when that line fits and the line above keeps two words or more: "...the field and hold /
+// on." reads as left over, "...the field and / hold on." does not.
+void AvoidLoneLastWords(const std::vector<Item>& items, const TextSettings& s, std::vector<Line>& lines) {
+    const float limit = s.area.width + 0.01f;
+    for (size_t li = 1; li < lines.size(); ++li) {
+        Line& last = lines[li];
+        Line& above = lines[li - 1];
+        const bool paragraphEnd = li + 1 == lines.size() || items[last.end - 1].cp == U'\n';
+        const bool wrapped = above.end > above.begin && items[above.end - 1].cp != U'\n';
+        if (!paragraphEnd || !wrapped || WordsIn(items, last.begin, last.end) != 1 ||
+            WordsIn(items, above.begin, above.end) < 3)
+            continue;
+        const size_t cut = LastWordStart(items, above.begin, above.end);
+        if (cut <= above.begin || WidthOf(items, cut, last.end) > limit) continue;
+        above.end = last.begin = cut;
+    }
+}
+
 void Measure(Font& font, const RichText& text, const TextSettings& s, const std::vector<Item>& items,
              std::vector<Line>& lines) {
     const float inv = 1.f / s.pixelsPerUnit;
@@ -109,6 +146,7 @@ void TextGenerator::Generate(Font& font, const RichText& text, const TextSetting
     lines.clear();
     CollectItems(font, text, s, items);
     BreakLines(items, s, lines);
+    if (s.wrap) AvoidLoneLastWords(items, s, lines);
     Measure(font, text, s, items, lines);
     float total = 0;
     for (const Line& l : lines) {

@@ -70,6 +70,13 @@ TEST_F(ScreenLintTest, EachRuleNamesItsFault) {
          "0.00)"},
         {"text too long", [&] { label_->text = "PLAY THE NEXT LEVEL NOW AND WIN"; },
          "text-fit: 'Canvas/Panel/Btn/Label' \"PLAY THE NEXT LEVEL NOW AND WIN\" needs"},
+        {"one word alone on the last line",
+         [&] {
+             label_->GetComponent<RectTransform>()->sizeDelta = {440, 200};
+             label_->text = "HOLD THE GATE STRONGHOLD";
+         },
+         "widow: 'Canvas/Panel/Btn/Label' \"HOLD THE GATE STRONGHOLD\" leaves one word alone on its last "
+         "line"},
         {"off screen",
          [&] {
              button_->GetComponent<RectTransform>()->setAnchoredPosition({400, -300});
@@ -117,8 +124,10 @@ TEST_F(ScreenLintTest, WhatAMaskOrAScreenWideBandHidesIsNoFault) {
     auto* shade = MakeRect(canvas_->transform(), "Shade", {3000, 4000})->gameObject()->AddComponent<Image>();
     shade->color = Color{0, 0, 0, 0.3f};
     shade->raycastTarget = false;
-    // A greyed-out control's label need not stand out; a button shrunk to nothing is not a ghost.
+    // A greyed-out control's label need not stand out (and a last line broken by hand is the
+    // writer's); a button shrunk to nothing is not a ghost.
     label_->color = Color{0.9f, 0.6f, 0.3f, 1};
+    label_->text = "PLAY THE NEXT\nLEVEL";
     button_->interactable = false;
     Button* hidden = AddButton("Hidden", {200, 200}, {0, 300});
     hidden->transform()->setLocalScale({0, 0, 0});

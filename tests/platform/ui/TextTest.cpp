@@ -57,3 +57,23 @@ TEST_F(TextTest, BestFitShrinksUntilTheTextFits) {
     EXPECT_LE(t->layout().size.x, 100.f + 0.01f);
     EXPECT_GT(t->layout().size.x, 60.f) << "not shrunk further than needed";
 }
+
+TEST_F(TextTest, WrappingTakesAWordDownToALoneLastWord) {
+    const std::string head = "Watch a video to clear the field and hold";
+    Text* t = MakeText({2000, 200}, head);
+    const float width = t->layout().size.x + 1.f;  // the head fits, "on." would not beside it
+    t->rectTransform()->sizeDelta = {width, 200};
+    t->text = head + " on.";
+    ui_->Layout();
+    auto onLine = [&](int line) {
+        int n = 0;
+        for (const GlyphQuad& g : t->layout().glyphs) n += g.line == line ? 1 : 0;
+        return n;
+    };
+    ASSERT_EQ(t->layout().lineCount, 2);
+    EXPECT_EQ(onLine(1), static_cast<int>(std::string("hold on.").size())) << "not \"on.\" alone";
+    EXPECT_LE(t->layout().size.x, width);
+    t->text = head + "\non.";
+    ui_->Layout();
+    EXPECT_EQ(onLine(1), 3) << "a line broken by hand stays as written";
+}
