@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -372,8 +373,12 @@ struct Battle {
     }
 };
 
-double Ms(std::chrono::steady_clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
+// The calling thread's CPU time in milliseconds: a frame's cost without the time the machine gave to
+// other work (on a loaded machine the wall clock's worst frame is a preemption, not the frame).
+double ThreadMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
 }
 
 void BM_BattleWalkFrame(benchmark::State& state) {
@@ -399,7 +404,8 @@ void BM_BattleWalkFrame(benchmark::State& state) {
 BENCHMARK(BM_BattleWalkFrame)->Unit(benchmark::kMillisecond);
 
 // One iteration: the 60 frames (one second) from the frame in which all 60 enemies die.
-// Time is the mean frame; worstMs the slowest frame seen, firstMs the frame of the deaths.
+// Time is the mean frame; worstMs the slowest frame seen, firstMs the frame of the deaths (CPU time
+// of the thread).
 void BM_BattleDeathFrames(benchmark::State& state) {
     Battle::Register();
     Battle b;
@@ -410,10 +416,10 @@ void BM_BattleDeathFrames(benchmark::State& state) {
         const long a0 = alloc_count::Now();
         double total = 0;
         for (int f = 0; f < 60; ++f) {
-            const auto t0 = std::chrono::steady_clock::now();
+            const double t0 = ThreadMs();
             if (f == 0) b.KillAll();
             b.engine.Frame();
-            const double ms = Ms(std::chrono::steady_clock::now() - t0);
+            const double ms = ThreadMs() - t0;
             total += ms;
             worst = std::max(worst, ms);
             if (f == 0) first += ms;

@@ -307,8 +307,9 @@ void ActiveRagdoll::ApplyMode() {
     for (Link& l : links_) {
         Rigidbody* rb = l.body.get();
         if (!rb) continue;
-        rb->setMergeOwner(merged ? this : nullptr);
+        // Turned dynamic before it leaves its merged object: it then rejoins the world as itself once.
         rb->setIsKinematic(fixed);
+        rb->setMergeOwner(merged ? this : nullptr);
         // Connected muscles carry the body; limp bodies fall.
         rb->setUseGravity(!connected_);
         if (ConfigurableJoint* j = l.joint.get()) {

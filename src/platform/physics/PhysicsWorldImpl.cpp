@@ -227,7 +227,7 @@ void PhysicsWorldImpl::RemoveBody(Rigidbody* rb) {
             j->dirty_ = true;
         }
     BodyEntry& e = bodies_[size_t(h)];
-    if (e.merged >= 0) LeaveMerged(h, false);
+    if (e.merged >= 0) LeaveMerged(h, true);
     for (int c : e.children)
         if (colliders_[size_t(c)].collider) colliders_[size_t(c)].dirty = true;
     DestroyBodyNative(e);
@@ -251,8 +251,10 @@ bool PhysicsWorldImpl::SwitchKinematic(Rigidbody* rb) {
     if (e.dirty || (!e.inWorld && e.merged < 0)) return false;
     btRigidBody* body = e.body;
     const bool kinematic = rb->isKinematic_;
-    // A merged body stands for itself again before it moves by itself.
-    if (!kinematic && e.merged >= 0) LeaveMerged(h, true);
+    // A merged body stands for itself again: it goes back into Bullet's world once it is dynamic, so
+    // the broadphase finds its pairs once, with the filter that now lets it touch the scene.
+    const bool unmerge = !kinematic && e.merged >= 0;
+    if (unmerge) LeaveMerged(h, false);
     body->setMassProps(kinematic ? 0 : e.mass, kinematic ? btVector3(0, 0, 0) : e.inertia);
     body->updateInertiaTensor();
     int flags = body->getCollisionFlags() &
@@ -268,7 +270,9 @@ bool PhysicsWorldImpl::SwitchKinematic(Rigidbody* rb) {
         body->setDeactivationTime(0);
     }
     body->setInterpolationWorldTransform(body->getWorldTransform());
-    if (kinematic)
+    if (unmerge)
+        AddToWorld(h);
+    else if (kinematic)
         pairsStale_ = true;
     else
         RefreshPairs(body);
@@ -330,7 +334,10 @@ void PhysicsWorldImpl::PlaceMerged(int h) {
     BodyEntry& e = bodies_[size_t(h)];
     const bool merge = e.rb->mergeOwner_ && e.rb->isKinematic_;
     if (merge && e.merged >= 0 && merged_[size_t(e.merged)].owner == e.rb->mergeOwner_) return;
-    if (e.merged >= 0) LeaveMerged(h, !merge);
+    if (e.merged >= 0) {
+        LeaveMerged(h, false);
+        if (!merge) AddToWorld(h);
+    }
     if (merge) JoinMerged(h, MergedFor(e.rb));
 }
 
@@ -344,18 +351,22 @@ void PhysicsWorldImpl::JoinMerged(int h, int m) {
     merged_[size_t(m)].stale = mergedStale_ = true;
 }
 
-// `toWorld`: the body goes back into Bullet's world as itself, where it stands and with the
-// velocity its moves gave it.
-void PhysicsWorldImpl::LeaveMerged(int h, bool toWorld) {
+// `shapesGoing`: the body's shapes are about to be deleted, so none may stay in the merged object;
+// otherwise the object is rebuilt before the next query or step.
+void PhysicsWorldImpl::LeaveMerged(int h, bool shapesGoing) {
     BodyEntry& e = bodies_[size_t(h)];
     const int m = e.merged;
     e.merged = -1;
     std::erase(merged_[size_t(m)].members, h);
-    if (!toWorld) {
-        RebuildMerged(m);  // the body's shapes are about to go: none may stay in the merged object
-        return;
-    }
-    merged_[size_t(m)].stale = mergedStale_ = true;
+    if (shapesGoing)
+        RebuildMerged(m);
+    else
+        merged_[size_t(m)].stale = mergedStale_ = true;
+}
+
+// Back into Bullet's world as itself, where it stands and with the velocity its moves gave it.
+void PhysicsWorldImpl::AddToWorld(int h) {
+    BodyEntry& e = bodies_[size_t(h)];
     world_->addRigidBody(e.body, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     e.inWorld = true;
     e.layer = e.rb->gameObject()->layer();
@@ -378,20 +389,21 @@ void PhysicsWorldImpl::RebuildMerged(int i) {
     if (!root) m.root = nullptr;
     m.layer = m.members.empty() ? 0 : bodies_[size_t(m.members.front())].layer;
     m.moved = m.stale = false;
+    // Once in Bullet's world the object stays there (taking it out would cost two passes over every
+    // pair): empty, it is left out of the simulation and has no colliders, so neither pairs nor
+    // queries take it; new shapes renew its pairs' algorithms.
     const bool wanted = m.compound->getNumChildShapes() > 0;
-    if (wanted && !m.inWorld) {
+    if (!m.inWorld && wanted) {
         world_->addCollisionObject(m.object, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
-        m.object->forceActivationState(DISABLE_DEACTIVATION);
-    } else if (!wanted && m.inWorld) {
-        world_->removeCollisionObject(m.object);
-    } else if (wanted) {
-        // Other shapes: the cached pairs and their algorithms are made again.
-        world_->getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(
-            m.object->getBroadphaseHandle(), dispatcher_.get());
+        m.inWorld = true;
+    } else if (m.inWorld && wanted) {
         world_->updateSingleAabb(m.object);
         RefreshPairs(m.object);
     }
-    m.inWorld = wanted;
+    if (m.inWorld) {
+        m.object->forceActivationState(wanted ? DISABLE_DEACTIVATION : DISABLE_SIMULATION);
+        if (!wanted) pairsStale_ = true;
+    }
     if (!m.members.empty() || !m.owner) return;
     m.owner = nullptr;
     m.root = nullptr;
@@ -550,7 +562,7 @@ void PhysicsWorldImpl::RebuildBody(int h) {
     btRigidBody* body = e.body;
     // In the world or merged, it keeps its pose; its shapes are about to go.
     const bool placed = e.inWorld || e.merged >= 0;
-    if (e.merged >= 0) LeaveMerged(h, false);
+    if (e.merged >= 0) LeaveMerged(h, true);
     if (e.inWorld) world_->removeRigidBody(e.body);
     e.inWorld = false;
     for (int i = e.compound->getNumChildShapes() - 1; i >= 0; --i) {

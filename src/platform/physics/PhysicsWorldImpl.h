@@ -157,7 +157,8 @@ private:
     int MergedFor(Rigidbody* rb);
     void PlaceMerged(int h);
     void JoinMerged(int h, int m);
-    void LeaveMerged(int h, bool toWorld);
+    void LeaveMerged(int h, bool shapesGoing);
+    void AddToWorld(int h);
     void RebuildMerged(int m);
     void RefitMerged(MergedEntry& m);
     void RebuildStaleMerged();

@@ -39,10 +39,13 @@ protected:
         return n;
     }
     int JointsInWorld() { return world_->impl().world().getNumConstraints(); }
-    int ObjectsInWorld(NativeKind kind) {
+    // Objects of the kind that take part in the simulation (an empty merged object is left out of it).
+    int ObjectsInPlay(NativeKind kind) {
         const btCollisionObjectArray& objects = world_->impl().world().getCollisionObjectArray();
         int n = 0;
-        for (int i = 0; i < objects.size(); ++i) n += objects[i]->getUserIndex2() == int(kind);
+        for (int i = 0; i < objects.size(); ++i)
+            n += objects[i]->getUserIndex2() == int(kind) &&
+                 objects[i]->getActivationState() != DISABLE_SIMULATION;
         return n;
     }
     void WalkFrames(int frames) {
@@ -92,7 +95,7 @@ TEST_F(RagdollFollowTest, SteadyConnectedBodyFollowsItsAnimationKinematically) {
 TEST_F(RagdollFollowTest, FollowingBodyIsOneObjectThatRaysMeetBoneByBone) {
     Steps(30);
     ASSERT_TRUE(ragdoll_->isFollowing());
-    EXPECT_EQ(ObjectsInWorld(NativeKind::Merged), 1);
+    EXPECT_EQ(ObjectsInPlay(NativeKind::Merged), 1);
     for (int i = 0; i < ragdoll_->boneCount(); ++i)
         EXPECT_EQ(ragdoll_->GetBody(i)->native()->getBroadphaseHandle(), nullptr);
     auto rays = [] {
@@ -113,11 +116,11 @@ TEST_F(RagdollFollowTest, FollowingBodyIsOneObjectThatRaysMeetBoneByBone) {
     ragdoll_->SetKinematic(true);  // the same pose, as its bodies
     EXPECT_NE(ragdoll_->rootBody()->native()->getBroadphaseHandle(), nullptr);
     EXPECT_EQ(rays(), merged);
-    EXPECT_EQ(ObjectsInWorld(NativeKind::Merged), 0);
+    EXPECT_EQ(ObjectsInPlay(NativeKind::Merged), 0);
     ragdoll_->mergeKinematic = true;
     ragdoll_->SetKinematic(false);
     Steps(1);
-    EXPECT_EQ(ObjectsInWorld(NativeKind::Merged), 1);
+    EXPECT_EQ(ObjectsInPlay(NativeKind::Merged), 1);
 
     WalkFrames(60);  // the one box goes where the bones go
     const float z = ragdoll_->rootBody()->position().z;
@@ -131,7 +134,7 @@ TEST_F(RagdollFollowTest, FollowingBodyIsOneObjectThatRaysMeetBoneByBone) {
     ASSERT_TRUE(Physics::Raycast({0, 1.35f, z - 2}, {0, 0, 1}, again, 4));
     EXPECT_EQ(again.collider, hit.collider);
     EXPECT_NEAR(again.distance, hit.distance, 1e-5f);
-    EXPECT_EQ(ObjectsInWorld(NativeKind::Merged), 0);
+    EXPECT_EQ(ObjectsInPlay(NativeKind::Merged), 0);
     Steps(1);
     EXPECT_GT(hit.rigidbody->velocity().z, 0.5f);
 }
