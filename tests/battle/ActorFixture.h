@@ -20,6 +20,7 @@
 #include "common/EventDispatcher.h"
 #include "common/GameFlow.h"
 #include "common/GameHelper.h"
+#include "common/PlayerState.h"
 #include "common/Texts.h"
 #include "common/TimerDelay.h"
 #include "data/DamageMessage.h"
@@ -83,6 +84,7 @@ protected:
         animation_ = engine::AnimationSystem::Install(eng());
         tweens_ = engine::TweenSystem::Install(eng());
         GameHelper::SetupLayers();
+        PlayerState::Current().Reset();  // the state outlives a controller: each test starts fresh
         flow = engine::GameObject::Create("GameMenu")->AddComponent<TestFlow>();
         flow->state = GameState::Playing;
         host = engine::GameObject::Create("GameLoader")->AddComponent<TaskHost>();

@@ -15,6 +15,7 @@
 #include "common/EventDispatcher.h"
 #include "common/GameFlow.h"
 #include "common/GameHelper.h"
+#include "common/PlayerState.h"
 #include "data/GameDataLoader.h"
 #include "data/StaticDatas.h"
 #include "platform/animation/AnimationSystem.h"
@@ -80,6 +81,7 @@ protected:
         nav_ = engine::NavMeshSystem::Install(eng());
         animation_ = engine::AnimationSystem::Install(eng());
         tweens_ = engine::TweenSystem::Install(eng());
+        PlayerState::Current().Reset();  // the state outlives a controller: each test starts fresh
         flow = engine::GameObject::Create("GameMenu")->AddComponent<RecordingFlow>();
         flow->state = GameState::Playing;
         engine::Random::InitState(7);

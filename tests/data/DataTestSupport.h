@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/PlayerState.h"
 #include "data/GameDataManager.h"
 #include "data/StaticDatas.h"
 #include "ui/flow/GameMenu.h"
@@ -24,7 +25,10 @@ protected:
     }
 
     GameMenu& Menu(int level = 1, int coin = 0, int diamond = 0) {
-        if (!menu_) menu_ = std::make_unique<GameMenu>();
+        if (!menu_) {
+            PlayerState::Current().Reset();  // the state outlives a controller: each test starts fresh
+            menu_ = std::make_unique<GameMenu>();
+        }
         menu_->player.currentLevel = level;
         menu_->player.Coin = coin;
         menu_->player.Diamond = diamond;

@@ -112,6 +112,7 @@ protected:
         GameDataManager::ClearLoadedTables();
         StaticDatas::ResetToDefaults();
         GameDataLoader::LoadAll();
+        PlayerState::Current().Reset();  // the state outlives a controller: each test starts fresh
         flow_ = engine::GameObject::Create("GameMenu")->AddComponent<TestFlow>();
         flow_->state = GameState::Playing;
         PlayerState::Current().SlotWeaponIdDic = GameDataManager::DefaultWeaponBySlot;

@@ -23,48 +23,41 @@ std::string SceneId(int n) {
 }
 
 // Every saved field of save point `g` is a function of g, so a mix of two save points shows.
-void FillSavePoint(GameMenu& menu, int g) {
-    menu.player.currentLevel = g;
-    menu.player.Coin = g * 3;
-    menu.player.Diamond = g * 5;
-    menu.player.CurrentSceneName = SceneId(g % 18 + 1);
-    menu.player.IsRandomScene = g % 2 == 0;
-    menu.player.UnlockedSceneIds = {"Scenes_01", SceneId(g % 17 + 2)};
-    menu.player.PrefabBreakTimesDic = {{std::to_string(g), g}};
-    menu.player.CollectionRewardedIndexsDic = {{"C_01", {g % 3}}};
-    PlayerState::Current().GrandTotalEarning = g * 7;
-    PlayerState::Current().LastEarningCycleTime = 63810000000.0 + g + 0.5;
-    PlayerState::Current().NewRatePanelShowTimes = g % 4;
-    PlayerState::Current().SlotOwnedList = {1, g % 3};
-    PlayerState::Current().WeaponLevelDic = {{"1001", g % 9}, {"1012", g}};
-    PlayerState::Current().SlotWeaponIdDic[0] = g % 2 == 0 ? "1022" : "1003";
+void FillSavePoint(PlayerState& state, int g) {
+    state.currentLevel = g;
+    state.Coin = g * 3;
+    state.Diamond = g * 5;
+    state.CurrentSceneName = SceneId(g % 18 + 1);
+    state.IsRandomScene = g % 2 == 0;
+    state.UnlockedSceneIds = {"Scenes_01", SceneId(g % 17 + 2)};
+    state.PrefabBreakTimesDic = {{std::to_string(g), g}};
+    state.CollectionRewardedIndexsDic = {{"C_01", {g % 3}}};
+    state.GrandTotalEarning = g * 7;
+    state.LastEarningCycleTime = 63810000000.0 + g + 0.5;
+    state.NewRatePanelShowTimes = g % 4;
+    state.SlotOwnedList = {1, g % 3};
+    state.WeaponLevelDic = {{"1001", g % 9}, {"1012", g}};
+    state.SlotWeaponIdDic[0] = g % 2 == 0 ? "1022" : "1003";
 }
 
 // The save point the store holds, or -1 when its fields do not all come from one save point.
-int StoredSavePoint(GameMenu& menu) {
-    const int g = menu.player.currentLevel;
-    const int grand = PlayerState::Current().GrandTotalEarning;
-    const double cycle = PlayerState::Current().LastEarningCycleTime;
-    const int rateShown = PlayerState::Current().NewRatePanelShowTimes;
-    const auto slots = PlayerState::Current().SlotOwnedList;
-    const auto levels = PlayerState::Current().WeaponLevelDic;
-    const std::string slot0 = PlayerState::Current().SlotWeaponIdDic[0];
-    GameMenu expected;
-    FillSavePoint(expected, g);  // also sets UserData to save point g
-    const bool flowWhole =
-        menu.player.Coin == expected.player.Coin && menu.player.Diamond == expected.player.Diamond &&
-        menu.player.CurrentSceneName == expected.player.CurrentSceneName &&
-        menu.player.IsRandomScene == expected.player.IsRandomScene &&
-        menu.player.UnlockedSceneIds == expected.player.UnlockedSceneIds &&
-        menu.player.PrefabBreakTimesDic == expected.player.PrefabBreakTimesDic &&
-        menu.player.CollectionRewardedIndexsDic == expected.player.CollectionRewardedIndexsDic;
-    const bool progressWhole = grand == PlayerState::Current().GrandTotalEarning &&
-                               cycle == PlayerState::Current().LastEarningCycleTime &&
-                               rateShown == PlayerState::Current().NewRatePanelShowTimes &&
-                               slots == PlayerState::Current().SlotOwnedList &&
-                               levels == PlayerState::Current().WeaponLevelDic &&
-                               slot0 == PlayerState::Current().SlotWeaponIdDic[0];
-    return flowWhole && progressWhole ? g : -1;
+int StoredSavePoint(const PlayerState& stored) {
+    const int g = stored.currentLevel;
+    PlayerState expected;
+    FillSavePoint(expected, g);
+    const bool whole = stored.Coin == expected.Coin && stored.Diamond == expected.Diamond &&
+                       stored.CurrentSceneName == expected.CurrentSceneName &&
+                       stored.IsRandomScene == expected.IsRandomScene &&
+                       stored.UnlockedSceneIds == expected.UnlockedSceneIds &&
+                       stored.PrefabBreakTimesDic == expected.PrefabBreakTimesDic &&
+                       stored.CollectionRewardedIndexsDic == expected.CollectionRewardedIndexsDic &&
+                       stored.GrandTotalEarning == expected.GrandTotalEarning &&
+                       stored.LastEarningCycleTime == expected.LastEarningCycleTime &&
+                       stored.NewRatePanelShowTimes == expected.NewRatePanelShowTimes &&
+                       stored.SlotOwnedList == expected.SlotOwnedList &&
+                       stored.WeaponLevelDic == expected.WeaponLevelDic &&
+                       stored.SlotWeaponIdDic.at(0) == expected.SlotWeaponIdDic.at(0);
+    return whole ? g : -1;
 }
 
 // The child: save points first, first + 1, ... each acknowledged on the pipe once stored.
@@ -75,7 +68,7 @@ int StoredSavePoint(GameMenu& menu) {
     const int ready = -1;
     if (::write(ackFd, &ready, sizeof ready) != sizeof ready) ::_exit(4);
     for (int g = first;; ++g) {
-        FillSavePoint(menu, g);
+        FillSavePoint(menu.player, g);
         if (!PlayerDataStore::Save(menu.player, store)) ::_exit(3);
         if (::write(ackFd, &g, sizeof g) != sizeof g) ::_exit(4);
     }
@@ -130,10 +123,10 @@ TEST_F(KillTest, ASavePointSurvivesAKillWholeOrNotAtAll) {
 
         KeyValueStore store(file);
         ASSERT_TRUE(store.IsOpen()) << "after kill " << kill;
-        GameMenu menu;
-        PlayerDataStore::Load(menu.player, store);
+        PlayerState loaded;
+        PlayerDataStore::Load(loaded, store);
         const int stored =
-            acknowledged == 0 && !store.HasKey(Texts::CurrentLevel) ? 0 : StoredSavePoint(menu);
+            acknowledged == 0 && !store.HasKey(Texts::CurrentLevel) ? 0 : StoredSavePoint(loaded);
         if (stored < 0) ++mixed;
         // Stored and acknowledged, or stored and killed before the acknowledgement went out.
         if (stored >= 0 && stored != acknowledged && stored != acknowledged + 1) ++lost;

@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 
 #include "common/EventSounds.h"
+#include "common/PlayerState.h"
 #include "platform/core/Time.h"
 #include "platform/input/Screen.h"
 #include "platform/render/Camera.h"
@@ -115,6 +116,7 @@ TEST_F(CelebrationTest, ABurstAtTheScreensEdgeIsMovedInAndAPauseHoldsIt) {
 }
 
 TEST_F(EngineFixture, TheWinRecordCountsUpFromNothingEachTimeItOpens) {
+    PlayerState::Current().Reset();  // the state outlives a controller: each test starts fresh
     auto* menu = GameObject::Create("GameMenu")->AddComponent<GameMenu>();
     menu->player.LevelCacheNormalKillCoin = 120;
     GameObject* panel = GameObject::Create("Record");

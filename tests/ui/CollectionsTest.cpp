@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/EventDispatcher.h"
+#include "common/PlayerState.h"
 #include "common/Texts.h"
 #include "data/GameDataManager.h"
 #include "platform/ui/Text.h"
@@ -17,6 +18,7 @@ class CollectionsTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        PlayerState::Current().Reset();  // the state outlives a controller: each test starts fresh
         menu_ = GameObject::Create("GameMenu")->AddComponent<GameMenu>();
         EventDispatcher::AddEventListener(Texts::EventSpinRewardDiamond, this, &CollectionsTest::OnDiamond);
         EventDispatcher::AddEventListener(Texts::EventShakeUI, this, &CollectionsTest::OnShake);

@@ -3,6 +3,7 @@
 #include "common/EventDispatcher.h"
 #include "common/PlayerState.h"
 #include "common/Texts.h"
+#include "data/GameDataManager.h"
 #include "data/StaticDatas.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Settings.h"
@@ -28,9 +29,9 @@ protected:
         Settings::Set("storePageUrl", "https://store.example/pellmark");
         Settings::Set("privacyPolicyUrl", "https://pellmark.example/privacy");
         Settings::Set("userAgreementUrl", "https://pellmark.example/terms");
-        PlayerState::Current().NewRatePanelShowTimes = 0;
-        PlayerState::Current().IsNewRateShown = false;
-        FlowPorts::InstallDefaults();  // analytics go through the flow's ports
+        FlowPorts::InstallDefaults();    // analytics go through the flow's ports
+        PlayerState::Current().Reset();  // the state outlives a controller: each test starts fresh
+        GameDataManager::CurrentWeaponMaxLevelTrailInterval = 0;  // no trial offer from earlier tests
         menu_ = GameObject::Create("GameMenu")->AddComponent<GameMenu>();
         EventDispatcher::AddEventListener(Texts::EventSpinRewardDiamond, this, &DialogsTest::OnDiamond);
     }

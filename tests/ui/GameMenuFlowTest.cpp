@@ -10,6 +10,7 @@
 #include "app/GameLoader.h"
 #include "common/EventDispatcher.h"
 #include "common/MessageBoxModel.h"
+#include "common/PlayerState.h"
 #include "common/Texts.h"
 #include "data/GameDataManager.h"
 #include "data/StaticDatas.h"
@@ -97,6 +98,7 @@ protected:
         Time::setTimeScale(1);
         GameObject::Create("GameLoader")->AddComponent<GameLoader>();
         InstallPorts();
+        PlayerState::Current().Reset();  // the state outlives a controller: each test starts fresh
         menu_ = GameObject::Create("GameMenu")->AddComponent<GameMenu>();
         Frames(1);
         rec_.calls.clear();

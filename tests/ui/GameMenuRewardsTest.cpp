@@ -11,6 +11,7 @@
 
 #include "app/GameLoader.h"
 #include "common/EventDispatcher.h"
+#include "common/PlayerState.h"
 #include "common/Texts.h"
 #include "data/GameDataManager.h"
 #include "data/StaticDatas.h"
@@ -79,6 +80,7 @@ protected:
         savedBySlot_ = GameDataManager::WeaponDicBySlot;
         GameObject::Create("GameLoader")->AddComponent<GameLoader>();
         FlowPorts::Reset();
+        PlayerState::Current().Reset();  // the state outlives a controller: each test starts fresh
         menu_ = GameObject::Create("GameMenu")->AddComponent<GameMenu>();
         Frames(1);
     }

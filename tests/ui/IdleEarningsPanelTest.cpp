@@ -24,6 +24,7 @@ protected:
         EngineFixture::SetUp();
         StaticDatas::ResetToDefaults();
         WallClock::Set(1'800'000'000.0);
+        PlayerState::Current().Reset();  // the state outlives a controller: each test starts fresh
         menu_ = GameObject::Create("GameMenu")->AddComponent<GameMenu>();
         menu_->player.currentLevel = 1;
         PlayerState::Current().GrandTotalEarning = 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/EventDispatcher.h"
+#include "common/PlayerState.h"
 #include "common/Texts.h"
 #include "platform/core/Time.h"
 #include "platform/services/Haptics.h"
@@ -16,6 +17,7 @@ class ShakeTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        PlayerState::Current().Reset();  // the state outlives a controller: each test starts fresh
         menu_ = GameObject::Create("GameMenu")->AddComponent<GameMenu>();
         ShakeManager::DoShake();  // nothing pending from an earlier test
         Haptics::ClearRecording();

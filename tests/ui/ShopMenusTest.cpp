@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/PlayerState.h"
 #include "data/GameDataLoader.h"
 #include "data/GameDataManager.h"
 #include "data/StaticDatas.h"
@@ -26,6 +27,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         StaticDatas::ResetToDefaults();
+        PlayerState::Current().Reset();  // the state outlives a controller: each test starts fresh
         menu_ = GameObject::Create("GameMenu")->AddComponent<GameMenu>();
         menu_->player.UnlockedSuperFireIds = {"SF_01"};
         menu_->player.UnlockedSceneIds = {"Scenes_01"};

@@ -8,6 +8,7 @@
 
 #include "app/GameLoader.h"
 #include "common/EventDispatcher.h"
+#include "common/PlayerState.h"
 #include "common/Texts.h"
 #include "platform/core/GameObject.h"
 #include "support/EngineFixture.h"
@@ -34,6 +35,7 @@ protected:
         FlowPorts::Get().Install(std::make_unique<SavedSlots>(*this));
         FlowPorts::Get().Install(std::make_unique<TempWeaponBattle>(*this));
         FlowPorts::Get().Install(std::make_unique<RewardingAds>(*this));
+        PlayerState::Current().Reset();  // the state outlives a controller: each test starts fresh
         menu = GameObject::Create("GameMenu")->AddComponent<GameMenu>();
         GameObject* row = GameObject::Create("SlotRow");
         group = row->AddComponent<SlotButtonsGroup>();

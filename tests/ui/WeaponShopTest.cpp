@@ -29,6 +29,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         StaticDatas::ResetToDefaults();
+        PlayerState::Current().Reset();  // the state outlives a controller: each test starts fresh
         menu_ = GameObject::Create("GameMenu")->AddComponent<GameMenu>();
         menu_->player.currentLevel = 50;
         menu_->player.Coin = 0;
