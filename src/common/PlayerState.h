@@ -1,12 +1,12 @@
 #pragma once
 // The player's state: the level reached, the currencies, what is unlocked and chosen (weapons,
-// their levels and slots among them), the idle coin bank, the player's switches (automatic fire
-// and the rate prompt among them), the wins and collection rewards so far, and the run's
-// reward counters. One per process: the flow
-// (GameFlow::player), the menus and the saved game (PlayerDataStore) all read and write this
-// same object, so no copy of a count can drift from another. It sits beneath every folder
-// because the rules, the battle and the interface all read it. The driver reaches these fields
-// under the names it always has ("GameMenu.Coin", "UserData.SlotOwnedList").
+// their levels and slots among them), the idle coin bank, the player's switches (automatic
+// fire and the rate prompt among them), the wins and collection rewards so far, and the run's
+// reward counters. One per process: the flow (GameFlow::player), the menus and the saved game
+// (PlayerDataStore) all read and write this same object, so no copy of a count can drift from
+// another. It sits beneath every folder because the rules, the battle and the interface all
+// read it. The driver reaches these fields under the names it always has ("GameMenu.Coin",
+// "UserData.SlotOwnedList").
 #include <map>
 #include <string>
 #include <vector>

@@ -23,8 +23,8 @@ public:
     static inline int videoUnlockSlotId = 0;
     static inline std::function<void()> videoUnlockSlotCallback;
 
-    // Reads every key of this half (the weapons and slots into `player`), with its default
-    // where it is missing.
+    // Reads every key of this half (all but the tutorial's records into `player`), with its
+    // default where it is missing.
     static void LoadUserData(PlayerState& player, engine::KeyValueStore& store);
     // Writes every key; the caller groups it with the rest of a save point. False when a
     // write failed.
