@@ -27,7 +27,7 @@ import os
 import sys
 
 from prefab_nodes import node, part, r3, renderer
-from weapon_models import arms_parts, gun_parts
+from weapon_models import SUPER_FIRES, arms_parts, gun_parts
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ASSETS = os.path.join(ROOT, "assets")
@@ -334,10 +334,10 @@ def in_hand(kind, p):
     return None
 
 
-def weapon_prefab(w, magazine):
+def weapon_prefab(w, magazine, super_fire=None):
     p = w["PrefabName"]
     kind = kind_of(w)
-    parts, mag, tip, bore = gun_parts(p)
+    parts, mag, tip, bore = gun_parts(p, super_fire)
     gun_children = [node("Mag", comps=[renderer(mag)])] if mag else []
     hand = in_hand(kind, p)
     if hand:
@@ -625,6 +625,10 @@ def generate():
         magazine = entries[0]["Ammo"] if entries else 10
         emit("Weapons/%s.prefab" % w["PrefabName"], weapon_prefab(w, magazine))
         emit("Weapons/Animator/%s.controller" % w["PrefabName"], controller(w, kind_of(w), magazine))
+        if w["PrefabName"] == "SuperFire_Cannon":
+            # One look per super fire, held while it is in force and drawn as its icon.
+            for sf in SUPER_FIRES:
+                emit("Weapons/%s/%s.prefab" % (w["PrefabName"], sf), weapon_prefab(w, magazine, sf))
     projectile_prefabs()
     casing_and_impact_prefabs()
     crosshairs()

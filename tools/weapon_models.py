@@ -396,20 +396,54 @@ def sledgehammer():
             part("Box", (0, 0.0, 0.6), (0.104, 0.05, 0.114), SIGHT)], [], 0.6
 
 
-def super_cannon():
-    # The super fire: a heavy dark body wound with glowing coils and a charged core in a cage.
-    glow = "#C77BFF"
+def super_cannon(sf="SF_01"):
+    """The super fire weapon in the look of the super fire in force: a heavy dark body, a grip under
+    it, and what it fires from: the big ball's charged orb in a cage of coils, the shotgun blast's
+    flared triple muzzle, the laser's long lens-tipped emitter with its fins, the continuous fire's
+    glowing rotary barrels, the black hole's dish round a dark core."""
+    glow = SUPER_GLOW[sf]
+    dark = "#2A2034"
     parts = [bar(0, 0.04, -0.1, 0.2, 0.08, 0.09, "#3A2C48"),
-             tube(0, 0.05, 0.2, 0.5, 0.05, "#5A3A88"),
-             tube(0, 0.05, 0.47, 0.52, 0.08, "#2A2034"),
-             part("Sphere", (0, 0.11, 0.04), (0.09, 0.09, 0.09), glow),
-             bar(0, 0.11, -0.03, 0.11, 0.1, 0.012, "#2A2034"),
-             grip("#2A2034", z=-0.04, h=0.09),
-             part("Box", (0, -0.02, 0.26), (0.026, 0.08, 0.03), "#2A2034", (-10, 0, 0))]
-    for i in range(3):
-        parts.append(tube(0, 0.05, 0.26 + i * 0.08, 0.29 + i * 0.08, 0.074, glow))
+             bar(0, 0.11, -0.03, 0.11, 0.1, 0.012, dark),
+             bar(0.041, 0.04, -0.06, 0.16, 0.002, 0.02, glow),
+             grip(dark, z=-0.04, h=0.09),
+             part("Box", (0, -0.02, 0.26), (0.026, 0.08, 0.03), dark, (-10, 0, 0))]
     mag = [part("Box", (0, -0.06, 0.1), (0.04, 0.09, 0.06), glow)]
+    if sf == "SF_02":
+        parts += [tube(x, 0.05 + y, 0.2, 0.46, 0.04, "#6A4A3A") for x, y in ((-0.025, 0.0), (0.025, 0.0), (0, 0.04))]
+        parts += [part("Cone", (0, 0.065, 0.5), (0.16, 0.1, 0.16), dark, (-90, 0, 0)),
+                  tube(0, 0.065, 0.54, 0.56, 0.15, glow)]
+        return parts, mag, 0.56
+    if sf == "SF_03":
+        parts += [tube(0, 0.05, 0.2, 0.62, 0.03, "#3A5A78"),
+                  tube(0, 0.05, 0.6, 0.64, 0.05, dark),
+                  tube(0, 0.05, 0.635, 0.645, 0.036, glow)]
+        parts += [part("Box", (0, 0.05, 0.3 + i * 0.1), (0.12, 0.01, 0.03), glow) for i in range(3)]
+        return parts, mag, 0.645
+    if sf == "SF_05":
+        for i in range(4):
+            a = i * math.pi / 2 + math.pi / 4
+            parts.append(tube(0.026 * math.cos(a), 0.05 + 0.026 * math.sin(a), 0.2, 0.5, 0.02, "#7A3A2A"))
+        parts += [tube(0, 0.05, 0.2, 0.24, 0.09, dark), tube(0, 0.05, 0.42, 0.45, 0.09, glow),
+                  tube(-0.07, 0.02, -0.02, 0.12, 0.1, "#5A2A22")]
+        return parts, mag, 0.5
+    if sf == "SF_04":
+        parts += [tube(0, 0.05, 0.2, 0.4, 0.04, "#4A3A66"),
+                  part("Cylinder", (0, 0.05, 0.44), (0.2, 0.015, 0.2), "#4A3A66", (90, 0, 0)),
+                  part("Cylinder", (0, 0.05, 0.45), (0.16, 0.012, 0.16), glow, (90, 0, 0)),
+                  part("Sphere", (0, 0.05, 0.47), (0.07, 0.07, 0.07), "#101014")]
+        return parts, mag, 0.48
+    parts += [tube(0, 0.05, 0.2, 0.5, 0.05, "#5A3A88"),
+              tube(0, 0.05, 0.47, 0.52, 0.08, dark),
+              part("Sphere", (0, 0.11, 0.04), (0.09, 0.09, 0.09), glow)]
+    parts += [tube(0, 0.05, 0.26 + i * 0.08, 0.29 + i * 0.08, 0.074, glow) for i in range(3)]
     return parts, mag, 0.52
+
+
+# Each super fire's glow: the big ball's violet, the blast's orange, the laser's cyan, the continuous
+# fire's red, the black hole's deep purple.
+SUPER_GLOW = {"SF_01": "#C77BFF", "SF_02": "#FF9A3A", "SF_03": "#5BE0F0", "SF_05": "#FF4A3A", "SF_04": "#9A5AFF"}
+SUPER_FIRES = tuple(SUPER_GLOW)
 
 
 def grenade():
@@ -455,11 +489,12 @@ BORE = {"Revolver_Bulldog": 0.062, "Pistol_HandCannon": 0.069, "Temp_RocketLaunc
         "Melee_Machete": 0.0, "Melee_Knife": 0.0, "Melee_Katana": 0.0, "Melee_Sledgehammer": 0.0}
 
 
-def gun_parts(prefab):
-    """(parts, magazine parts, muzzle distance, bore height) of the named model."""
+def gun_parts(prefab, super_fire=None):
+    """(parts, magazine parts, muzzle distance, bore height) of the named model (the super fire
+    cannon in the look of `super_fire` when given)."""
     if prefab not in BUILDERS:
         raise SystemExit("gen_weapons: no model for " + prefab)
-    parts, mag, tip = BUILDERS[prefab]()
+    parts, mag, tip = super_cannon(super_fire) if super_fire else BUILDERS[prefab]()
     return parts, mag, tip, BORE.get(prefab, 0.055)
 
 # -------------------------------------------------------------------- arms ----

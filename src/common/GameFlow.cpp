@@ -41,6 +41,10 @@ void GameFlow::UpdateRedDot() {
     EventDispatcher::TriggerEvent(Texts::EventUpdateRedDot);
 }
 
+const std::string& GameFlow::SuperFireIdInForce() const {
+    return AdditionalSuperFireId.empty() ? player.CurrentSuperFireId : AdditionalSuperFireId;
+}
+
 std::string GameFlow::CurrentPrefabName() const {
     return "MainScene";
 }

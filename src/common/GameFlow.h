@@ -42,6 +42,8 @@ public:
     // A super fire won on the reward wheel this run, which wins over the chosen one
     // (player.CurrentSuperFireId) while set. Super bullets take their look from it.
     std::string AdditionalSuperFireId;
+    // The super fire whose look and shots the super fire weapon has now.
+    const std::string& SuperFireIdInForce() const;
 
     // Set with the interface: the camera of the interface layer (the crosshair's
     // canvas uses it) and the ammunition counter the player controller writes.

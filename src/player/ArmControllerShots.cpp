@@ -299,7 +299,5 @@ void ArmControllerScript::SpawnHitEffect(const std::string& name, const Vector3&
 
 const SuperFireInfo* ArmControllerScript::SuperFireInForce() const {
     if (!superFire || !GameFlow::Instance) return nullptr;
-    const GameFlow& flow = *GameFlow::Instance;
-    return GameDataManager::FindSuperFireInfo(
-        flow.AdditionalSuperFireId.empty() ? flow.player.CurrentSuperFireId : flow.AdditionalSuperFireId);
+    return GameDataManager::FindSuperFireInfo(GameFlow::Instance->SuperFireIdInForce());
 }

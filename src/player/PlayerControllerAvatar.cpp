@@ -32,6 +32,15 @@ bool HasModel(const std::string& weaponId) {
            Resources::LoadPrefab(kWeaponsPath + it->second->PrefabName) != nullptr;
 }
 
+// A weapon may come in one look per super fire ("Weapons/<model>/<super fire id>": the super fire
+// cannon); the look of the super fire in force is held when there is one.
+std::string ModelPath(const WeaponInfo& weapon) {
+    const std::string model = kWeaponsPath + weapon.PrefabName;
+    if (!GameFlow::Instance) return model;
+    const std::string look = model + "/" + GameFlow::Instance->SuperFireIdInForce();
+    return Resources::Resolve(look, ".prefab") ? look : model;
+}
+
 bool InfinityAmmo() {
     return GameWorld::Instance != nullptr && GameWorld::Instance->IsInfinityAmmo;
 }
@@ -76,7 +85,7 @@ void PlayerController::SetupAvatar(const std::string& requestedId, bool ignoreCa
         return;
     }
     weaponInfo = GameDataManager::WeaponInfos.at(weaponId).get();
-    auto prefab = Resources::LoadPrefab(kWeaponsPath + weaponInfo->PrefabName);
+    auto prefab = Resources::LoadPrefab(ModelPath(*weaponInfo));
     GameObject* model = Instantiate(*prefab, anchor->position(), anchor->rotation());
     CurrentAvatar = model;
     armScript = model->GetComponent<ArmControllerScript>();

@@ -1,5 +1,6 @@
 // Every weapon of the table has a first-person model that loads without a logged
 // fault, carries the weapon of its kind and the animator states that kind plays.
+#include <spdlog/fmt/fmt.h>
 #include <spdlog/sinks/base_sink.h>
 #include <spdlog/spdlog.h>
 
@@ -12,6 +13,7 @@
 #include <set>
 #include "PlayerTestSupport.h"
 #include "platform/animation/AnimatorController.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/resources/Prefab.h"
 #include "platform/resources/Resources.h"
 #include "player/AimScript.h"
@@ -109,4 +111,40 @@ TEST_F(WeaponContentTest, TheFiveSuperFiresLookAndSoundUnlikeEachOther) {
     }
     EXPECT_EQ(looks.size(), 5u);
     EXPECT_EQ(sounds.size(), 4u);  // the continuous fire has none of its own
+}
+
+// The super fire weapon is held (and shown in the super fire menu) in the look of the super fire in
+// force: a model of its own for every super fire, the reward wheel's super fire winning over the
+// chosen one.
+TEST_F(WeaponContentTest, TheSuperFireWeaponTakesTheLookOfTheSuperFireInForce) {
+    auto heldGun = [&] {
+        PlayerController* p = Player("1081");
+        Frames(2);
+        engine::Transform* gun = p->CurrentAvatar->transform()->Find("Rig/Gun");
+        EXPECT_NE(gun, nullptr);
+        auto* mesh = gun ? gun->gameObject()->GetComponent<MeshRenderer>() : nullptr;
+        std::vector<std::string> look;
+        for (const MeshPart& part : mesh ? mesh->parts : std::vector<MeshPart>{}) {
+            const Color c = part.color.value_or(Color::White());
+            look.push_back(fmt::format("{} {:.3f} {:.3f} {:.3f} {:.3f}", static_cast<int>(part.mesh), c.r,
+                                       c.g, c.b, part.position.z));
+        }
+        Object::DestroyImmediate(p->gameObject());
+        Frames(1);
+        return look;
+    };
+    std::set<std::vector<std::string>> looks;
+    for (const std::string& id : GameDataManager::SuperFireIds) {
+        SCOPED_TRACE(id);
+        EXPECT_NE(Resources::LoadPrefab("Weapons/SuperFire_Cannon/" + id), nullptr);
+        PlayerState::Current().CurrentSuperFireId = id;
+        looks.insert(heldGun());
+    }
+    EXPECT_EQ(looks.size(), GameDataManager::SuperFireIds.size());
+    PlayerState::Current().CurrentSuperFireId = "SF_01";
+    flow_->AdditionalSuperFireId = "SF_03";
+    const auto wheel = heldGun();
+    flow_->AdditionalSuperFireId.clear();
+    PlayerState::Current().CurrentSuperFireId = "SF_03";
+    EXPECT_EQ(wheel, heldGun());
 }

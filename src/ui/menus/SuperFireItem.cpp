@@ -6,6 +6,7 @@
 #include "common/Texts.h"
 #include "data/GameDataManager.h"
 #include "platform/core/Reflector.h"
+#include "ui/widgets/ModelIcons.h"
 
 void SuperFireItem::Awake() {
     PurchaseItem::Awake();
@@ -25,10 +26,9 @@ void SuperFireItem::Init(int index, const std::string& id, PurchaseMenu* menu) {
     Index = index;
     SuperFireId = id;
     Menu = menu;
-    if (auto* icon = SuperFireIcon.get()) {
-        icon->SetSpritePath("UIAssets/" + id);
-        icon->SetNativeSize();
-    }
+    // The icon is the super fire cannon in this super fire's look, in the card's own box.
+    if (auto* icon = SuperFireIcon.get())
+        ModelIcons::Apply(*icon, "Weapons/SuperFire_Cannon/" + id, "UIAssets/" + id);
     UnlockInfo = GameDataManager::SuperFireInfoDatas.at(static_cast<std::size_t>(index));
     const GameFlow& flow = GameFlow::Current();
     unlocked = std::find(flow.player.UnlockedSuperFireIds.begin(), flow.player.UnlockedSuperFireIds.end(),
