@@ -2,7 +2,7 @@
 
 Each check gives the levels (or spans) that break it and why, for the report's table:
 - beginner wins levels 1-3 at the first attempt on every seed;
-- default wins levels 1-10 with at most one continue per seed, and levels 1-30 with at
+- default wins levels 1-10 with at most one continue per seed, and wins levels 1-30 with at
   most one continue per five levels on average;
 - expert wins every level without a continue;
 - difficulty rises: the default bot's gate hits and fight time trend upward, no level is
@@ -84,9 +84,10 @@ def check_default_continues(rows):
     seeds = seeds_of(rows, "default")
     for seed in seeds:
         levels = runs.get(("default", seed), {})
-        for lv in range(1, 11):
-            r = levels.get(lv)
-            if r is not None and r["won"] != "1":
+        # The default player wins every level through level 30, not only the first ten.
+        for lv in sorted(levels):
+            r = levels[lv]
+            if lv <= 30 and r["won"] != "1":
                 out.append(("default", lv, "seed %d: lost after %s attempts" % (seed, r["attempts"])))
         first10 = [levels[lv] for lv in range(1, 11) if lv in levels]
         cont = sum(num(r, "continues") for r in first10)
