@@ -10,6 +10,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/Screen.h"
 #include "platform/render/Camera.h"
+#include "platform/tween/TweenSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
@@ -100,19 +101,26 @@ TEST_F(CelebrationTest, SparksBurstOutAndGoTheFanfareAfterThePurchaseChime) {
     EXPECT_EQ(heard.Count(fanfare), 1);
 }
 
-TEST_F(CelebrationTest, ABurstAtTheScreensEdgeIsMovedInAndAPauseHoldsIt) {
+TEST_F(CelebrationTest, ABurstAtTheScreensEdgeIsMovedInTheCardSwellsAndAPauseHoldsIt) {
+    const auto tweens = TweenSystem::Install(eng());
     auto* card = GameObject::Create("Card", panel_)->AddComponent<RectTransform>();
     card->transform()->setPosition({535, 480, 0});  // at the right edge of the 540 px screen
     party_->PlayAt(*card->transform());
     const float x = burst_->transform()->position().x;
     EXPECT_LE(x + 130.f, 540.f) << "every spark stays on the screen";
     EXPECT_GT(x, 300.f) << "moved in no further than it needs";
+    Frames(8);
+    EXPECT_GT(card->transform()->localScale().x, 1.05f) << "the card bought swells";
+    Frames(20);
+    EXPECT_FLOAT_EQ(card->transform()->localScale().x, 1.f) << "and settles at its size";
+    party_->Play();
     Frames(10);
     const float spread = Spread();
     Time::setTimeScale(0.f);
     Frames(10);
     EXPECT_FLOAT_EQ(Spread(), spread) << "nothing moves while the game is paused";
     Time::setTimeScale(1.f);
+    eng().RemoveSystem(tweens.get());
 }
 
 TEST_F(EngineFixture, TheWinRecordCountsUpFromNothingEachTimeItOpens) {

@@ -8,6 +8,8 @@
 #include "platform/core/Reflector.h"
 #include "platform/core/Time.h"
 #include "platform/input/Screen.h"
+#include "platform/tween/TweenSystem.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
@@ -65,7 +67,7 @@ void Celebration::Play() {
     }
 }
 
-void Celebration::PlayAt(const engine::Transform& widget) {
+void Celebration::PlayAt(engine::Transform& widget) {
     if (engine::RectTransform* burst = Burst.get()) {
         engine::Vector3 at = widget.position();
         // How far a spark reaches on the screen: the burst's units are scaled with its canvas.
@@ -78,10 +80,18 @@ void Celebration::PlayAt(const engine::Transform& widget) {
         if (h > 2.f * reach) at.y = std::clamp(at.y, reach, h - reach);
         burst->transform()->setPosition(at);
     }
+    const engine::TweenSystem* tweens = engine::TweenSystem::Current();
+    if (tweens && !tweens->Drives(&widget)) {
+        const engine::Vector3 size = widget.localScale();
+        engine::Tweens::Scale(&widget, size * 1.15f, 0.14f)
+            .SetEase(engine::Ease::OutQuad)
+            .SetLoops(2, engine::LoopType::Yoyo)
+            .SetTarget(widget.gameObject());
+    }
     Play();
 }
 
-void Celebration::AfterPurchase(const engine::Transform& bought) {
+void Celebration::AfterPurchase(engine::Transform& bought) {
     CameraSound::Play(EventSounds::Purchase);
     if (auto* party = bought.gameObject()->GetComponentInParent<Celebration>()) party->PlayAt(bought);
 }

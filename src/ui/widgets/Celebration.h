@@ -28,11 +28,12 @@ public:
 
     // From the burst's own place.
     void Play();
-    // Centred on a widget, moved in as far as keeps every spark on the screen.
-    void PlayAt(const engine::Transform& widget);
+    // Centred on a widget, moved in as far as keeps every spark on the screen; the widget swells
+    // and settles once, so the eye goes to it.
+    void PlayAt(engine::Transform& widget);
     // A purchase: the till's chime, then the celebration of the nearest panel above `bought`
     // (if it has one) bursts from it.
-    static void AfterPurchase(const engine::Transform& bought);
+    static void AfterPurchase(engine::Transform& bought);
     bool playing() const { return elapsed_ >= 0.f; }
     int plays() const { return plays_; }
 

@@ -93,7 +93,7 @@ TEST(SoundLevelsTest, EveryRecipePeaksUnderMinusOneDecibelAtTheLoudnessOfItsKind
     EXPECT_GE(checked, 20) << "the recipes were found under " << kSounds;
 }
 
-TEST(SoundLevelsTest, ABattleSecondOfMinigunAndThirtyDeathsStaysUnderFullScaleAfterTheMixer) {
+TEST(SoundLevelsTest, ABattleSecondOfMinigunHitsAndThirtyDeathsStaysUnderFullScaleAfterTheMixer) {
     // The mixer adds voices sample by sample, each at the volume the headroom admits when it
     // starts; voices end when their clip does. The music plays all along, under the effects.
     struct Voice {
@@ -105,6 +105,7 @@ TEST(SoundLevelsTest, ABattleSecondOfMinigunAndThirtyDeathsStaysUnderFullScaleAf
     };
     const auto minigun = Render(kSounds / "Weapons" / "minigun.sound");
     const auto death = Render(kSounds / "Events" / "death.sound");
+    const auto flesh = Render(kSounds / "Events" / "flesh_hit.sound");
     const auto music = Render(kSounds / "bgm_loop.sound");
     constexpr int kRate = SoundSynth::kDefaultRate;
     constexpr size_t kVoices = 32;
@@ -118,7 +119,11 @@ TEST(SoundLevelsTest, ABattleSecondOfMinigunAndThirtyDeathsStaysUnderFullScaleAf
         float volume;
     };
     std::vector<Start> starts{{0, &music, 0.35f}};
-    for (int i = 0; i < 16; ++i) starts.push_back({static_cast<size_t>(i) * kRate / 16, &minigun, 1.f});
+    // Every round lands in a body: each shot is followed by the thud of its hit.
+    for (int i = 0; i < 16; ++i) {
+        starts.push_back({static_cast<size_t>(i) * kRate / 16, &minigun, 1.f});
+        starts.push_back({static_cast<size_t>(i) * kRate / 16 + kRate / 100, &flesh, 1.f});
+    }
     for (int i = 0; i < 30; ++i) starts.push_back({static_cast<size_t>(i) * kRate / 30 + 97, &death, 1.f});
     std::stable_sort(starts.begin(), starts.end(),
                      [](const Start& a, const Start& b) { return a.at < b.at; });
