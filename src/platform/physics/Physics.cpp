@@ -167,6 +167,81 @@ private:
     int capacity_;
 };
 
+// Bullet's ray walk through the broadphase, except that a box standing alone (the ground, a wall) is
+// met by a slab test where Bullet would run its iterative convex cast: nearly every ray is an enemy's
+// ground or foot probe, and they all end on the ground's box. Shapes of bodies, boxes among them, take
+// Bullet's own path. Like Bullet's, a ray that starts inside a box does not hit it.
+class RayWalk final : public btBroadphaseRayCallback {
+public:
+    RayWalk(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& cb)
+        : from_(from), to_(to), cb_(cb) {
+        fromTrans_.setIdentity();
+        fromTrans_.setOrigin(from);
+        toTrans_.setIdentity();
+        toTrans_.setOrigin(to);
+        const btVector3 dir = (to - from).normalized();
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0;
+        }
+        m_lambda_max = dir.dot(to - from);
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (cb_.m_closestHitFraction == 0) return false;
+        auto* obj = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (!cb_.needsCollision(obj->getBroadphaseHandle())) return true;
+        const btCollisionShape* shape = obj->getCollisionShape();
+        if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE)
+            HitBox(obj, static_cast<const btBoxShape&>(*shape));
+        else
+            btCollisionWorld::rayTestSingle(fromTrans_, toTrans_, obj, shape, obj->getWorldTransform(), cb_);
+        return true;
+    }
+
+private:
+    void HitBox(const btCollisionObject* obj, const btBoxShape& box) {
+        const btTransform& pose = obj->getWorldTransform();
+        const btVector3 a = pose.invXform(from_), d = pose.invXform(to_) - a;
+        const btVector3 half = box.getHalfExtentsWithMargin();
+        btScalar enter = 0, leave = 1;
+        int axis = -1;
+        btScalar side = 0;
+        for (int i = 0; i < 3; ++i) {
+            if (std::abs(d[i]) < btScalar(1e-12)) {
+                if (a[i] < -half[i] || a[i] > half[i]) return;
+                continue;
+            }
+            btScalar near = (-half[i] - a[i]) / d[i], far = (half[i] - a[i]) / d[i], s = -1;
+            if (near > far) {
+                std::swap(near, far);
+                s = 1;
+            }
+            if (near > enter) {
+                enter = near;
+                axis = i;
+                side = s;
+            }
+            leave = std::min(leave, far);
+            if (enter > leave) return;
+        }
+        if (axis < 0 || enter >= cb_.m_closestHitFraction) return;
+        btVector3 normal(0, 0, 0);
+        normal[axis] = side;
+        btCollisionWorld::LocalRayResult r(obj, nullptr, pose.getBasis() * normal, enter);
+        cb_.addSingleResult(r, true);
+    }
+
+    btVector3 from_, to_;
+    btTransform fromTrans_, toTrans_;
+    btCollisionWorld::RayResultCallback& cb_;
+};
+
+void RayTest(PhysicsWorldImpl& impl, const btVector3& from, const btVector3& to,
+             btCollisionWorld::RayResultCallback& cb) {
+    RayWalk walk(from, to, cb);
+    impl.world().getBroadphase()->rayTest(from, to, walk);
+}
+
 float ClampLength(float maxDistance) {
     return std::min(std::max(maxDistance, 0.f), kMaxRayLength);
 }
@@ -181,7 +256,7 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHi
     if (!impl || Vec3::SqrMagnitude(dir) == 0 || length <= 0) return false;
     const btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
     ClosestRay cb({impl, layerMask, PhysicsWorldImpl::IsTriggerQuery(triggers), skip}, from, to);
-    impl->world().rayTest(from, to, cb);
+    RayTest(*impl, from, to, cb);
     if (!cb.best) return false;
     FillHit(hit, cb.best, cb.point, cb.normal, float(cb.m_closestHitFraction) * length);
     return true;
@@ -233,7 +308,7 @@ int Physics::RaycastAll(const Vector3& origin, const Vector3& direction, Raycast
     hits.clear();
     const btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
     AllRay cb({impl, layerMask, PhysicsWorldImpl::IsTriggerQuery(triggers), skip}, from, to, length, hits);
-    impl->world().rayTest(from, to, cb);
+    RayTest(*impl, from, to, cb);
     std::sort(hits.begin(), hits.end(),
               [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     const int n = std::min(capacity, static_cast<int>(hits.size()));

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "PhysicsFixture.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
 
 using namespace engine;
 
@@ -56,6 +59,52 @@ TEST_F(QueryTest, RaycastHonoursMaskDistanceAndTriggerRule) {
     EXPECT_NEAR(hit.normal.z, -1.f, 1e-3f);
     EXPECT_EQ(hit.transform, near_->transform());
     EXPECT_EQ(hit.rigidbody, nullptr);
+}
+
+// A box standing alone is met by its own ray test, a box on a body by Bullet's convex cast. Both agree
+// on every face, from any side, turned and scaled, within the centimetre Bullet's cast may stop short
+// (it also rounds a box's edges by its margin: hits near an edge are left out); the standing box's
+// hits lie on its faces exactly. A ray from inside meets it not.
+TEST_F(QueryTest, StandingBoxMeetsRaysAsABoxOnABody) {
+    const Quaternion turn = Quat::Euler(20, 35, -10);
+    GameObject* standing = Box("Standing", {0, 0, 0}, {2, 1, 3});
+    GameObject* carried = Box("Carried", {20, 0, 0}, {2, 1, 3});
+    for (GameObject* go : {standing, carried}) {
+        go->transform()->setRotation(turn);
+        go->transform()->setLocalScale({1.5f, 1, 0.5f});
+    }
+    carried->AddComponent<Rigidbody>()->setIsKinematic(true);
+    const Vector3 half(1, 0.5f, 1.5f);
+    int hits = 0;
+    for (int i = 0; i < 64; ++i) {
+        const float a = 0.7f * static_cast<float>(i), b = 0.37f * static_cast<float>(i);
+        const Vector3 from = Vector3(std::cos(a) * std::cos(b), std::sin(b), std::sin(a) * std::cos(b)) * 4.f;
+        const Vector3 dir = Vector3(0.3f * std::sin(3.f * a), 0.2f * std::cos(2.f * b), 0) - from;
+        RaycastHit s, c;
+        const bool hs = Physics::Raycast(from, dir, s, 10);
+        const bool hc = Physics::Raycast(from + Vector3(20, 0, 0), dir, c, 10);
+        ASSERT_EQ(hs, hc) << i;
+        if (!hs) continue;
+        EXPECT_EQ(s.collider, standing->GetComponent<Collider>());
+        const Vector3 local = standing->transform()->InverseTransformPoint(s.point);
+        int onFace = -1, nearFaces = 0;
+        for (int k = 0; k < 3; ++k) {
+            nearFaces += std::abs(local[k]) > half[k] - 0.1f;
+            if (std::abs(std::abs(local[k]) - half[k]) < 1e-4f) onFace = k;
+        }
+        ASSERT_GE(onFace, 0) << i << ": on a face";
+        Vector3 face(0);
+        face[onFace] = local[onFace] > 0 ? 1.f : -1.f;
+        EXPECT_LT(Vec3::Distance(s.normal, turn * face), 1e-4f) << i;
+        if (nearFaces > 1) continue;
+        ++hits;
+        EXPECT_NEAR(s.distance, c.distance, 1e-2f) << i;
+        EXPECT_LT(Vec3::Distance(s.normal, c.normal), 5e-2f) << i;
+    }
+    EXPECT_GT(hits, 30);
+    RaycastHit inside;
+    EXPECT_FALSE(Physics::Raycast({0.1f, 0, 0.1f}, {1, 0.2f, 0}, inside, 10));
+    EXPECT_FALSE(Physics::Raycast({3, 3, 3}, {0, 1, 0}, inside, 10)) << "pointing away";
 }
 
 TEST_F(QueryTest, RaycastAllIsSortedAndBoundedByTheBuffer) {
