@@ -291,11 +291,12 @@ def win_panel():
                icon_kind="wheel", call_=gm("OnClickBtnSpinWheel")),
         button("BtnHome", "HOME", (360, 140), anchor=(0.5, 0), pos=(200, 60), pivot=(0.5, 0), color="panel_header",
                icon_kind="home", call_=gm("BackToMain"), back=True),
-        # A level won bursts from the level it was, with the fanfare, as the panel opens.
+        # A level won bursts from the level it was, with the fanfare, as the panel opens (the flow
+        # plays it once per win).
         ui.celebration_burst(anchor=(0.5, 1), pos=(0, -310)),
     ])
     return node("WinPanel", ui.full(), [ui.image(None, "mask", raycast=True), comp("CanvasGroup"),
-                                        ui.celebration("~Panel/Burst", radius=340, play_on_enable=True),
+                                        ui.celebration("~Panel/Burst", radius=340),
                                         comp("Animation", clips=[CLIPS + "/PanelClose", CLIPS + "/PanelOpen"],
                                              clip="PanelOpen", playOnEnable=True, playAutomatically=False)],
                 [body], active=False)

@@ -402,11 +402,11 @@ def celebration_burst(name="Burst", anchor=(0.5, 0.5), pos=(0, 0), count=16):
     return node(name, rect(anchor, (100, 100), pos), [], kids)
 
 
-def celebration(burst="~Burst", radius=260, play_on_enable=False, sound_delay=0.0, duration=0.8):
+def celebration(burst="~Burst", radius=260, sound_delay=0.0, duration=0.8):
     """The Celebration component: the burst's sparks fly `radius` reference pixels out and the fanfare
     plays (after `sound_delay`, so that a purchase's chime is heard first)."""
     return comp("Celebration", Burst=burst + ":RectTransform", radius=radius, duration=duration,
-                soundDelay=sound_delay, playOnEnable=play_on_enable)
+                soundDelay=sound_delay)
 
 
 def canvas(name, children=(), comps=(), order=0):

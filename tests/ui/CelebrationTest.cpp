@@ -123,7 +123,7 @@ TEST_F(CelebrationTest, ABurstAtTheScreensEdgeIsMovedInTheCardSwellsAndAPauseHol
     eng().RemoveSystem(tweens.get());
 }
 
-TEST_F(EngineFixture, TheWinRecordCountsUpFromNothingEachTimeItOpens) {
+TEST_F(EngineFixture, TheWinRecordCountsUpFromNothingWhenANewRecordShows) {
     PlayerState::Current().Reset();  // the state outlives a controller: each test starts fresh
     auto* menu = GameObject::Create("GameMenu")->AddComponent<GameMenu>();
     menu->player.LevelCacheNormalKillCoin = 120;
@@ -133,13 +133,24 @@ TEST_F(EngineFixture, TheWinRecordCountsUpFromNothingEachTimeItOpens) {
     auto* kills = GameObject::Create("Kills", panel->transform())->AddComponent<Text>();
     kills->gameObject()->AddComponent<CounterRoll>()->duration = 0.5f;
     record->TextNormalKillCoinCount = Ref<Text>(kills);
-    for (int opening = 0; opening < 2; ++opening) {
+    struct Opening {
+        int kills;
+        bool rolls;
+        const char* what;
+    };
+    const Opening openings[] = {{120, true, "a level won"},
+                                {120, false, "the same win, back after a reward pop-up"},
+                                {200, true, "the next level won"}};
+    for (const Opening& o : openings) {
+        menu->player.LevelCacheNormalKillCoin = o.kills;
         panel->SetActive(true);
         Frames(1);
-        const int early = std::stoi(kills->text);
-        EXPECT_LT(early, 120) << "opening " << opening << ": it rolls, it does not jump";
+        if (o.rolls)
+            EXPECT_LT(std::stoi(kills->text), o.kills) << o.what << ": it rolls, it does not jump";
+        else
+            EXPECT_EQ(kills->text, std::to_string(o.kills)) << o.what << ": it stays put";
         Frames(40);
-        EXPECT_EQ(kills->text, "120");
+        EXPECT_EQ(kills->text, std::to_string(o.kills)) << o.what;
         panel->SetActive(false);
     }
 }

@@ -24,6 +24,7 @@
 #include "ui/flow/BattleHud.h"
 #include "ui/flow/FlowPorts.h"
 #include "ui/flow/MenuAds.h"
+#include "ui/widgets/Celebration.h"
 
 namespace {
 void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
@@ -377,6 +378,8 @@ void GameMenu::ShowWinPanel() {
     const auto& rates = StaticDatas::RateLevels;
     if (std::find(rates.begin(), rates.end(), player.currentLevel - 1) != rates.end()) CheckRateShown();
     SetActive(winPanel, true);
+    // Once per level won (not again when the panel comes back after a reward pop-up).
+    if (auto* party = winPanel ? winPanel->GetComponent<Celebration>() : nullptr) party->Play();
     if (BattleHUDPanelRef) BattleHUDPanelRef->ShowBattleInfo(false);
     LogLevelEvent(Texts::StatisticsEventOnSucceed);
     UpdateNewCollectionReward();

@@ -20,7 +20,10 @@ void Put(const engine::Ref<engine::Text>& t, int value) {
 }  // namespace
 
 void RecordShowHandler::OnEnable() {
-    // Each opening counts the level's takings up from nothing: the win is seen adding up.
+    // A level's takings count up from nothing when they are first shown: the win is seen adding
+    // up. The same record shown again (the panel back after a reward pop-up) stays put.
+    GameMenu* m = GameMenu::Live();
+    if (!m || Read(m->player) == shown_) return Refresh();
     for (const auto* t : {&TextDiamondCount, &TextTotalDiamondCount, &TextHeadKillCoinCount,
                           &TextNormalKillCoinCount, &TextTotalCoinCount})
         if (auto* counter = *t ? (*t)->GetComponent<CounterRoll>() : nullptr) counter->Snap(0);
@@ -31,16 +34,18 @@ void RecordShowHandler::Update() {
     // A drop still flying when the panel opened lands afterwards: the record follows it.
     GameMenu* m = GameMenu::Live();
     if (!m) return;
-    const PlayerState& run = m->player;
-    const Shown now{run.LevelCacheNormalKillCoin, run.LevelCacheHeadKillCoin, run.LevelCacheDiamond};
-    if (now != shown_) Refresh();
+    if (Read(m->player) != shown_) Refresh();
+}
+
+RecordShowHandler::Shown RecordShowHandler::Read(const PlayerState& run) {
+    return {run.LevelCacheNormalKillCoin, run.LevelCacheHeadKillCoin, run.LevelCacheDiamond};
 }
 
 void RecordShowHandler::Refresh() {
     GameMenu* m = GameMenu::Live();
     if (!m) return;
     const PlayerState& run = m->player;
-    shown_ = {run.LevelCacheNormalKillCoin, run.LevelCacheHeadKillCoin, run.LevelCacheDiamond};
+    shown_ = Read(run);
     Put(TextDiamondCount, run.LevelCacheDiamond);
     Put(TextTotalDiamondCount, run.LevelCacheDiamond);
     Put(TextHeadKillCoinCount, run.LevelCacheHeadKillCoin);

@@ -34,10 +34,7 @@ float EaseOut(float t) {
 }  // namespace
 
 void Celebration::OnEnable() {
-    if (playOnEnable)
-        Play();
-    else if (!playing())
-        ShowSparks(false);
+    if (!playing()) ShowSparks(false);
 }
 
 void Celebration::OnDisable() {
@@ -139,7 +136,6 @@ void Celebration::Reflect(engine::Reflector& r) {
     r.Field("radius", radius);
     r.Field("duration", duration);
     r.Field("soundDelay", soundDelay);
-    r.Field("playOnEnable", playOnEnable);
     if (r.writing()) {
         bool on = playing();
         int count = plays_;

@@ -24,7 +24,6 @@ public:
     float radius = 260.f;  // how far the sparks fly, in the burst's own units (reference pixels)
     float duration = 0.8f;
     float soundDelay = 0.f;  // after a purchase's chime, the fanfare waits for it
-    bool playOnEnable = false;
 
     // From the burst's own place.
     void Play();
