@@ -33,6 +33,15 @@ constexpr int kFramesToFlipSign = 10;
 // the field is scanned for them every few frames.
 constexpr float kSafeDistance = 15.f;
 constexpr int kFramesBetweenPickupLooks = 15;
+// The enemies bar of the HUD: filled while enemies of the level remain. The pop-up of a
+// heart lost: an enemy reached the gate.
+constexpr std::string_view kEnemiesBar = "GameMenu/HUDPanel/GroupEnemyRemain/Bar/Fill";
+constexpr std::string_view kHeartLost = "GameMenu/HUDPanel/ImgHPLost";
+// Frames the crosshair stays put under a drag before the bot takes it as held at the edge.
+constexpr int kFramesHeldAtEdge = 3;
+// An enemy last seen this far (share of half the screen width) from the middle walked off
+// that side: the look around starts there.
+constexpr float kSideShare = 0.4f;
 // A scrolling drag lasts this many frames.
 constexpr int kDragFrames = 12;
 // The reward wheel asks for its video when it opens; its back button waits for that.
@@ -284,10 +293,17 @@ void AutoplayBot::NewAimOffset() {
 void AutoplayBot::Fight(float dt) {
     const BotTarget* target = ChooseTarget();
     if (!target) {
-        if (fingerDown_) FingerUp();
+        if (targetId_ != 0) lastError_ = -1.f;
         targetId_ = 0;
+        LookAround(dt);
         return;
     }
+    unseenTime_ = 0;
+    heldFrames_ = 0;
+    restTime_ = 0;
+    const float half = static_cast<float>(Screen::width()) * 0.5f;
+    const float off = (target->screen.x - half) / half;
+    lastSeenSide_ = std::fabs(off) >= kSideShare ? (off > 0 ? 1.f : -1.f) : 0.f;
     if (target->id != targetId_) {
         targetId_ = target->id;
         targetAge_ = 0;
@@ -303,23 +319,68 @@ void AutoplayBot::Fight(float dt) {
     Aim(*target, dt);
 }
 
-void AutoplayBot::Aim(const BotTarget& target, float dt) {
-    const Rect area = FireArea();
-    const Vector2 home = area.center();
+void AutoplayBot::LookAround(float dt) {
+    // A heart lost with nothing in sight: an enemy is at the gate out of view, so the thumb
+    // goes at once and does not linger at the sides.
+    const bool gateHit = BotEyes::Shown(kHeartLost);
+    // The first look goes where the last enemy in sight walked off; later ones alternate.
+    if (lastSeenSide_ != 0) scanSide_ = lastSeenSide_;
+    lastSeenSide_ = 0;
+    unseenTime_ += dt;
+    // Between levels, or with the level's enemies all killed, there is nothing to look for.
+    if (BotEyes::Fill(kEnemiesBar) <= 0.f || (unseenTime_ < skill_.scanDelay && !gateHit)) {
+        if (fingerDown_) FingerUp();
+        heldFrames_ = 0;
+        restTime_ = 0;
+        return;
+    }
     if (!fingerDown_) {
-        FingerDown(home);
+        FingerDown(FireArea().center());
+        dragged_ = false;
+        return;
+    }
+    const Vector2 cross = BotEyes::Crosshair();
+    // The crosshair stops at the edge of the view when the aim turns as far as it goes, the
+    // view turned with it: held there under the drag, the view looks at that flank.
+    heldFrames_ = dragged_ && Length(cross - lastCross_) <= 0.5f ? heldFrames_ + 1 : 0;
+    if (heldFrames_ >= kFramesHeldAtEdge || restTime_ > 0) {
+        restTime_ += dt;
+        lastCross_ = cross;
+        dragged_ = false;
+        if (restTime_ >= skill_.scanRest || gateHit) {
+            scanSide_ = -scanSide_;
+            restTime_ = 0;
+            heldFrames_ = 0;
+            lastError_ = -1.f;
+        }
+        return;
+    }
+    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    // The screen's edge on that side, at the height of the resting aim.
+    const Vector2 mark{scanSide_ > 0 ? w : 0.f, h * 0.5f};
+    Drag(cross, mark - cross);
+}
+
+void AutoplayBot::Aim(const BotTarget& target, float dt) {
+    if (!fingerDown_) {
+        FingerDown(FireArea().center());
         return;
     }
     const Vector2 cross = BotEyes::Crosshair();
     const bool head = !target.isPickup && target.hasHead && skill_.AimsAtHeadOf(target.isBoss);
     const Vector2 error = (head ? target.head : target.screen) + aimOffset_ - cross;
-    const float size = Length(error);
-    onTargetTime_ = size <= kSettledError + skill_.aimError ? onTargetTime_ + dt : 0.f;
+    onTargetTime_ = Length(error) <= kSettledError + skill_.aimError ? onTargetTime_ + dt : 0.f;
     if (onTargetTime_ >= kLiftAfterOnTarget) {
         onTargetTime_ = 0;
         FingerUp();
         return;
     }
+    Drag(cross, error);
+}
+
+void AutoplayBot::Drag(Vector2 cross, Vector2 error) {
+    const Rect area = FireArea();
+    const float size = Length(error);
     CountWrongWayFrame(cross, error, size);
     lastError_ = size;
     lastCross_ = cross;
@@ -330,7 +391,8 @@ void AutoplayBot::Aim(const BotTarget& target, float dt) {
     // Near the edge of the fire area the thumb lifts and comes down again in the middle.
     const float margin = 8.f;
     const Rect inner{area.x + margin, area.y + margin, area.width - 2 * margin, area.height - 2 * margin};
-    if (!inner.Contains(next)) {
+    dragged_ = inner.Contains(next);
+    if (!dragged_) {
         FingerUp();
         return;
     }

@@ -44,6 +44,11 @@ private:
     // In battle: the slot with the strongest weapon (a picked-up weapon is kept till spent).
     bool ChooseSlot();
     void Aim(const BotTarget& target, float dt);
+    // No enemy drawn while the enemies bar says some remain: the thumb sweeps the view from
+    // one flank to the other, starting on the side the last enemy was seen at.
+    void LookAround(float dt);
+    // One frame of the thumb's drag bringing the crosshair `error` pixels nearer its mark.
+    void Drag(engine::Vector2 cross, engine::Vector2 error);
     // Ten frames in a row of a drag going the wrong way flip the drag's sign.
     void CountWrongWayFrame(engine::Vector2 cross, engine::Vector2 error, float size);
     bool DragGoesTheWrongWay(engine::Vector2 cross, engine::Vector2 error, float size) const;
@@ -83,6 +88,17 @@ private:
     float lastError_ = -1.f;
     int worseningFrames_ = 0;
     engine::Vector2 lastCross_{};
+    // The drag of the last frame moved the finger (so a still crosshair means it is held).
+    bool dragged_ = false;
+
+    // Looking around: seconds with nothing in sight, the side the view turns to (+1 right,
+    // -1 left), frames the crosshair has stayed at that side's edge, and seconds it rested
+    // there. `lastSeenSide_` is where the last enemy in sight was (0: near the middle).
+    float unseenTime_ = 0;
+    float scanSide_ = 1.f;
+    int heldFrames_ = 0;
+    float restTime_ = 0;
+    float lastSeenSide_ = 0;
 
     // A continue was asked for on the lose panel shown now; if the panel stays
     // (the video failed or none could play) the bot retries instead.

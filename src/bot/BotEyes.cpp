@@ -17,6 +17,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DrawnCheck.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "player/CrossHairHandler.h"
@@ -68,6 +69,12 @@ std::optional<Rect> BotEyes::Area(std::string_view name) {
     RectTransform* rect = ShownRect(name);
     if (!rect) return std::nullopt;
     return rect->WorldRect();
+}
+
+float BotEyes::Fill(std::string_view name) {
+    GameObject* go = ShownObject(name);
+    const Image* image = go ? go->GetComponent<Image>() : nullptr;
+    return image ? image->fillAmount : 0.f;
 }
 
 std::string BotEyes::Label(std::string_view name) {

@@ -49,6 +49,8 @@ public:
     static std::string DescribeField();
     // Where the crosshair is drawn; the screen centre when none is shown.
     static engine::Vector2 Crosshair();
+    // How much of a shown bar is filled (its image's fill, 0 to 1); 0 when it is not shown.
+    static float Fill(std::string_view name);
     // The screen rectangle of a shown object, if there is one.
     static std::optional<engine::Rect> Area(std::string_view name);
 };

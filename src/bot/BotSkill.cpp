@@ -14,6 +14,8 @@ BotSkill BotSkill::Preset(const std::string& name) {
         s.aimError = 40.f;
         s.aimGain = 0.2f;
         s.maxDragPerFrame = 16.f;
+        s.scanDelay = 1.2f;
+        s.scanRest = 0.8f;
         s.spendCoins = false;
         s.headAim = HeadAim::None;
     } else if (name == "expert") {
@@ -22,6 +24,8 @@ BotSkill BotSkill::Preset(const std::string& name) {
         s.aimError = 4.f;
         s.aimGain = 0.5f;
         s.maxDragPerFrame = 40.f;
+        s.scanDelay = 0.2f;
+        s.scanRest = 0.2f;
     } else if (name != "default") {
         spdlog::warn("bot: unknown skill '{}', playing with the default skill", name);
         s.name = "default";
@@ -35,6 +39,8 @@ BotSkill BotSkill::FromSettings() {
     s.aimError = Settings::GetFloat("bot.aimError", s.aimError);
     s.aimGain = Settings::GetFloat("bot.aimGain", s.aimGain);
     s.maxDragPerFrame = Settings::GetFloat("bot.maxDragPerFrame", s.maxDragPerFrame);
+    s.scanDelay = Settings::GetFloat("bot.scanDelay", s.scanDelay);
+    s.scanRest = Settings::GetFloat("bot.scanRest", s.scanRest);
     const std::string head = Settings::GetString("bot.headAim", "");
     if (head == "none")
         s.headAim = HeadAim::None;

@@ -14,6 +14,11 @@ struct BotSkill {
     float aimGain = 0.35f;
     // Largest drag of one frame, in pixels (a thumb does not teleport).
     float maxDragPerFrame = 28.f;
+    // Seconds with no enemy in sight, while the enemies bar says some remain, before the thumb
+    // drags the view towards the flanks to look for them.
+    float scanDelay = 0.5f;
+    // Seconds the view rests at each end of that sweep before it turns to the other side.
+    float scanRest = 0.4f;
     // Which enemies the bot aims at the head of (a head has a fifth of the body's health,
     // but is a smaller mark): none, bosses only, or all.
     enum class HeadAim { None, Bosses, All };

@@ -49,6 +49,13 @@ protected:
         auto* fire = GameObject::Create("FireArea", hud->transform())->AddComponent<RectTransform>();
         fire->sizeDelta = {540, 400};
         fire->setAnchoredPosition({0, -250});
+        // The enemies bar, empty until a test fills it.
+        GameObject* bar = GameObject::Create("GroupEnemyRemain", hud->transform());
+        bar->AddComponent<RectTransform>();
+        GameObject::Create("Bar", bar->transform())->AddComponent<RectTransform>();
+        GameObject* fill = GameObject::Create("Fill", GameObject::FindAny("Bar")->transform());
+        fill->AddComponent<RectTransform>();
+        fill->AddComponent<Image>()->fillAmount = 0.f;
         hud->SetActive(false);
         GameObject* win = Panel("WinPanel");
         AddButton(win, "BtnNext", {0, -100});
@@ -122,13 +129,53 @@ TEST_F(AutoplayBotTest, AfterALossContinuesByVideoOrRetriesAsItsSkillSays) {
     EXPECT_EQ(careful.retriesTaken(), 1);
 }
 
-TEST_F(AutoplayBotTest, InBattleWithNothingToShootTheFingerStaysUp) {
+TEST_F(AutoplayBotTest, InBattleWithNothingToShootOrLookForTheFingerStaysUp) {
+    // No enemy left to come (between levels, or all killed), or a window over the battle:
+    // a person's thumb rests.
     GameObject::FindAny("MenuPanel")->SetActive(false);
     GameObject::FindAny("HUDPanel")->SetActive(true);
-    AutoplayBot bot(BotSkill::Preset("expert"), 1);
-    Play(bot, 30);
-    EXPECT_FALSE(Input::GetMouseButton(0));
+    GameObject* popup = GameObject::FindAny("RewardPopup");
+    for (const bool covered : {false, true}) {
+        GameObject::FindAny("Fill")->GetComponent<Image>()->fillAmount = covered ? 1.f : 0.f;
+        popup->SetActive(covered);
+        AutoplayBot bot(BotSkill::Preset("expert"), 1);
+        Play(bot, 60);
+        EXPECT_FALSE(Input::GetMouseButton(0))
+            << (covered ? "a window covers the battle" : "no enemy remains");
+    }
     EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(AutoplayBotTest, WithEnemiesLeftAndNoneInSightTheThumbSweepsTheViewToOneSideThenTheOther) {
+    GameObject::FindAny("MenuPanel")->SetActive(false);
+    GameObject::FindAny("HUDPanel")->SetActive(true);
+    GameObject::FindAny("Fill")->GetComponent<Image>()->fillAmount = 0.4f;
+    const BotSkill expert = BotSkill::Preset("expert");
+    AutoplayBot bot(expert, 1);
+    const int delayFrames = static_cast<int>(expert.scanDelay * 60.f);
+    Play(bot, delayFrames - 2);
+    EXPECT_FALSE(Input::GetMouseButton(0)) << "a moment to see that nothing is in sight";
+    // Down in the fire area, then dragging sideways. With no crosshair drawn here it stays in the
+    // middle, as one held at the edge of the view does: the view has turned as far as it goes.
+    Play(bot, 4);
+    ASSERT_TRUE(Input::GetMouseButton(0));
+    const float start = Input::mousePosition().x;
+    Play(bot, 3);
+    const float first = Input::mousePosition().x;
+    EXPECT_NE(first, start) << "the thumb drags towards a flank";
+    // It rests there a moment, then drags the other way.
+    Play(bot, static_cast<int>(expert.scanRest * 60.f) + 6);
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    const float back = Input::mousePosition().x;
+    EXPECT_LT((back - first) * (first - start), 0.f) << start << " " << first << " " << back;
+    EXPECT_TRUE(clicks.empty());
+
+    // A heart lost with nothing in sight sends the thumb at once.
+    GameObject::Create("ImgHPLost", GameObject::FindAny("HUDPanel")->transform())
+        ->AddComponent<RectTransform>();
+    AutoplayBot hurried(BotSkill::Preset("beginner"), 1);
+    Play(hurried, 3);
+    EXPECT_TRUE(Input::GetMouseButton(0));
 }
 
 TEST_F(AutoplayBotTest, AfterAWinASavingPlayerSpinsTheWheelAndOthersPlayOn) {

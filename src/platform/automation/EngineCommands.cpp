@@ -1,5 +1,6 @@
 #include "platform/automation/EngineCommands.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "platform/automation/ScriptRunner.h"
@@ -47,6 +48,25 @@ void ExpectAbsent(const Args& a) {
              " has that name");
 }
 
+// An angle read back from a rotation may come out as 360 for 0, or -90 for 270: it is compared
+// modulo 360, within a tolerance in degrees.
+void ExpectAngle(const Args& a) {
+    if (a.size() != 2 && a.size() != 3) Fail("usage: expect-angle PATH DEGREES [TOLERANCE]");
+    nlohmann::json actual;
+    try {
+        actual = ValuePath::Read(a[0]);
+    } catch (const std::runtime_error& e) {
+        Fail("expect-angle " + a[0] + ": " + e.what());
+    }
+    if (!actual.is_number()) Fail("expect-angle " + a[0] + ": " + actual.dump() + " is not an angle");
+    const double expected = ScriptRunner::ParseNumber(a[1], "degrees");
+    const double tolerance = a.size() == 3 ? ScriptRunner::ParseNumber(a[2], "tolerance") : 0.01;
+    const double off = std::remainder(actual.get<double>() - expected, 360.0);
+    if (std::fabs(off) > tolerance)
+        Fail("expect-angle " + a[0] + " " + a[1] + " failed: actual " + actual.dump() + ", " +
+             std::to_string(off) + " degrees off");
+}
+
 void TimeScale(const Args& a) {
     if (a.size() != 1) Fail("usage: timescale X");
     const double s = ScriptRunner::ParseNumber(a[0], "time scale");
@@ -83,6 +103,7 @@ void Clock(const Args& a) {
 void EngineCommands::Register(ScriptRunner& runner) {
     runner.AddCommand("call", [&runner](const Args& a) { Call(runner, a); });
     runner.AddCommand("expect-absent", ExpectAbsent);
+    runner.AddCommand("expect-angle", ExpectAngle);
     runner.AddCommand("timescale", TimeScale);
     runner.AddCommand("setting", Setting);
     runner.AddCommand("clock", Clock);

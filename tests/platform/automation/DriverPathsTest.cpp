@@ -20,9 +20,11 @@ class Gate : public Component {
     PM_COMPONENT(Gate)
 public:
     int Health = 10;
+    float Heading = 0;
     int focusLost = 0, pauses = 0;
     void Reflect(Reflector& r) override {
         r.Field("Health", Health);
+        r.Field("Heading", Heading);
         r.Method("Hit", [this](const nlohmann::json& args) {
             Health -= args.at(0).get<int>();
             return nlohmann::json(Health);
@@ -132,6 +134,36 @@ TEST_F(DriverPathsTest, LookupsFindInactiveObjectsButAbsenceCountsActiveOnes) {
     EXPECT_NE(
         out.str().find("t.pmscript:1: expect-absent losePanel failed: the active object Canvas/losePanel"),
         std::string::npos)
+        << out.str();
+}
+
+TEST_F(DriverPathsTest, AnglesCompareModulo360WithinATolerance) {
+    struct Case {
+        float heading;
+        const char* line;
+        int code;
+    } cases[] = {
+        {360.f, "expect-angle DefenseGate:Gate.Heading 0", 0},
+        {359.996f, "expect-angle DefenseGate:Gate.Heading 0", 0},
+        {0.004f, "expect-angle DefenseGate:Gate.Heading 360", 0},
+        {-90.f, "expect-angle DefenseGate:Gate.Heading 270", 0},
+        {720.f, "expect-angle DefenseGate:Gate.Heading 0", 0},
+        {1.f, "expect-angle DefenseGate:Gate.Heading 0", 1},
+        {1.f, "expect-angle DefenseGate:Gate.Heading 0 2", 0},
+        {180.f, "expect-angle DefenseGate:Gate.Heading -180", 0},
+        {181.f, "expect-angle DefenseGate:Gate.Heading -180 0.5", 1},
+        {0.f, "expect-angle DefenseGate:Gate.Name 0", 1},
+        {0.f, "expect-angle DefenseGate:Gate.Heading", 1},
+    };
+    for (const Case& c : cases) {
+        gate->Heading = c.heading;
+        EXPECT_EQ(Run(std::string(c.line) + "\n"), c.code) << c.heading << ": " << c.line << "\n"
+                                                           << out.str();
+    }
+    out.str("");
+    gate->Heading = 10.f;
+    Run("expect-angle DefenseGate:Gate.Heading 0\n");
+    EXPECT_NE(out.str().find("expect-angle DefenseGate:Gate.Heading 0 failed: actual 10"), std::string::npos)
         << out.str();
 }
 
