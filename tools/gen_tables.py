@@ -295,15 +295,17 @@ EXPLOSIVE = {"launcher": (5.0, 1800.0), "grenade": (6.0, 2200.0)}
 # player meets an upgrade every level or two through level 30 instead of a weapon at its last
 # level and coins piling up. The reward wheel's multiples pay on every coin collected since the
 # game started, so a player who plays on for an hour meets windfalls of many levels' pay: the long
-# tail of levels is what they buy, and its price stops rising at what two late levels pay, so the
-# next upgrade after a windfall is in reach again soon. The first GROWN_LEVELS past the table's
+# tail of levels is what they buy. Its price rises steeply only up to what two late levels pay,
+# then by a few percent a level, so the next upgrade after a windfall is in reach again soon and
+# the tail lasts the richest player to level 30. The first GROWN_LEVELS past the table's
 # own raise everything; the levels after them, up to SLOT_LEVELS in all, add a little attack and
 # nothing else, so the tail does not run away (and the magazine, which the reload animation is
 # cut for, stays as it was).
 GROWN_LEVELS = 16
-SLOT_LEVELS = 80
+SLOT_LEVELS = 100
 PRICE_GROWTH = 1.17
-PRICE_CAP = 2500
+PRICE_CAP = 2000
+TAIL_PRICE_GROWTH = 1.03
 TAIL_ATTACK_GROWTH = 0.06
 
 
@@ -328,13 +330,15 @@ def level_curve(levels_count, attack, ammo, grown_levels):
     # a slot weapon's first upgrade costs less than the first two levels pay, so every player buys
     # one early
     base_price = (20 if levels_count > grown_levels else 60) + int(attack * 4)
+    capped = 0
     for k in range(levels_count):
         grown = min(k, grown_levels - 1)
         grown_ammo = ammo if ammo <= 1 else ammo + int(round(ammo * 0.12 * grown))
         last = k == levels_count - 1
         coins = 0 if last else int(round(base_price * (PRICE_GROWTH ** k) / 10.0)) * 10
-        if levels_count > grown_levels:
-            coins = min(coins, PRICE_CAP)
+        if levels_count > grown_levels and coins > PRICE_CAP:
+            coins = int(round(PRICE_CAP * (TAIL_PRICE_GROWTH ** capped) / 10.0)) * 10
+            capped += 1
         diamond = 0 if last or k < levels_count - 3 else 10 * (k - levels_count + 4)
         grown_attack = attack * (1.0 + 0.2 * grown + TAIL_ATTACK_GROWTH * (k - grown))
         rows.append({"Level": k + 1, "Reload": round(1.0 + 0.09 * grown, 2), "Ammo": grown_ammo,
