@@ -105,9 +105,21 @@ std::size_t LevelIndex(const WeaponInfo& weapon, const WeaponLevelInfo& level) {
     return list.size() - 1;
 }
 
-// The best of each stat over the weapons sharing `weapon`'s TypeId, each taken at the same level
-// entry (or its last, for a shorter list): a first level measured against a fully upgraded
-// sniper would still be a sliver.
+// A weapon's family: the weapons that fire the same way (TypeId) and go into the same first slot,
+// such as slot 1's pistols and revolvers. TypeId alone put them with slot 0's sniper, whose attack
+// made their bars slivers.
+struct Family {
+    int type = 0;
+    int slot = -1;  // none: fits no slot
+    bool operator==(const Family&) const = default;
+};
+
+Family FamilyOf(const WeaponInfo& weapon) {
+    return {weapon.TypeId, weapon.SlotLimit.empty() ? -1 : weapon.SlotLimit.front()};
+}
+
+// The best of each stat over `weapon`'s family, each taken at the same level entry (or its last,
+// for a shorter list): a first level measured against a fully upgraded one would be a sliver.
 struct FamilyBest {
     double attack = 0.0;
     int ammo = 0;
@@ -116,11 +128,11 @@ struct FamilyBest {
 
 FamilyBest BestOfFamily(const WeaponInfo& weapon, const WeaponLevelInfo& level) {
     const std::size_t index = LevelIndex(weapon, level);
+    const Family family = FamilyOf(weapon);
     FamilyBest best;
     for (const auto& [id, levels] : GameDataManager::WeaponLevelInfos) {
         const auto info = GameDataManager::WeaponInfos.find(id);
-        if (levels.empty() || info == GameDataManager::WeaponInfos.end() ||
-            info->second->TypeId != weapon.TypeId)
+        if (levels.empty() || info == GameDataManager::WeaponInfos.end() || FamilyOf(*info->second) != family)
             continue;
         const WeaponLevelInfo& entry = levels[std::min(index, levels.size() - 1)];
         best.attack = std::max(best.attack, entry.Attack);

@@ -46,9 +46,10 @@ public:
     // factor keeps the weapon's own reload time.
     static float ReloadTime(const WeaponInfo& weapon, const WeaponLevelInfo& level);
     static std::string ReloadTimeText(const WeaponInfo& weapon, const WeaponLevelInfo& level);  // "1.25"
-    // The stat bars, in [0, 1], measure against the strongest weapon of the family (the weapons of
-    // its TypeId) at the same level entry: the most attack, the most rounds, the fastest reload
-    // fill the bar. Against the whole catalogue's top entries a first-level pistol was a sliver.
+    // The stat bars, in [0, 1], measure against the strongest weapon of the family (the weapons that
+    // fire the same way and go into the same first slot) at the same level entry: the most attack,
+    // the most rounds, the fastest reload fill the bar. Against the whole catalogue's top
+    // entries a first-level pistol was a sliver.
     // A family without that stat shows an empty bar.
     static double AttackBarFraction(const WeaponInfo& weapon, const WeaponLevelInfo& level);
     static float AmmoBarFraction(const WeaponInfo& weapon, const WeaponLevelInfo& level);

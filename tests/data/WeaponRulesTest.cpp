@@ -126,15 +126,18 @@ TEST_F(WeaponRulesTest, ReloadTimeTextDividesTheWeaponsDurationByTheLevelsFactor
 }
 
 TEST_F(WeaponRulesTest, StatBarsMeasureAgainstTheBestOfTheWeaponsFamily) {
-    // Two pistols (TypeId 1), a launcher whose attack dwarfs them and a blade without a magazine.
+    // Two pistols of slot 1, a sniper that fires as they do (TypeId 1) from slot 0 with an attack
+    // and a magazine that dwarf theirs, a launcher and a blade without a magazine.
     GameDataLoader::LoadWeapons(R"([
       {"ID":"P","TypeId":1,"SlotLimit":[1],"ReloadDuration":2.0},
-      {"ID":"Q","TypeId":1,"SlotLimit":[1],"ReloadDuration":1.0},
+      {"ID":"Q","TypeId":1,"SlotLimit":[1,0],"ReloadDuration":1.0},
+      {"ID":"S","TypeId":1,"SlotLimit":[0,1],"ReloadDuration":0.5},
       {"ID":"L","TypeId":4,"SlotLimit":[0],"ReloadDuration":4.0},
       {"ID":"K","TypeId":5,"SlotLimit":[1],"ReloadDuration":0.5}])");
     GameDataLoader::LoadWeaponLvUp(R"({
       "P":[{"Reload":1,"Ammo":10,"Attack":20},{"Reload":2,"Ammo":15,"Attack":40}],
       "Q":[{"Reload":1.25,"Ammo":30,"Attack":10}],
+      "S":[{"Reload":1,"Ammo":90,"Attack":500}],
       "L":[{"Reload":1,"Ammo":1,"Attack":1000}],
       "K":[{"Reload":1,"Ammo":0,"Attack":60}]})");
     const auto& levels = GameDataManager::WeaponLevelInfos;
