@@ -22,6 +22,12 @@ void Blend(Texture2D& t, int x, int y, const Color& c, float coverage) {
     const float sa = c.a * std::clamp(coverage, 0.f, 1.f);
     if (sa <= 0.f || x < 0 || y < 0 || x >= t.width() || y >= t.height()) return;
     std::uint8_t* p = &t.pixels()[(static_cast<std::size_t>(y) * t.width() + x) * 4];
+    if (sa >= 1.f) {
+        // An opaque paint hides what was under it: the mix below gives exactly these bytes.
+        p[0] = Texture2D::ToByte(c.r), p[1] = Texture2D::ToByte(c.g), p[2] = Texture2D::ToByte(c.b);
+        p[3] = 255;
+        return;
+    }
     const float da = p[3] / 255.f;
     const float oa = sa + da * (1.f - sa);
     auto mix = [&](float s, std::uint8_t d) { return (s * sa + d / 255.f * da * (1.f - sa)) / oa; };
@@ -70,11 +76,38 @@ void PaintRoundedRect(const Json& s, Texture2D& t) {
          [&](float x, float y) { return Stroked(RoundedBoxSdf(x, y, cx, cy, hw, hh, radius), stroke); });
 }
 
+// The distances from a circle's centre between which its pixels are wholly covered (coverage
+// 1 or more) and beyond which they are bare (0 or less), each drawn in by a safety margin, so
+// that a pixel found inside a band by its squared distance gets the coverage the exact distance
+// would give it. A large ring (the tutorial's spotlight covers a whole 1024-pixel bitmap) then
+// takes no square root for nearly all its pixels.
+struct CircleBands {
+    float fullIn2, fullOut2, bareIn2, bareOut2;
+
+    CircleBands(float radius, float thickness) {
+        const float margin = 0.01f + std::abs(radius) * 1e-5f;
+        // A distance at or below zero bounds nothing: -1 lies below every squared distance.
+        auto sq = [](float r) { return r > 0 ? r * r : -1.f; };
+        const bool holed = thickness > 0;
+        const float hole = radius - thickness;
+        fullIn2 = holed ? sq(hole + 0.5f + margin) : -1.f;
+        fullOut2 = sq(radius - 0.5f - margin);
+        bareIn2 = holed ? sq(hole - 0.5f - margin) : -1.f;
+        bareOut2 = sq(radius + 0.5f + margin);
+    }
+};
+
 void PaintCircle(const Json& s, Texture2D& t, float thickness) {
     const Vector2 c = s.at("center").get<Vector2>();
     const float radius = s.at("radius").get<float>();
+    const CircleBands bands(radius, thickness);
     Fill(t, Around(c.x - radius, c.y - radius, c.x + radius, c.y + radius), ColorOf(s),
-         [&](float x, float y) { return Stroked(std::hypot(x - c.x, y - c.y) - radius, thickness); });
+         [&](float x, float y) {
+             const float dx = x - c.x, dy = y - c.y, d2 = dx * dx + dy * dy;
+             if (d2 > bands.bareOut2 || d2 < bands.bareIn2) return 1.f;
+             if (d2 < bands.fullOut2 && d2 > bands.fullIn2) return -1.f;
+             return Stroked(std::hypot(dx, dy) - radius, thickness);
+         });
 }
 
 // A smooth fade from `innerColor` within `innerRadius` of the centre to `color` at `radius` and

@@ -152,3 +152,36 @@ TEST_F(ImageDrawTest, SpriteRecipeRasterizesShapes) {
                                     "bad"));
     EXPECT_FALSE(Sprite::FromRecipe(nlohmann::json::parse(R"({"width": 0, "height": 8})"), "empty"));
 }
+
+TEST_F(ImageDrawTest, CirclesAndRingsCoverEachPixelByItsExactDistance) {
+    // Large rings skip the square root for pixels wholly covered or bare; every pixel must still
+    // get the coverage its exact distance from the edge gives, the anti-aliased rim included.
+    struct Case {
+        float cx, cy, radius, thickness;  // thickness 0: a filled circle
+    };
+    const Case cases[] = {{32, 32, 20, 0},           {31.3f, 30.7f, 9.6f, 0}, {32, 32, 28, 6},
+                          {20.5f, 40.2f, 30, 29.5f}, {32, 32, 90, 70},        {32, 32, 0.4f, 0},
+                          {32, 32, 3, 0.2f},         {64, 64, 50, 0}};
+    for (const Case& k : cases) {
+        nlohmann::json shape = {{"center", {k.cx, k.cy}}, {"radius", k.radius}, {"color", "#FF0000FF"}};
+        shape["type"] = k.thickness > 0 ? "ring" : "circle";
+        if (k.thickness > 0) shape["thickness"] = k.thickness;
+        auto sprite = Sprite::FromRecipe({{"width", 64}, {"height", 64}, {"shapes", {shape}}}, "circle");
+        ASSERT_TRUE(sprite);
+        const Texture2D& t = *sprite->texture();
+        int partial = 0;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const float d = std::hypot(x + 0.5f - k.cx, y + 0.5f - k.cy) - k.radius;
+                const float edge = k.thickness > 0 ? std::max(d, -d - k.thickness) : d;
+                const auto alpha = Texture2D::ToByte(std::clamp(0.5f - edge, 0.f, 1.f));
+                const std::uint8_t* p = &t.pixels()[(static_cast<size_t>(y) * 64 + x) * 4];
+                ASSERT_EQ(p[3], alpha) << "radius " << k.radius << " at " << x << "," << y;
+                ASSERT_EQ(p[0], alpha > 0 ? 255 : 0) << "radius " << k.radius << " at " << x << "," << y;
+                partial += alpha > 0 && alpha < 255;
+            }
+        if (k.radius > 1) {
+            EXPECT_GT(partial, 0) << "radius " << k.radius << ": the rim is smoothed";
+        }
+    }
+}
