@@ -263,6 +263,15 @@ const BotTarget* AutoplayBot::ChooseTarget() {
         framesSincePickups_ = 0;
         pickups_.clear();
         BotEyes::Pickups(pickups_);
+    } else {
+        // Between looks the eye still follows the pickups it found: the view turns with the
+        // aim, and a mark left where a pickup was drawn frames ago sends the thumb swinging
+        // from side to side.
+        std::erase_if(pickups_, [](BotTarget& p) {
+            const auto at = BotEyes::ScreenPoint(p.world);
+            if (at) p.screen = *at;
+            return !at;
+        });
     }
     const BotTarget* current = nullptr;
     const BotTarget* urgent = nullptr;

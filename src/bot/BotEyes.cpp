@@ -219,7 +219,16 @@ void BotEyes::Pickups(std::vector<BotTarget>& out) {
         t.screen = Vector2{screen.x, screen.y};
         t.distanceToGate = std::sqrt(dx * dx + dz * dz);
         t.isPickup = true;
+        t.world = at;
     }
+}
+
+std::optional<Vector2> BotEyes::ScreenPoint(const Vector3& world) {
+    Camera* camera = Camera::main();
+    if (!camera) return std::nullopt;
+    const Vector3 screen = camera->WorldToScreenPoint(world);
+    if (!OnScreen(screen)) return std::nullopt;
+    return Vector2{screen.x, screen.y};
 }
 
 Vector2 BotEyes::Crosshair() {

@@ -18,6 +18,7 @@ struct BotTarget {
     engine::Vector2 head;  // the head, when `hasHead`
     bool hasHead = false;
     bool isBoss = false;
+    engine::Vector3 world;  // where it stands in the scene (pickups)
 };
 
 class BotEyes {
@@ -45,6 +46,8 @@ public:
     static void Targets(std::vector<BotTarget>& out);
     // Pickups and power-up crates on screen, waiting to be shot (appended to `out`).
     static void Pickups(std::vector<BotTarget>& out);
+    // Where a point of the scene is drawn now, if it is on screen.
+    static std::optional<engine::Vector2> ScreenPoint(const engine::Vector3& world);
     // The living enemies for the log: name, state, position, whether on screen.
     static std::string DescribeField();
     // Where the crosshair is drawn; the screen centre when none is shown.

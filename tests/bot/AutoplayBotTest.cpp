@@ -4,13 +4,17 @@
 
 #include <map>
 
+#include "battle/GameWorld.h"
+#include "battle/PropBase.h"
 #include "bot/AutoplayBot.h"
 #include "bot/AutoplaySession.h"
 #include "bot/BalanceReport.h"
 #include "platform/core/Settings.h"
+#include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputModule.h"
 #include "platform/input/Screen.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
@@ -23,6 +27,13 @@
 using namespace engine;
 
 namespace {
+// A pickup waiting to be shot; what a hit does is the props' business.
+class WaitingPickup final : public PropBase {
+    PM_COMPONENT(WaitingPickup)
+public:
+    void OnTakeDamage(const WeaponInfo&) override {}
+};
+
 // A 540x960 screen with the panels the bot looks for; each button counts its clicks.
 class AutoplayBotTest : public EngineFixture {
 protected:
@@ -176,6 +187,29 @@ TEST_F(AutoplayBotTest, WithEnemiesLeftAndNoneInSightTheThumbSweepsTheViewToOneS
     AutoplayBot hurried(BotSkill::Preset("beginner"), 1);
     Play(hurried, 3);
     EXPECT_TRUE(Input::GetMouseButton(0));
+}
+
+TEST_F(AutoplayBotTest, TheThumbFollowsAPickupWhereItIsDrawnNowWhileTheViewTurns) {
+    GameObject::FindAny("MenuPanel")->SetActive(false);
+    GameObject::FindAny("HUDPanel")->SetActive(true);
+    GameObject::Create("GameWorld")->AddComponent<GameWorld>();
+    GameObject* eye = GameObject::Create("Main Camera");
+    eye->setTag("MainCamera");
+    eye->AddComponent<Camera>();
+    GameObject::Create("Balloon")->AddComponent<WaitingPickup>()->transform()->setPosition({3, 0, 30});
+    // The field is looked over every quarter of a second; the beginner's thumb comes down about a
+    // second after the first look and drags towards the pickup, right of the middle.
+    AutoplayBot bot(BotSkill::Preset("beginner"), 1);
+    Play(bot, 76);
+    ASSERT_TRUE(Input::GetMouseButton(0));
+    const float right = Input::mousePosition().x;
+    EXPECT_GT(right, 300.f);
+    // Just after a look the view turns right past it: the pickup is drawn left of the middle now,
+    // and the thumb goes after it there, not after where it was drawn a look ago.
+    eye->transform()->setRotation(Quat::Euler(0, 12, 0));
+    Play(bot, 3);
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    EXPECT_LT(Input::mousePosition().x, right);
 }
 
 TEST_F(AutoplayBotTest, AfterAWinASavingPlayerSpinsTheWheelAndOthersPlayOn) {
