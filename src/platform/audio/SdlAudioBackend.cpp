@@ -39,7 +39,8 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(int voices) {
     if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr,
                             SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
         spdlog::warn("no audio device: {}", Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // The audio subsystem stays up, idle, and goes with the process: quitting it here waits
+        // for SDL's device-watch thread to wake from its sleep, about 100 ms of the start-up.
         return nullptr;
     }
     std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend());
