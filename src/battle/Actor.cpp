@@ -106,6 +106,7 @@ void Actor::Start() {
     DeadByHead = false;
     GameHelper::SetLayer(gameObject(), GameHelper::ActorLayer, true);
     state = ActorState::Spawn;
+    if (GameWorld::Instance) GameWorld::Instance->EnsureNavMesh();
     agent = GameHelper::GetOrAddComponent<engine::NavMeshAgent>(gameObject());
     obstacle = GameHelper::GetOrAddComponent<engine::NavMeshObstacle>(gameObject());
     source = gameObject()->GetComponent<engine::AudioSource>();

@@ -174,9 +174,16 @@ void GameWorld::OnChangeBattleScene(const SceneInfo& sceneInfo) {
         camera->backgroundColor = sceneInfo.AppliedFogColor();
         camera->skyColor = sceneInfo.SkyColor();
     }
-    // Enemies walk on the ground of the scene just placed.
+    // Enemies walk on the ground of the scene just placed, from when the first of them needs it.
+    navMeshScene_ = sceneInfo.ScenePrefabPath;
+    navMeshPending_ = true;
+}
+
+void GameWorld::EnsureNavMesh() {
+    if (!navMeshPending_) return;
+    navMeshPending_ = false;
     if (NavMeshSystem::Current() && !NavMesh::BakeFromScene(Layers::GetMask({"Ground", "Obstacle"})))
-        spdlog::error("GameWorld: the battle scene {} has no walkable ground", sceneInfo.ScenePrefabPath);
+        spdlog::error("GameWorld: the battle scene {} has no walkable ground", navMeshScene_);
 }
 
 // ---- levels
@@ -184,6 +191,7 @@ void GameWorld::OnChangeBattleScene(const SceneInfo& sceneInfo) {
 void GameWorld::Play(int level) {
     // What the last level and the menus freed goes back to the system before this one fills the heap again.
     ReleaseFreeHeapPages();
+    EnsureNavMesh();
     if (enemySpawnerObject) Object::Destroy(enemySpawnerObject.get());
     enemySpawnerObject = nullptr;
     enemySpawner = nullptr;

@@ -66,6 +66,9 @@ public:
     void Restart();
     void ContinueGame();
     void OnChangeBattleScene(const SceneInfo& sceneInfo);
+    // Bakes the navmesh of the battle scene last placed, once: the menus never walk on it, so
+    // a start-up reaches the menu without the bake and the first level (or enemy) pays for it.
+    void EnsureNavMesh();
 
     void EnterInfinityAmmo(float duration);
     void EnterRapidReload(float duration);
@@ -116,6 +119,8 @@ private:
     void WriteRegistries(nlohmann::json& json) const;
 
     int sceneLoadedListener_ = 0;
+    bool navMeshPending_ = false;
+    std::string navMeshScene_;  // the scene whose navmesh waits to be baked
     std::unique_ptr<EffectPool> effects_;
     engine::Ref<engine::Component> playerComponent_;
     engine::Ref<engine::Camera> mainCamera_;

@@ -7,6 +7,8 @@
 #include "battle/EnemySpawner.h"
 #include "common/Texts.h"
 #include "data/GameDataManager.h"
+#include "platform/navigation/NavMesh.h"
+#include "platform/navigation/NavMeshSource.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
 #include "support/LogCapture.h"
@@ -91,6 +93,20 @@ TEST_F(GameWorldTest, SceneChangeMovesTheSetAndAppliesTheFog) {
     EXPECT_FLOAT_EQ(RenderSettings::fogEndDistance, scene->FogEndDistance);
     EXPECT_EQ(RenderSettings::fogColor, scene->AppliedFogColor());
     EXPECT_FLOAT_EQ(RenderSettings::fogColor.a, 1.f);
+}
+
+TEST_F(GameWorldTest, TheSceneNavMeshIsBakedWhenTheFirstLevelStarts) {
+    // The menus show the battle scene but never walk on it: the start-up skips the bake.
+    GameWorld& world = MakeWorld();
+    engine::GameObject* road = engine::GameObject::Create("Road");
+    road->setLayer(GameHelper::GroundLayer);
+    auto* ground = road->AddComponent<engine::NavMeshSource>();
+    ground->shape = engine::NavMeshSourceShape::Plane;
+    ground->size = {40, 0, 60};
+    world.OnChangeBattleScene(*GameDataManager::FindSceneInfo("Scenes_05"));
+    EXPECT_FALSE(engine::NavMesh::IsBaked());
+    world.Play(1);
+    EXPECT_TRUE(engine::NavMesh::IsBaked()) << "the level's enemies walk on the scene's ground";
 }
 
 TEST_F(GameWorldTest, EnteringAModeAgainRestartsItsClock) {
