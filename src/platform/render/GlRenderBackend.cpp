@@ -30,15 +30,11 @@ struct GlMesh {
     GLuint vao = 0, vbo = 0, ebo = 0;
     GLsizei indexCount = 0;
     std::uint64_t version = 0;
-    // The indices repeated for merged draws of up to `mergedCopies` instances (see InstanceMerger).
-    GLuint mergedEbo = 0;
-    size_t mergedCopies = 0;
     ~GlMesh() {
         if (context.expired()) return;
         glDeleteVertexArrays(1, &vao);
         glDeleteBuffers(1, &vbo);
         glDeleteBuffers(1, &ebo);
-        glDeleteBuffers(1, &mergedEbo);
     }
 };
 
@@ -118,8 +114,8 @@ void Pack(const MeshInstance& in, GpuInstance& out) {
 }
 
 // Merged vertices (see InstanceMerger) carry the mesh program's position, normal, uv and, where the
-// instanced draw has it per instance, the colour. The instance's matrices are left to the attributes'
-// constant values: identities, as the vertices are in the world already.
+// instanced draw has it per instance, the colour; they are in the world already, so the merged
+// program variant reads no instance matrices.
 void SetMergedAttributes() {
     const auto stride = static_cast<GLsizei>(sizeof(MergedVertex));
     auto attribute = [&](GLuint index, int components, size_t offset) {
@@ -131,16 +127,6 @@ void SetMergedAttributes() {
     attribute(1, 3, offsetof(MergedVertex, normal));
     attribute(2, 2, offsetof(MergedVertex, uv));
     attribute(10, 4, offsetof(MergedVertex, color));
-}
-
-// The constant values of the instance matrices' attributes (context state: no vertex array changes
-// them), read wherever a vertex array leaves them off.
-void SetIdentityInstance() {
-    for (GLuint c = 0; c < 4; ++c)
-        glVertexAttrib4f(3 + c, c == 0 ? 1.f : 0.f, c == 1 ? 1.f : 0.f, c == 2 ? 1.f : 0.f,
-                         c == 3 ? 1.f : 0.f);
-    for (GLuint c = 0; c < 3; ++c)
-        glVertexAttrib4f(7 + c, c == 0 ? 1.f : 0.f, c == 1 ? 1.f : 0.f, c == 2 ? 1.f : 0.f, 1.f);
 }
 
 // A vertex array with one streamed buffer of interleaved floats.
@@ -196,9 +182,9 @@ struct GlRenderBackend::Impl {
     GlProgram billboard, ui;
     bool billboardTried = false, billboardBuilt = false;
     std::uint64_t billboardCameraSerial = 0;
-    // By lighting (4: see kMeshFragmentBody), textured, grey, testing the scene's depth (2 each).
-    std::array<std::unique_ptr<MeshProgram>, 32> meshPrograms;
-    std::array<bool, 32> meshProgramFailed{};  // tried once, not again
+    // By lighting (4: see kMeshFragmentBody), textured, grey, testing the scene's depth, merged (2 each).
+    std::array<std::unique_ptr<MeshProgram>, 64> meshPrograms;
+    std::array<bool, 64> meshProgramFailed{};  // tried once, not again
     std::uint64_t cameraSerial = 0;
     // The frame: colour and a depth texture. Transparent surfaces, particles and the interface draw
     // into `colorOnlyFbo` (the same colour, no depth) while they read the depth texture (particles
@@ -213,8 +199,8 @@ struct GlRenderBackend::Impl {
     GLsync frameFence = nullptr;
     GLuint instanceVbo = 0;  // streamed per batch; every mesh's vertex array reads it
     size_t instanceCapacity = 0;
-    std::vector<GpuInstance> instances;   // reused: steady frames allocate nothing
-    GLuint mergedVao = 0, mergedVbo = 0;  // the merged draws' vertices, streamed per batch
+    std::vector<GpuInstance> instances;                  // reused: steady frames allocate nothing
+    GLuint mergedVao = 0, mergedVbo = 0, mergedEbo = 0;  // the merged draws', streamed per batch
     std::vector<MergedVertex> merged;
     std::vector<std::uint32_t> mergedIndices;
 };
@@ -232,6 +218,7 @@ GlRenderBackend::~GlRenderBackend() {
     glDeleteBuffers(1, &impl_->instanceVbo);
     glDeleteVertexArrays(1, &impl_->mergedVao);
     glDeleteBuffers(1, &impl_->mergedVbo);
+    glDeleteBuffers(1, &impl_->mergedEbo);
     impl_->context.reset();  // GPU copies still held by meshes and textures must not touch GL any more
     impl_->billboards.Destroy();
     impl_->uiBuffer.Destroy();
@@ -270,10 +257,11 @@ bool GlRenderBackend::Initialize() {
     glGenBuffers(1, &s.instanceVbo);
     glGenVertexArrays(1, &s.mergedVao);
     glGenBuffers(1, &s.mergedVbo);
+    glGenBuffers(1, &s.mergedEbo);
     glBindVertexArray(s.mergedVao);
     glBindBuffer(GL_ARRAY_BUFFER, s.mergedVbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.mergedEbo);
     SetMergedAttributes();
-    SetIdentityInstance();
     s.billboards.Create({3, 2, 4});
     s.uiBuffer.Create({2, 2, 4});
     glGenFramebuffers(1, &s.colorOnlyFbo);
@@ -425,10 +413,11 @@ void GlRenderBackend::SetCameraUniforms(GlProgram& p, const CameraState& camera)
 }
 
 MeshProgram* GlRenderBackend::MeshProgramFor(MeshLighting lighting, bool textured, bool grayscale,
-                                             bool sceneDepth) {
+                                             bool sceneDepth, bool merged) {
     Impl& s = *impl_;
     const int kind = static_cast<int>(lighting);
-    const auto index = kind * 8 + (textured ? 4 : 0) + (grayscale ? 2 : 0) + (sceneDepth ? 1 : 0);
+    const auto index =
+        kind * 16 + (textured ? 8 : 0) + (grayscale ? 4 : 0) + (sceneDepth ? 2 : 0) + (merged ? 1 : 0);
     auto& slot = s.meshPrograms[static_cast<size_t>(index)];
     if (!slot) {
         if (s.meshProgramFailed[static_cast<size_t>(index)]) return nullptr;
@@ -436,7 +425,8 @@ MeshProgram* GlRenderBackend::MeshProgramFor(MeshLighting lighting, bool texture
         const std::string defines = "#define PM_LIGHTING " + std::to_string(kind) + "\n#define PM_TEXTURED " +
                                     (textured ? "1" : "0") + "\n#define PM_GRAYSCALE " +
                                     (grayscale ? "1" : "0") + "\n#define PM_SCENE_DEPTH " +
-                                    (sceneDepth ? "1" : "0") + "\n";
+                                    (sceneDepth ? "1" : "0") + "\n#define PM_MERGED " + (merged ? "1" : "0") +
+                                    "\n";
         const std::string vertex = defines + GlShaderSources::kMeshVertexBody;
         const std::string fragment = defines + GlShaderSources::kMeshFragmentBody;
         if (!made->program.Build(vertex.c_str(), fragment.c_str(), "mesh")) {
@@ -543,7 +533,6 @@ GlMesh& MeshFor(const Mesh& mesh, const std::shared_ptr<bool>& context, GLuint i
                      mesh.indices.data(), GL_STATIC_DRAW);
         gl->indexCount = static_cast<GLsizei>(mesh.indices.size());
         gl->version = mesh.version();
-        gl->mergedCopies = 0;
     }
     return *gl;
 }
@@ -587,7 +576,6 @@ void GlRenderBackend::SubmitInstances(const Mesh& mesh, std::span<const MeshInst
         UseColorOnlyTarget();
     else
         UseFrameTarget();
-    GlMesh& gl = MeshFor(mesh, s.context, s.instanceVbo);
     SetTransparentState(material.transparent, false);
     if (material.transparent) {
         glDisable(GL_CULL_FACE);
@@ -598,8 +586,10 @@ void GlRenderBackend::SubmitInstances(const Mesh& mesh, std::span<const MeshInst
     }
     const Texture2D* image = texture ? texture : material.mainTexture.get();
     const bool textured = image && image->width() > 0 && image->height() > 0;
-    MeshProgram* program =
-        MeshProgramFor(LightingFor(material, mesh), textured, material.grayscale, material.transparent);
+    // Surfaces seen from both sides (transparent ones) keep every triangle: they stay instanced.
+    const bool merged = mergeInstances && !material.transparent && InstanceMerger::Pays(mesh);
+    MeshProgram* program = MeshProgramFor(LightingFor(material, mesh), textured, material.grayscale,
+                                          material.transparent, merged);
     if (!program) return;
     glUniform1f(program->rim, material.rim);
     if (textured) {
@@ -608,10 +598,10 @@ void GlRenderBackend::SubmitInstances(const Mesh& mesh, std::span<const MeshInst
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, TextureFor(image));
     }
-    if (mergeInstances && InstanceMerger::Pays(mesh, instances.size()))
-        DrawMerged(mesh, gl, instances);
+    if (merged)
+        DrawMerged(mesh, instances);
     else
-        DrawInstanced(gl, instances);
+        DrawInstanced(MeshFor(mesh, s.context, s.instanceVbo), instances);
 }
 
 void GlRenderBackend::DrawInstanced(GlMesh& gl, std::span<const MeshInstance> instances) {
@@ -629,25 +619,24 @@ void GlRenderBackend::DrawInstanced(GlMesh& gl, std::span<const MeshInstance> in
                             static_cast<GLsizei>(instances.size()));
 }
 
-void GlRenderBackend::DrawMerged(const Mesh& mesh, GlMesh& gl, std::span<const MeshInstance> instances) {
+void GlRenderBackend::DrawMerged(const Mesh& mesh, std::span<const MeshInstance> instances) {
     Impl& s = *impl_;
-    InstanceMerger::Merge(mesh, instances, s.merged);
+    // A perspective camera sees a surface's outside from its own position; an orthographic one from
+    // every point along its view, which the test below does not cover: it gets every triangle.
+    const bool perspective = s.camera.projection[2][3] != 0.f;
+    const std::optional<Vector3> eye =
+        perspective ? std::optional<Vector3>(Vector3(glm::inverse(s.camera.view)[3])) : std::nullopt;
+    InstanceMerger::Merge(mesh, instances, eye, s.merged, s.mergedIndices);
+    if (s.mergedIndices.empty()) return;
     glBindVertexArray(s.mergedVao);
-    glBindBuffer(GL_ARRAY_BUFFER, s.mergedVbo);
     // New storage of the batch's size, filled at once: nothing waits for the draw before.
+    glBindBuffer(GL_ARRAY_BUFFER, s.mergedVbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.merged.size() * sizeof(MergedVertex)),
                  s.merged.data(), GL_STREAM_DRAW);
-    if (!gl.mergedEbo) glGenBuffers(1, &gl.mergedEbo);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gl.mergedEbo);  // the merged vertex array's, for this draw
-    if (gl.mergedCopies < instances.size()) {
-        gl.mergedCopies = std::max(instances.size(), gl.mergedCopies * 2);
-        InstanceMerger::RepeatIndices(mesh, gl.mergedCopies, s.mergedIndices);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(s.mergedIndices.size() * sizeof(std::uint32_t)),
-                     s.mergedIndices.data(), GL_STATIC_DRAW);
-    }
-    glDrawElements(GL_TRIANGLES, gl.indexCount * static_cast<GLsizei>(instances.size()), GL_UNSIGNED_INT,
-                   nullptr);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(s.mergedIndices.size() * sizeof(std::uint32_t)),
+                 s.mergedIndices.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(s.mergedIndices.size()), GL_UNSIGNED_INT, nullptr);
 }
 
 void GlRenderBackend::DrawBillboards(std::span<const BillboardVertex> vertices, const Texture2D* texture,

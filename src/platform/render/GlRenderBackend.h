@@ -58,7 +58,9 @@ private:
     // The mesh program for these surfaces, in use and holding the current camera; null if it
     // cannot be built.
     // `sceneDepth`: for the colour-only target, hiding what lies behind the scene's depth itself.
-    MeshProgram* MeshProgramFor(MeshLighting lighting, bool textured, bool grayscale, bool sceneDepth);
+    // `merged`: for vertices already in the world (see InstanceMerger).
+    MeshProgram* MeshProgramFor(MeshLighting lighting, bool textured, bool grayscale, bool sceneDepth,
+                                bool merged);
     // The particles' program, built when first drawn, in use and holding the current camera; null if
     // it failed to build.
     GlProgram* BillboardProgram();
@@ -66,7 +68,7 @@ private:
     void SubmitInstances(const Mesh& mesh, std::span<const MeshInstance> instances, const Material& material,
                          const Texture2D* texture);
     void DrawInstanced(GlMesh& gl, std::span<const MeshInstance> instances);
-    void DrawMerged(const Mesh& mesh, GlMesh& gl, std::span<const MeshInstance> instances);
+    void DrawMerged(const Mesh& mesh, std::span<const MeshInstance> instances);
     void WaitForPreviousFrame();
     void UseFrameTarget();
     void UseColorOnlyTarget();

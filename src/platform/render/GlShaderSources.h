@@ -8,8 +8,9 @@ namespace engine::GlShaderSources {
 // colour or grey: the software renderer runs every branch of a shader for every pixel, so each
 // variant keeps only what its surfaces need. Both stages are these texts after the definitions
 // PM_LIGHTING (0 flat per pixel, 1 smooth, 2 unlit, 3 flat faces lit per vertex), PM_TEXTURED,
-// PM_GRAYSCALE and PM_SCENE_DEPTH (0 or 1; 1: transparent surfaces drawn without a depth buffer,
-// which test the scene's depth texture themselves).
+// PM_GRAYSCALE, PM_SCENE_DEPTH (0 or 1; 1: transparent surfaces drawn without a depth buffer,
+// which test the scene's depth texture themselves) and PM_MERGED (1: vertices already in the world,
+// with their instance's colour, and no instance matrices; see InstanceMerger).
 
 // Shared by both stages of the mesh program: the scene's light on a surface at `world` facing `n`:
 // ambient, the directional light, the one point light (a muzzle flash: gone at its range) and a rim
@@ -60,10 +61,15 @@ out float vDepth;
 flat out vec4 vColor;
 flat out vec3 vLight;
 void main() {
+#if PM_MERGED
+    vec4 world = vec4(aPos, 1.0);
+    vNormal = aNormal;
+#else
     vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPos, 1.0);
+    vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
+#endif
     vec4 view = uView * world;
     vWorld = world.xyz;
-    vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
 #if PM_LIGHTING == 3
     vLight = SceneLight(normalize(vNormal), vWorld);
 #else

@@ -1,13 +1,30 @@
 #include "platform/render/InstanceMerger.h"
 
+#include <glm/geometric.hpp>
 #include <glm/matrix.hpp>
 
 #include "platform/render/Mesh.h"
 
 namespace engine {
 
-bool InstanceMerger::Pays(const Mesh& mesh, size_t count) {
-    return count > 1 && mesh.vertices.size() <= kMaxMeshVertices;
+namespace {
+// The mesh's triangles of one copy whose outside faces the eye. A mirroring model turns the
+// corners' order around, and with it the way their cross product points.
+void AddFacing(const Mesh& mesh, const MergedVertex* copy, std::uint32_t first, bool mirrored, Vector3 eye,
+               std::vector<std::uint32_t>& indices) {
+    const float outside = mirrored ? -1.f : 1.f;
+    for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        const std::uint32_t a = mesh.indices[t], b = mesh.indices[t + 1], c = mesh.indices[t + 2];
+        const Vector3 pa = copy[a].position;
+        const Vector3 out = glm::cross(copy[b].position - pa, copy[c].position - pa) * outside;
+        if (glm::dot(out, eye - pa) <= 0.f) continue;
+        indices.insert(indices.end(), {first + a, first + b, first + c});
+    }
+}
+}  // namespace
+
+bool InstanceMerger::Pays(const Mesh& mesh) {
+    return mesh.vertices.size() <= kMaxMeshVertices;
 }
 
 glm::mat3 InstanceMerger::NormalMatrix(const glm::mat4& model) {
@@ -16,28 +33,27 @@ glm::mat3 InstanceMerger::NormalMatrix(const glm::mat4& model) {
 }
 
 void InstanceMerger::Merge(const Mesh& mesh, std::span<const MeshInstance> instances,
-                           std::vector<MergedVertex>& out) {
-    out.resize(mesh.vertices.size() * instances.size());
-    MergedVertex* v = out.data();
-    for (const MeshInstance& instance : instances) {
-        const glm::mat4& model = instance.model;
+                           std::optional<Vector3> eye, std::vector<MergedVertex>& vertices,
+                           std::vector<std::uint32_t>& indices) {
+    const size_t n = mesh.vertices.size();
+    vertices.resize(n * instances.size());
+    indices.clear();
+    for (size_t i = 0; i < instances.size(); ++i) {
+        const glm::mat4& model = instances[i].model;
         const glm::mat3 normal = NormalMatrix(model);
-        for (const MeshVertex& in : mesh.vertices) {
-            v->position = Vector3(model * glm::vec4(in.position, 1.f));
-            v->normal = normal * in.normal;
-            v->uv = in.uv;
-            v->color = instance.color;
-            ++v;
+        MergedVertex* copy = &vertices[i * n];
+        for (size_t v = 0; v < n; ++v) {
+            const MeshVertex& in = mesh.vertices[v];
+            copy[v] = {Vector3(model * glm::vec4(in.position, 1.f)), normal * in.normal, in.uv,
+                       instances[i].color};
         }
+        const auto first = static_cast<std::uint32_t>(i * n);
+        if (eye) {
+            AddFacing(mesh, copy, first, glm::determinant(glm::mat3(model)) < 0.f, *eye, indices);
+            continue;
+        }
+        for (const std::uint32_t index : mesh.indices) indices.push_back(first + index);
     }
-}
-
-void InstanceMerger::RepeatIndices(const Mesh& mesh, size_t copies, std::vector<std::uint32_t>& out) {
-    const auto stride = static_cast<std::uint32_t>(mesh.vertices.size());
-    out.clear();
-    out.reserve(mesh.indices.size() * copies);
-    for (std::uint32_t copy = 0; copy < copies; ++copy)
-        for (const std::uint32_t i : mesh.indices) out.push_back(i + copy * stride);
 }
 
 }  // namespace engine
