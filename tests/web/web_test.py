@@ -138,22 +138,26 @@ class Game:
         await self.page.touch("touchEnd", x, y)
 
     async def fire_sweeping(self, seconds):
-        """Holds a finger on the field and sweeps it left and right, a little lower each time,
-        so the crosshair crosses the walking dead. Returns the lowest ammunition seen."""
+        """Holds a finger on the field and sweeps it left and right, a row lower each time and
+        from the top again, so the crosshair crosses the walking dead wherever they are, until it
+        has fired and coins are won (a finger crossing a coin on the field picks it up without a
+        shot). Returns the lowest ammunition seen."""
         lowest = await self.value(AMMO)
-        x, y, step = WIDTH // 2, 450, 6
+        x, y, step = WIDTH // 2, 420, 10
         await self.page.touch("touchStart", x, y)
         deadline = time.monotonic() + seconds
-        while time.monotonic() < deadline and await self.value("GameMenu.Coin") == 0:
+        while time.monotonic() < deadline and (await self.value("GameMenu.Coin") == 0 or
+                                               await self.value(SHOTS) == 0):
             x += step
-            if not 120 <= x <= 420:
-                step, y = -step, min(y + 4, 700)
+            if not 100 <= x <= 440:
+                step, y = -step, (y + 24 if y < 700 else 420)
             await self.page.touch("touchMove", x, y)
             lowest = min(lowest, await self.value(AMMO))
             await asyncio.sleep(0.02)
         await self.page.touch("touchEnd", x, y)
-        return lowest
-
+        # The shot that ends the sweep may be the first: the loop ends before it reads the
+        # ammunition again.
+        return min(lowest, await self.value(AMMO))
 
 failures = []
 
@@ -197,16 +201,22 @@ async def run(url):
         lowest = await game.fire_sweeping(60)
         fps = (await page.evaluate("Module.pmFrames") - frames) / (time.monotonic() - began)
         print(f"battle: {fps:.0f} frames a second while firing")
-        check(lowest < full and await game.value(SHOTS) > 0,
-              f"a held, dragged touch fires (ammunition {full} -> {lowest})")
+        # A finger crossing a power-up crate may have picked up endless ammunition.
+        endless = await game.value("GameWorld.IsInfinityAmmo")
+        shots = await game.value(SHOTS)
+        check(shots > 0 and (lowest < full or endless),
+              f"a held, dragged touch fires ({shots} shots, ammunition {full} -> {lowest}"
+              f"{', endless' if endless else ''})")
         coins = await game.value("GameMenu.Coin")
         check(coins > 0, f"kills win coins ({coins})")
 
         # The phone's back gesture (a step back in the page's history) pauses the battle; another
-        # resumes it.
-        for paused, what in ((True, "the back gesture pauses the battle"), (False, "another resumes it")):
+        # resumes it, and a third pauses it again: nothing is won or lost while the page is left.
+        for paused, what in ((True, "the back gesture pauses the battle"), (False, "another resumes it"),
+                             (True, "a third pauses it again")):
             await page.evaluate("history.back()")
             check(await game.becomes("GameMenu.isPaused", paused, 5), what)
+        coins = await game.value("GameMenu.Coin")
 
         # The player leaves the page (the game saves when it loses the focus, as on a phone);
         # the save is in IndexedDB once its copy is done.
