@@ -3,7 +3,7 @@
 Chromium at a phone's 540x960 and plays it by touch through the DevTools protocol. The game
 downloads its configuration (the browser's fetch), the main menu is drawn (its PLAY button found
 in a screenshot by colour, its label inside), a touch on PLAY starts the battle, a held touch
-dragged over the field fires (the ammunition goes down) and wins coins, the phone's back gesture
+dragged over the field fires (AUTO on; the ammunition goes down) and wins coins, the phone's back gesture
 pauses and resumes the battle, leaving the page saves the coins and a reload keeps them, a lost WebGL
 context is restored, a turned phone gets a picture of its new shape without a reload, and the
 console shows no error.
@@ -119,6 +119,23 @@ class Game:
             await asyncio.sleep(0.1)
         return False
 
+    async def drag(self, start, end, steps=10):
+        await self.page.touch("touchStart", *start)
+        for i in range(1, steps + 1):
+            await self.page.touch("touchMove", start[0] + (end[0] - start[0]) * i // steps,
+                                  start[1] + (end[1] - start[1]) * i // steps)
+            await asyncio.sleep(0.03)
+        await self.page.touch("touchEnd", *end)
+
+    async def centre_of(self, name):
+        """The centre of a drawn UI object on the page, as the game's driver measures it."""
+        answer = json.loads(await self.page.evaluate(
+            f"Module.ccall('pm_run_script', 'string', ['string'], [{json.dumps('screen-rect ' + name)}])"))
+        if answer.get("code") != 0:
+            raise AssertionError(f"screen-rect {name}: {answer}")
+        x, y, w, h = (float(v) for v in answer["output"].split()[:4])
+        return int(x + w / 2), int(y + h / 2)
+
     async def draws(self, size, timeout=5):
         """Whether the canvas's drawing buffer (the frame the game draws) comes to `size`."""
         deadline = time.monotonic() + timeout
@@ -194,6 +211,14 @@ async def run(url):
         await game.tap((box[0] + box[2]) // 2, (box[1] + box[3]) // 2)
         await game.wait_value("GameMenu.state", "Playing", 10)
         check(True, "a touch on PLAY starts the battle")
+
+        # AUTO on: a held finger fires whether or not an enemy is on the aim line, as a player who
+        # wants to see the gun fire would have it (the pistol otherwise fires only at a target). The
+        # first lesson lets nothing else be touched until a finger has dragged over the field.
+        await game.drag((WIDTH // 2, 600), (WIDTH // 2 + 60, 600))
+        await asyncio.sleep(1)
+        await game.tap(*await game.centre_of("BtnAUTOFire"))
+        check(await game.becomes("UserData.IsAUTOFire", True, 5), "a touch on AUTO turns automatic fire on")
 
         full = await game.value(AMMO)
         frames = await page.evaluate("Module.pmFrames")
