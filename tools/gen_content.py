@@ -453,6 +453,7 @@ GAME_COMPONENTS.update({"DefenseGate", "BarricadeDamage", "PropHandler", "Infini
 
 GATE_Z = 7.0
 GATE_HALF_WIDTH = 7.0
+GATE_TRIGGER_HEIGHT = 14.0
 # Ground spawn points: far row left to right, middle row left to right, flanks, far centre.
 SPAWN_POINTS = {
     "201": (-12, 44), "202": (-8, 45), "203": (-4, 44), "204": (0, 46), "205": (4, 44), "206": (8, 45),
@@ -590,8 +591,13 @@ def gate_prefab():
             "clips": ["Props/Clips/SA_Prop_PoliceTape_04_00", "Props/Clips/SA_Prop_PoliceTape_04_01",
                       "Props/Clips/SA_Prop_PoliceTape_04_02"]}
     # Enemies walk to a point along "GatePoint" (its first child) and die in the
-    # trigger volume, which reaches out in front of that line.
-    comps = [box_collider((2 * GATE_HALF_WIDTH + 2, 2.6, 3.0), (0, 1.3, GATE_Z + 0.6), trigger=True), anim]
+    # trigger volume, which reaches out in front of that line. It stands as high as a balloon
+    # carries its enemy over the line (the balloon steers for 5 m above the gate and gusts lift it
+    # higher; the carrier's body hangs from that point up): a volume only as tall as a walker let
+    # carriers sail over the barricade and swing to and fro behind the camera, alive and out of
+    # sight, holding up the level.
+    comps = [box_collider((2 * GATE_HALF_WIDTH + 2, GATE_TRIGGER_HEIGHT, 3.0),
+                          (0, GATE_TRIGGER_HEIGHT / 2, GATE_Z + 0.6), trigger=True), anim]
     comps += game("DefenseGate", Animation=".:Animation")
     comps += game("BarricadeDamage", Pieces=["Barricade/" + name for name, _ in pieces])
     barricade = node("Barricade", (0, 0, GATE_Z), children=[node(name, comps=[renderer(parts)])

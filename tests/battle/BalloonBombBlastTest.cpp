@@ -2,6 +2,7 @@
 #include "battle/ActorFixture.h"
 #include "battle/AddsustainingForce.h"
 #include "battle/BalloonHandler.h"
+#include "battle/DefenseGate.h"
 #include "battle/Explosion.h"
 #include "battle/ZombieBombHandler.h"
 #include "data/WeaponRules.h"
@@ -62,6 +63,29 @@ TEST_F(BalloonBombBlastTest, ABalloonDropsInThenCarriesItsEnemyTowardsTheGate) {
     EXPECT_TRUE(Vec3::Approximately(actor->transform()->position(), balloon->transform()->position(), 1e-3f));
     EXPECT_GT(Vec3::Magnitude(balloon->initialForce - force), 1.f);
     EXPECT_FALSE(actor->agent->enabled());
+}
+
+// The balloon steers for a point above the gate; its carrier must meet the gate there and cost a
+// heart, not sail over the barricade and swing, alive, behind the camera where no shot reaches it.
+TEST_F(BalloonBombBlastTest, ABalloonCarrierDiesAtTheGateInsteadOfFlyingPastIt) {
+    auto gatePrefab = Resources::LoadPrefab("ScenePrefabs/DefenseGate");
+    ASSERT_NE(gatePrefab, nullptr);
+    auto* gate = Instantiate(*gatePrefab, Vector3{}, Quat::identity)->GetComponent<DefenseGate>();
+    ASSERT_NE(gate, nullptr);
+    gate->InitHealth();
+    const float line = gate->transform()->GetChild(0)->position().z;
+    Actor* actor = Spawn(ActorId(false), ActorType::Fly, {2, 0, 30});
+    ASSERT_NE(actor, nullptr);
+    ASSERT_NE(Carry(*actor), nullptr);
+    Ref<Actor> carrier(actor);
+    float nearest = 30.f;
+    for (int frame = 0; frame < 60 * 40 && carrier && carrier->IsAliving(); ++frame) {
+        Frames(1);
+        if (carrier) nearest = std::min(nearest, carrier->transform()->position().z);
+    }
+    EXPECT_TRUE(!carrier || !carrier->IsAliving());
+    EXPECT_EQ(gate->Health, StaticDatas::MaxHealth - 1);
+    EXPECT_GT(nearest, line - 1.f);
 }
 
 TEST_F(BalloonBombBlastTest, ShootingTheBalloonDownKillsItsCarrierWithoutADrop) {
