@@ -216,6 +216,22 @@ BOSS_TOTALS = [1, 1, 1, 1, 2,
                9, 10, 12, 9, 11, 10, 9, 12, 14, 10, 9, 11]
 
 
+# The layouts of four bosses and more are drawn only from level 16 on, where the enemies' health
+# grows with the level and one in seven normal enemies may arrive hanging from a balloon: a carrier
+# must be shot down before it crosses the gate's line, or it takes a heart there. Their normal
+# enemies come in thinner streams (a share of what is drawn, so the layouts keep their shapes);
+# the bosses still make the boss sub-level the hardest part of its level.
+LATE_BOSS_TOTAL = 4
+LATE_ESCORT_SHARE = 0.75
+
+
+def thin_escorts(waves):
+    for wave in waves:
+        for e in wave:
+            if not ACTORS[e["Actor"]][5]:
+                e["Total"] = max(1, int(math.ceil(e["Total"] * LATE_ESCORT_SHARE)))
+
+
 def boss_layouts(rng):
     out = []
     for i, total in enumerate(BOSS_TOTALS):
@@ -229,6 +245,8 @@ def boss_layouts(rng):
             per = [total // split + (1 if k < total % split else 0) for k in range(split)]
             waves = [random_wave(rng, rng.randint(3, 6), d, ALL_PLACES)]
             waves += [boss_wave(rng, n, d) for n in per]
+            if total >= LATE_BOSS_TOTAL:
+                thin_escorts(waves)
         out.append({"SpawnInfos": waves})
     return out
 
